@@ -1,0 +1,77 @@
+#pragma once
+/// The resource store over a content folder. Files are found through a content index (the list
+/// of files, made at build time: an installed package cannot list its folders). JSON files carry a
+/// "type" naming a registered asset type ("Template", "Scene", "RoleAbConf", ...); PNG files are
+/// images. A content path is the file's path below the content folder without its extension.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/Json.h"
+
+namespace engine {
+
+class Template;
+
+class AssetStore {
+ public:
+  AssetStore();
+  ~AssetStore();
+  static AssetStore& Get();  ///< the store of the running game
+
+  /// Opens a content folder. The index is read from `indexFile`, else from "content.index" in
+  /// the folder, else (desktop only) made by listing the folder.
+  bool Open(const std::string& contentDir, const std::string& indexFile = {});
+  const std::string& root() const { return root_; }
+  /// Every indexed file, relative to the root, with extension, sorted.
+  const std::vector<std::string>& files() const { return files_; }
+
+  /// Content paths of the assets directly in `folder` and below it, in index order.
+  std::vector<std::string> List(const std::string& folder) const;
+  /// The file behind a content path ("Role/zombie" → "Role/zombie.json"), or empty.
+  std::string FileOf(const std::string& contentPath) const;
+  bool ReadFile(const std::string& relativeFile, std::string& out) const;
+  std::string FullPath(const std::string& relativeFile) const { return root_ + "/" + relativeFile; }
+
+  /// Loads (once; later calls share the object) the asset at a content path, or null. Problems
+  /// go to `problems` when given, else to the log.
+  std::shared_ptr<Asset> Load(const std::string& path, std::vector<std::string>* problems = nullptr);
+  template <class T>
+  std::shared_ptr<T> Load(const std::string& path) { return std::dynamic_pointer_cast<T>(Load(path)); }
+  /// Every asset of type T in the folder and below, in index order.
+  template <class T>
+  std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
+    std::vector<std::shared_ptr<T>> out;
+    for (auto& p : List(folder))
+      if (IsOfType(p, T::kTypeName))
+        if (auto a = std::dynamic_pointer_cast<T>(Load(p))) out.push_back(a);
+    return out;
+  }
+  /// The "type" of a JSON asset (read without loading it), "Image" for a PNG, or empty.
+  std::string TypeOfPath(const std::string& path) const;
+  bool IsOfType(const std::string& path, const std::string& type) const;
+
+  /// Builds an asset from JSON that is not a file of its own (bundle entries).
+  std::shared_ptr<Asset> LoadFromJson(const Json& j, const std::string& path, const std::string& file,
+                                      std::vector<std::string>* problems);
+
+  /// Forgets loaded assets (they stay alive while something refers to them).
+  void ClearCache();
+  /// Loaded assets by content path.
+  const std::map<std::string, std::shared_ptr<Asset>>& loaded() const { return cache_; }
+
+ private:
+  std::string root_;
+  std::vector<std::string> files_;
+  std::map<std::string, std::string> fileOf_;  // content path -> file
+  std::map<std::string, std::shared_ptr<Asset>> cache_;
+  mutable std::map<std::string, std::string> typeCache_;
+  AssetStore* previous_ = nullptr;
+};
+
+/// Parses a JSON text; on error, a problem line naming the file, line and column.
+bool ParseJson(const std::string& text, const std::string& file, Json& out, std::vector<std::string>* problems);
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+/// Behaviour attached to a GameObject. The world calls the hooks in a fixed frame order:
+/// Awake and OnEnable when the component first becomes active, Start before its first Update,
+/// then Update and LateUpdate each frame (by execution order of the type, then creation order),
+/// OnDisable when it stops being active, OnDestroy when it goes away.
+#include <cstdint>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+class Collider2D;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  /// The registered type (set by LH_COMPONENT).
+  virtual const TypeInfo& Type() const = 0;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const { return owner_->transform(); }
+  const std::string& name() const { return owner_->name; }
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool e);
+  bool isActiveAndEnabled() const;
+
+  // Lifecycle hooks.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // Physics contacts with trigger volumes (delivered before Update).
+  virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+
+  /// Runs `r` as a routine owned by this component: it stops when the component is destroyed
+  /// or its object deactivated, or by StopCoroutine / StopAllCoroutines. The first step runs now.
+  RoutineId StartCoroutine(Routine r);
+  void StopCoroutine(RoutineId id);
+  void StopAllCoroutines();
+
+  /// Calls the named method (declared in the type's Methods) after `delay` seconds of scaled time.
+  void Invoke(const std::string& method, float delay);
+  /// Calls it after `delay`, then every `rate` seconds.
+  void InvokeRepeating(const std::string& method, float delay, float rate);
+  void CancelInvoke(const std::string& method = {});
+  bool IsInvoking(const std::string& method = {}) const;
+  /// Calls the named method on this component now; false if the type has no such method.
+  bool CallMethod(const std::string& method, const MethodArg& arg = {});
+
+  std::uint64_t creationSeq() const { return seq_; }
+  bool awoken() const { return awoken_; }
+  bool started() const { return started_; }
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
+  std::uint64_t seq_ = 0;
+};
+
+/// Finds the instance of a single-instance manager component, or null.
+template <class T>
+struct Singleton {
+  static inline Ref<T> instance;
+};
+
+}  // namespace engine

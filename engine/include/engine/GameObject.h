@@ -1,0 +1,170 @@
+#pragma once
+/// Scene objects: name, tag, layer, active flags, transform, parent and children, components.
+/// A parent owns its children; the world owns the top-level objects; a template owns its
+/// prototype hierarchy (which never receives lifecycle calls).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class World;
+struct TypeInfo;
+
+/// Placement of an object relative to its parent. Part of its GameObject, never detached.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  GameObject& gameObject() const { return owner_; }
+
+  Vec3 localPosition;
+  Vec3 localScale{1, 1, 1};
+  Vec3 localEulerAngles() const { return localEuler_; }
+  void SetLocalEulerAngles(Vec3 e);
+  Quat localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quat q);
+
+  Vec3 position() const;
+  void SetPosition(Vec3 world);
+  Quat rotation() const;
+  void SetRotation(Quat world);
+  Vec3 eulerAngles() const { return rotation().ToEuler(); }
+  void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
+  Vec3 lossyScale() const;
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  Vec3 right() const { return rotation().Rotate({1, 0, 0}); }
+  Vec3 up() const { return rotation().Rotate({0, 1, 0}); }
+  void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
+
+  Transform* parent() const;
+  /// Re-parents; with worldPositionStays the world placement is kept, otherwise the local one.
+  void SetParent(Transform* p, bool worldPositionStays = true);
+  int childCount() const;
+  Transform* GetChild(int i) const;
+  /// A descendant by "A/B/C" path of names, or null.
+  Transform* Find(const std::string& path) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int i);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
+ private:
+  GameObject& owner_;
+  Vec3 localEuler_;
+  Quat localRotation_;
+};
+
+class GameObject final : public Object {
+ public:
+  explicit GameObject(std::string name = "GameObject");
+  ~GameObject() override;
+
+  /// A new object in the current world, top level or under `parent`.
+  static GameObject* Create(const std::string& name, GameObject* parent = nullptr);
+  /// A new object outside any world, owned by the caller (templates, tests).
+  static std::unique_ptr<GameObject> CreateDetached(const std::string& name);
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  /// Activating runs Awake (first time) and OnEnable on components that become active;
+  /// deactivating runs OnDisable and stops their routines.
+  void SetActive(bool value);
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  GameObject* root();
+  /// Path of names from the top-level object: "A/B/C".
+  std::string Path() const;
+  /// The world this object lives in; null for a detached (template) hierarchy.
+  World* world() const;
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto* c = new T(std::forward<Args>(args)...);
+    Attach(c);
+    return c;
+  }
+  Component* AddComponent(const TypeInfo& type);
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* g = this; g; g = g->parent_)
+      if (auto* t = g->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  /// Calls the named method on every component of this object that declares it.
+  /// Returns whether any did.
+  bool SendMessage(const std::string& method, const struct MethodArg& arg);
+  bool SendMessage(const std::string& method);
+
+  bool CompareTag(const std::string& t) const { return tag == t; }
+
+ private:
+  friend class Transform;
+  friend class World;
+  friend class Component;
+  void Attach(Component* c);
+  void PropagateActive(bool wasActive);
+  void SetWorldRecursive(World* w);
+
+  Transform transform_;
+  bool activeSelf_ = true;
+  GameObject* parent_ = nullptr;
+  World* world_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (auto* t = GetComponent<T>()) return t;
+  for (auto& ch : children_)
+    if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  if (!includeInactive && !activeInHierarchy()) return out;
+  for (auto* t : GetComponents<T>()) out.push_back(t);
+  for (auto& ch : children_)
+    for (auto* t : ch->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+  return out;
+}
+
+}  // namespace engine

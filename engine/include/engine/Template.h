@@ -1,0 +1,62 @@
+#pragma once
+/// Templates: object hierarchies with components, stored as JSON and cloned into the world.
+///
+/// An object node:
+///   {"name": "bottom", "tag": "Untagged", "layer": "Default", "active": true,
+///    "pos": [x, y, z], "rot": [x, y, z], "scale": [x, y, z],
+///    "components": {"TypeName": {field: value, ...}, ...},
+///    "children": [node, ...]}
+/// or an instance of another template, with overrides:
+///   {"template": "Role/FightRole/Prefab/zombie", "name": ..., "pos": ..., "components": {...}}
+/// References to objects are paths from the template's root ("UI/bottom", "." for the root); in a
+/// scene, paths from the top level ("Canvas/Panel").
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+
+namespace engine {
+
+class AssetStore;
+
+class Template final : public Asset {
+  LH_ASSET(Template)
+ public:
+  /// The prototype hierarchy (detached: no lifecycle calls ever reach it).
+  std::unique_ptr<GameObject> root;
+  std::string LookupKey() const override { return root ? root->name : name; }
+};
+
+/// Builds detached hierarchies from object nodes.
+class HierarchyLoader {
+ public:
+  HierarchyLoader(AssetStore& store, std::string file, std::vector<std::string>* problems, bool strict = false);
+  /// One node (and its children). References are resolved by Finish().
+  std::unique_ptr<GameObject> Build(const Json& node, const std::string& parentPath = {});
+  /// Resolves every reference collected so far; `resolve` maps content paths to objects.
+  void Finish(const std::function<GameObject*(const std::string&)>& resolve);
+  bool ok() const { return errors_ == 0; }
+
+ private:
+  void ApplyNode(GameObject& g, const Json& node, const std::string& path);
+  void Error(const std::string& object, const std::string& field, const std::string& msg);
+  AssetStore& store_;
+  std::string file_;
+  std::vector<std::string>* problems_;
+  bool strict_;
+  int errors_ = 0;
+  std::vector<std::function<void()>> deferred_;
+  std::function<GameObject*(const std::string&)> resolve_;
+};
+
+/// Copies a hierarchy outside any world: components made anew and their declared fields cloned;
+/// references into the hierarchy remapped to the copies.
+std::unique_ptr<GameObject> CloneHierarchy(const GameObject& original);
+
+/// Resolves "A/B" below `root` ("." or "" is the root itself).
+GameObject* FindBelow(GameObject* root, const std::string& path);
+
+}  // namespace engine

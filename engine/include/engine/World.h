@@ -1,0 +1,178 @@
+#pragma once
+/// The world: every live object, the frame loop, routines, delayed calls and scene changes.
+/// One frame, in order:
+///   1. input and UI events            (systems at FramePhase::Input)
+///   2. Start of new components
+///   3. trigger contacts               (FramePhase::Physics)
+///   4. Update                         (execution order of the type, then creation order)
+///   5. routines waiting a frame, seconds or a condition; delayed calls
+///   6. LateUpdate
+///   7. animators                      (FramePhase::Animate; animation events fire here)
+///   8. tweens                         (FramePhase::Tween)
+///   9. render                         (FramePhase::Render)
+///  10. routines waiting for the end of the frame
+///  11. pending destroys, then a pending scene change
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+class Scene;
+class Template;
+
+enum class FramePhase { Input, Physics, Animate, Tween, Render };
+
+/// A per-frame service of the engine (event system, physics, animators, tweens, renderer).
+/// Systems are created by their factories when a world is made, in registration order.
+class System {
+ public:
+  virtual ~System() = default;
+  virtual void Run(FramePhase phase, World& world) = 0;
+  /// Before a scene's objects are unloaded (drop references into them).
+  virtual void OnSceneUnload(World&) {}
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  /// The world of this thread's game (the last one constructed and still alive).
+  static World& Current();
+  static World* CurrentOrNull();
+
+  /// Advances one frame of `unscaledDt` seconds; Time::deltaTime = unscaledDt × timeScale.
+  void Step(float unscaledDt);
+
+  // Objects.
+  GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+  /// Takes a detached hierarchy into the world (as a top-level object or under `parent`).
+  GameObject* Adopt(std::unique_ptr<GameObject> root, GameObject* parent = nullptr);
+  /// Clones a hierarchy (a live object or a template's prototype). References inside it are
+  /// remapped to the copies; references outside it are kept.
+  GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr, bool worldPositionStays = false);
+  GameObject* Instantiate(const Template& t, GameObject* parent = nullptr);
+  /// Marks for removal at the end of the frame (children included).
+  void Destroy(GameObject* g);
+  void Destroy(Component* c);
+  /// The object is kept when another scene is loaded.
+  void DontDestroyOnLoad(GameObject* g);
+  bool survivesSceneLoad(const GameObject* g) const;
+
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  /// Top-level or nested by path "A/B/C" from the top level, or null.
+  GameObject* FindPath(const std::string& path) const;
+  /// First active object with this name (depth-first in scene order).
+  GameObject* Find(const std::string& name) const;
+  GameObject* FindWithTag(const std::string& tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (auto* c : AllComponents(includeInactive))
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto* c : AllComponents(includeInactive))
+      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+  }
+  /// Every component in scene order (depth-first), active objects only unless asked.
+  std::vector<Component*> AllComponents(bool includeInactive = false) const;
+  /// Depth-first in scene order.
+  void ForEachObject(const std::function<void(GameObject&)>& f, bool includeInactive = false) const;
+
+  // Scenes.
+  /// Replaces the scene's objects with those of `scene` at the end of this frame (or at once,
+  /// between frames). Objects kept by DontDestroyOnLoad survive.
+  void LoadScene(std::shared_ptr<Scene> scene);
+  const std::string& sceneName() const { return sceneName_; }
+  /// True while a scene change is queued for the end of the frame.
+  bool sceneChangePending() const { return bool(pendingScene_); }
+  /// Frames run since the current scene was loaded (0 until its first frame is done).
+  std::uint64_t sceneFrames() const { return sceneFrames_; }
+
+  // Systems.
+  template <class T>
+  T* GetSystem() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+  using SystemFactory = std::function<std::unique_ptr<System>()>;
+  /// Registers a system kind for every world made afterwards (from static initialisers).
+  static bool RegisterSystem(SystemFactory f);
+
+  /// Runs between frames when nothing else does: called by the frame loop before it returns.
+  void RunEndOfFrameActions();
+  /// Queues a function to run at the start of the next frame (host callbacks, network results).
+  void Post(std::function<void()> f);
+
+  // Routines (used by Component).
+  RoutineId StartRoutine(Component* owner, Routine r);
+  void StopRoutine(RoutineId id);
+  void StopRoutines(Component* owner);
+  void AddInvoke(Component* owner, const std::string& method, float delay, float rate);
+  void CancelInvokes(Component* owner, const std::string& method);
+  bool HasInvoke(const Component* owner, const std::string& method) const;
+
+  std::uint64_t frameCount() const { return frame_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  struct Task;
+  struct InvokeEntry;
+
+  void Register(Component* c);
+  void Activate(GameObject& g);    // Awake/OnEnable on a newly active subtree
+  void Deactivate(GameObject& g);  // OnDisable on a newly inactive subtree
+  void StartPending();
+  void RunUpdates(bool late);
+  void RunRoutines(WaitKind phase);
+  void RunInvokes();
+  void FlushDestroys();
+  void ApplySceneChange();
+  void Resume(Task& t);
+  void DestroyNow(GameObject* g);
+  void CallOnDestroy(GameObject& g);
+  void ForgetComponent(Component* c);
+
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<std::unique_ptr<System>> systems_;
+  std::vector<Component*> starting_;   // awoken, waiting for Start
+  std::vector<Component*> updating_;   // started, sorted by (order, seq)
+  bool updatingDirty_ = false;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  std::vector<std::unique_ptr<Task>> tasks_;
+  std::vector<std::unique_ptr<InvokeEntry>> invokes_;
+  std::vector<std::function<void()>> posted_;
+  std::vector<std::uint64_t> survivors_;  // instance ids kept across scene loads
+  std::shared_ptr<Scene> pendingScene_;
+  std::string sceneName_;
+  std::uint64_t frame_ = 0;
+  std::uint64_t sceneFrames_ = 0;
+  std::uint64_t nextSeq_ = 1;
+  RoutineId nextRoutine_ = 1;
+  World* previous_ = nullptr;
+};
+
+// Unity-style free functions on the current world.
+inline GameObject* Instantiate(const GameObject& g, GameObject* parent = nullptr) { return World::Current().Instantiate(g, parent); }
+inline void Destroy(GameObject* g) { World::Current().Destroy(g); }
+inline void Destroy(Component* c) { World::Current().Destroy(c); }
+
+}  // namespace engine
