@@ -12,6 +12,7 @@
 
 #include "engine/Json.h"
 #include "engine/Math.h"
+#include "engine/Types.h"
 
 namespace engine {
 
