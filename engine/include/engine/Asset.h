@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Json.h"
 #include "engine/Types.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ class Asset : public std::enable_shared_from_this<Asset> {
 
   /// The name by which the game looks this asset up; the file name unless the type says otherwise.
   virtual std::string LookupKey() const { return name; }
+  /// Reads the asset from its JSON (by default: the declared fields; strict for missing ones).
+  virtual void Read(const Json& j, struct LoadCtx& c);
   /// After the fields were loaded from content (not after cloning).
   virtual void OnLoaded(struct LoadCtx&) {}
 

@@ -70,6 +70,7 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
+  bool queuedStart_ = false;    ///< waiting in the world's Start list
   std::uint64_t seq_ = 0;
 };
 

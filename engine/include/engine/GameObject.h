@@ -88,6 +88,8 @@ class GameObject final : public Object {
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   GameObject* root();
+  /// Takes ownership of a detached hierarchy as the last child (building templates and scenes).
+  GameObject* AdoptChild(std::unique_ptr<GameObject> child);
   /// Path of names from the top-level object: "A/B/C".
   std::string Path() const;
   /// The world this object lives in; null for a detached (template) hierarchy.

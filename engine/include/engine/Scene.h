@@ -8,12 +8,14 @@
 #include "engine/Asset.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/TypesImpl.h"
 
 namespace engine {
 
 class Scene final : public Asset {
   LH_ASSET(Scene)
  public:
+  void Read(const Json& j, LoadCtx& c) override;
   Json objects = Json::array();  ///< the object nodes, kept as authored
   /// Builds the scene's top-level objects, detached, with references resolved across them.
   std::vector<std::unique_ptr<GameObject>> Build(std::vector<std::string>* problems) const;

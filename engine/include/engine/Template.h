@@ -17,6 +17,7 @@
 #include "engine/Asset.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/TypesImpl.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ class AssetStore;
 class Template final : public Asset {
   LH_ASSET(Template)
  public:
+  void Read(const Json& j, LoadCtx& c) override;
   /// The prototype hierarchy (detached: no lifecycle calls ever reach it).
   std::unique_ptr<GameObject> root;
   std::string LookupKey() const override { return root ? root->name : name; }

@@ -27,6 +27,7 @@ namespace engine {
 
 class Scene;
 class Template;
+struct AsyncOperation;
 
 enum class FramePhase { Input, Physics, Animate, Tween, Render };
 
@@ -98,6 +99,8 @@ class World {
   /// Replaces the scene's objects with those of `scene` at the end of this frame (or at once,
   /// between frames). Objects kept by DontDestroyOnLoad survive.
   void LoadScene(std::shared_ptr<Scene> scene);
+  /// Loads over the next frames; `op` reports progress and turns done once the scene is in place.
+  void LoadSceneAsync(std::shared_ptr<Scene> scene, std::shared_ptr<AsyncOperation> op);
   const std::string& sceneName() const { return sceneName_; }
   /// True while a scene change is queued for the end of the frame.
   bool sceneChangePending() const { return bool(pendingScene_); }
@@ -133,7 +136,10 @@ class World {
  private:
   friend class GameObject;
   friend class Component;
+  friend class Transform;
+ public:
   struct Task;
+ private:
   struct InvokeEntry;
 
   void Register(Component* c);
@@ -149,6 +155,7 @@ class World {
   void DestroyNow(GameObject* g);
   void CallOnDestroy(GameObject& g);
   void ForgetComponent(Component* c);
+  static void MarkSubtree(GameObject& g);
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<System>> systems_;
@@ -162,6 +169,7 @@ class World {
   std::vector<std::function<void()>> posted_;
   std::vector<std::uint64_t> survivors_;  // instance ids kept across scene loads
   std::shared_ptr<Scene> pendingScene_;
+  std::vector<std::shared_ptr<AsyncOperation>> sceneOps_;
   std::string sceneName_;
   std::uint64_t frame_ = 0;
   std::uint64_t sceneFrames_ = 0;

@@ -1,0 +1,81 @@
+#include "Commands.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/AssetStore.h"
+#include "engine/ContentCheck.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Script.h"
+#include "engine/World.h"
+
+namespace lanehold {
+
+static bool OpenContent(const CommonOptions& o, engine::AssetStore& store) {
+  bool installed = o.content.empty();
+  std::string dir = installed ? LANEHOLD_DEFAULT_CONTENT : o.content;
+  std::string index = installed && std::filesystem::exists(LANEHOLD_CONTENT_INDEX) ? LANEHOLD_CONTENT_INDEX : "";
+  if (!store.Open(dir, index)) {
+    std::cerr << "lanehold: cannot open the content folder " << dir << '\n';
+    return false;
+  }
+  return true;
+}
+
+bool OpenGame(const CommonOptions& o, engine::AssetStore& store, bool /*openStorage*/) {
+  if (!OpenContent(o, store)) return false;
+  auto problems = engine::ContentChecks::Run(store);
+  if (!problems.empty()) {
+    std::cerr << "lanehold: the content has problems; not starting:\n";
+    for (auto& p : problems) std::cerr << p << '\n';
+    return false;
+  }
+  store.ClearCache();  // the game loads afresh, as it would without the check
+  return true;
+}
+
+int RunCommand(const CommonOptions& o, const RunOptions& r) {
+  std::ifstream in(r.script);
+  if (!in) {
+    std::cerr << "script: cannot read " << r.script << '\n';
+    return 2;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  engine::Json script;
+  try {
+    script = engine::Json::parse(ss.str());
+  } catch (const engine::Json::parse_error& e) {
+    std::cerr << "script: not valid JSON: " << e.what() << '\n';
+    return 2;
+  }
+  engine::AssetStore store;
+  if (!OpenGame(o, store, true)) return 1;
+  engine::Random::Seed(r.seed);
+  engine::World world;
+  engine::ScriptSession session(world, r.dt, std::cout);
+  return session.Run(script);
+}
+
+int CheckCommand(const CommonOptions& o) {
+  engine::AssetStore store;
+  if (!OpenContent(o, store)) return 1;
+  auto problems = engine::ContentChecks::Run(store);
+  for (auto& p : problems) std::cout << p << '\n';
+  if (!problems.empty()) return 1;
+  std::cout << "content ok: " << store.List("").size() << " assets in " << store.root() << '\n';
+  return 0;
+}
+
+int PlayCommand(const CommonOptions& o, const PlayOptions& p) {
+  (void)p;
+  engine::AssetStore store;
+  if (!OpenGame(o, store, true)) return 1;
+  std::cerr << "lanehold: the window edition is not built yet; use `lanehold run SCRIPT`\n";
+  return 0;
+}
+
+}  // namespace lanehold

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class AssetStore;
+}
+
+namespace lanehold {
+
+struct CommonOptions {
+  std::string content;  ///< empty: the installed content
+  std::string dataDir;  ///< empty: the platform's user data folder
+};
+
+struct RunOptions {
+  std::string script;
+  std::uint64_t seed = 1;
+  float dt = 0.02f;
+};
+
+struct PlayOptions {
+  std::string screenshot;
+  int frames = 120;
+  std::string scene = "MainMenu";
+};
+
+/// Opens the content (and the storage root); prints problems and returns false when the content
+/// is broken, so the game refuses to start rather than fail later in play.
+bool OpenGame(const CommonOptions& o, engine::AssetStore& store, bool openStorage);
+
+int RunCommand(const CommonOptions& o, const RunOptions& r);
+int CheckCommand(const CommonOptions& o);
+int PlayCommand(const CommonOptions& o, const PlayOptions& p);
+
+}  // namespace lanehold

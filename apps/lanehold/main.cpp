@@ -1,0 +1,41 @@
+// lanehold: the game's one binary. `play` opens the window, `run` plays a script headless,
+// `check` validates the content.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "Commands.h"
+
+int main(int argc, char* argv[]) {
+  CLI::App app{"Lanehold: a lane battle and settlement game"};
+  app.require_subcommand(1);
+  app.set_help_all_flag("--help-all", "Show the help of every subcommand");
+
+  lanehold::CommonOptions common;
+  auto addCommon = [&](CLI::App* sub, bool data) {
+    sub->add_option("--content", common.content, "Content folder (default: the installed content)");
+    if (data) sub->add_option("--data-dir", common.dataDir, "Folder for saves and preferences");
+  };
+
+  lanehold::RunOptions run;
+  auto* runCmd = app.add_subcommand("run", "Play a scripted session headless and print its dumps as JSON lines");
+  runCmd->add_option("SCRIPT", run.script, "JSON array of steps")->required();
+  runCmd->add_option("--seed", run.seed, "Seed of the random source")->capture_default_str();
+  runCmd->add_option("--dt", run.dt, "Seconds per frame")->capture_default_str()->check(CLI::PositiveNumber);
+  addCommon(runCmd, true);
+
+  auto* checkCmd = app.add_subcommand("check", "Validate every asset, template and scene of the content");
+  addCommon(checkCmd, false);
+
+  lanehold::PlayOptions play;
+  auto* playCmd = app.add_subcommand("play", "Open the game window");
+  playCmd->add_option("--screenshot", play.screenshot, "Save a PNG of the screen after --frames frames and quit");
+  playCmd->add_option("--frames", play.frames, "Frames to run before the screenshot")->capture_default_str();
+  playCmd->add_option("--scene", play.scene, "Scene to start in")->capture_default_str();
+  addCommon(playCmd, true);
+
+  CLI11_PARSE(app, argc, argv);
+  if (runCmd->parsed()) return lanehold::RunCommand(common, run);
+  if (checkCmd->parsed()) return lanehold::CheckCommand(common);
+  if (playCmd->parsed()) return lanehold::PlayCommand(common, play);
+  return 0;
+}

@@ -1,0 +1,224 @@
+#include "engine/AssetStore.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/Project.h"
+#include "engine/TypesImpl.h"
+
+namespace engine {
+
+namespace {
+thread_local AssetStore* gStore = nullptr;
+
+std::string Extension(const std::string& f) {
+  auto slash = f.rfind('/');
+  auto dot = f.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  std::string e = f.substr(dot + 1);
+  std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return e;
+}
+
+/// Files that are content rather than project files, and the asset type a binary one makes.
+std::string BinaryType(const std::string& ext) {
+  if (ext == "png") return "Sprite";
+  if (ext == "ogg" || ext == "wav" || ext == "mp3") return "AudioClip";
+  return {};
+}
+
+bool SafeRelative(const std::string& p) {
+  if (p.empty() || p[0] == '/' || p.find('\\') != std::string::npos) return false;
+  std::stringstream ss(p);
+  std::string part;
+  while (std::getline(ss, part, '/'))
+    if (part == "..") return false;
+  return true;
+}
+}  // namespace
+
+bool ParseJson(const std::string& text, const std::string& file, Json& out, std::vector<std::string>* problems) {
+  try {
+    out = Json::parse(text);
+    return true;
+  } catch (const Json::parse_error& e) {
+    std::string msg = file + ": -: -: not valid JSON (" + e.what() + ")";
+    if (problems) problems->push_back(msg);
+    else Log::Write("content: " + msg);
+    return false;
+  }
+}
+
+AssetStore::AssetStore() : previous_(gStore) { gStore = this; }
+AssetStore::~AssetStore() {
+  if (gStore == this) gStore = previous_;
+}
+
+AssetStore& AssetStore::Get() {
+  if (gStore) return *gStore;
+  static AssetStore* fallback = new AssetStore();  // an empty store; becomes the current one
+  return *fallback;
+}
+
+bool AssetStore::Open(const std::string& contentDir, const std::string& indexFile) {
+  root_ = contentDir;
+  while (root_.size() > 1 && root_.back() == '/') root_.pop_back();
+  files_.clear();
+  fileOf_.clear();
+  cache_.clear();
+  typeCache_.clear();
+
+  std::string idx = indexFile;
+  if (idx.empty() && std::filesystem::exists(root_ + "/content.index")) idx = root_ + "/content.index";
+  if (!idx.empty()) {
+    std::ifstream in(idx);
+    if (!in) return false;
+    std::string line;
+    while (std::getline(in, line))
+      if (!line.empty() && SafeRelative(line)) files_.push_back(line);
+  } else {
+#ifdef __ANDROID__
+    return false;  // a package cannot be listed: the index is required
+#else
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root_, ec)) return false;
+    for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      if (ec) break;
+      if (!it->is_regular_file()) continue;
+      std::string rel = std::filesystem::relative(it->path(), root_).generic_string();
+      bool hidden = rel[0] == '.' || rel.find("/.") != std::string::npos;
+      if (!hidden && rel != "content.index") files_.push_back(rel);
+    }
+#endif
+  }
+  std::sort(files_.begin(), files_.end());
+  for (auto& f : files_) {
+    std::string ext = Extension(f);
+    if (ext != "json" && BinaryType(ext).empty()) continue;
+    std::string path = f.substr(0, f.size() - ext.size() - 1);
+    if (path == "project") continue;
+    fileOf_.emplace(path, f);  // the first file wins; `check` reports the clash
+  }
+  std::string text;
+  Json settings = Json::object();
+  if (ReadFile("project.json", text)) ParseJson(text, "project.json", settings, nullptr);
+  Project::Load(settings);
+  return true;
+}
+
+std::vector<std::string> AssetStore::List(const std::string& folder) const {
+  std::string f = folder;
+  while (!f.empty() && f.back() == '/') f.pop_back();
+  std::vector<std::string> out;
+  for (auto& [path, file] : fileOf_)
+    if (f.empty() || path.starts_with(f + "/")) out.push_back(path);
+  return out;  // map order = sorted by path, the index order
+}
+
+std::string AssetStore::FileOf(const std::string& contentPath) const {
+  auto it = fileOf_.find(contentPath);
+  return it == fileOf_.end() ? std::string{} : it->second;
+}
+
+bool AssetStore::ReadFile(const std::string& rel, std::string& out) const {
+  if (!SafeRelative(rel)) return false;
+  std::ifstream in(FullPath(rel), std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+std::string AssetStore::TypeOfPath(const std::string& path) const {
+  auto cached = typeCache_.find(path);
+  if (cached != typeCache_.end()) return cached->second;
+  std::string file = FileOf(path), type;
+  if (!file.empty()) {
+    std::string ext = Extension(file);
+    if (ext == "json") {
+      std::string text;
+      Json j;
+      if (ReadFile(file, text)) {
+        try {
+          j = Json::parse(text);
+          if (j.is_object() && j.contains("type") && j["type"].is_string()) type = j["type"].get<std::string>();
+        } catch (...) {
+        }
+      }
+    } else {
+      type = BinaryType(ext);
+    }
+  }
+  typeCache_[path] = type;
+  return type;
+}
+
+bool AssetStore::IsOfType(const std::string& path, const std::string& type) const {
+  auto it = cache_.find(path);
+  if (it != cache_.end()) return it->second && it->second->Type().name == type;
+  return TypeOfPath(path) == type;
+}
+
+std::shared_ptr<Asset> AssetStore::LoadFromJson(const Json& j, const std::string& path, const std::string& file,
+                                                std::vector<std::string>* problems) {
+  LoadCtx c;
+  c.store = this;
+  c.file = file;
+  c.problems = problems;
+  c.strict = true;
+  if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
+    c.Error("no \"type\" naming the asset's kind");
+    return nullptr;
+  }
+  std::string type = j["type"].get<std::string>();
+  const TypeInfo* t = TypeRegistry::Get().FindAsset(type);
+  if (!t || !t->newAsset) {
+    c.field = "type";
+    c.Error("unknown asset type \"" + type + "\"");
+    return nullptr;
+  }
+  auto a = t->newAsset();
+  a->assetPath = path;
+  a->name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+  c.object = a->name;
+  if (!path.empty()) cache_[path] = a;  // before reading: references may lead back here
+  a->Read(j, c);
+  a->OnLoaded(c);
+  return a;
+}
+
+std::shared_ptr<Asset> AssetStore::Load(const std::string& path, std::vector<std::string>* problems) {
+  auto it = cache_.find(path);
+  if (it != cache_.end()) return it->second;
+  std::string file = FileOf(path);
+  if (file.empty()) return nullptr;
+  std::string ext = Extension(file);
+  if (ext != "json") {
+    const TypeInfo* t = TypeRegistry::Get().FindAsset(BinaryType(ext));
+    if (!t || !t->newAsset) return nullptr;
+    Json j = Json::object();
+    j["type"] = t->name;
+    j["file"] = file;
+    return LoadFromJson(j, path, file, problems);
+  }
+  std::string text;
+  if (!ReadFile(file, text)) return nullptr;
+  Json j;
+  if (!ParseJson(text, file, j, problems)) {
+    cache_[path] = nullptr;  // reported once
+    return nullptr;
+  }
+  return LoadFromJson(j, path, file, problems);
+}
+
+void AssetStore::ClearCache() {
+  cache_.clear();
+  typeCache_.clear();
+}
+
+}  // namespace engine

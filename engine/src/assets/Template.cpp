@@ -1,0 +1,218 @@
+#include "engine/Template.h"
+
+#include "engine/AssetStore.h"
+#include "engine/Component.h"
+#include "engine/Project.h"
+#include "engine/TypesImpl.h"
+
+namespace engine {
+
+GameObject* FindBelow(GameObject* root, const std::string& path) {
+  if (!root) return nullptr;
+  if (path.empty() || path == ".") return root;
+  Transform* t = root->transform().Find(path);
+  return t ? &t->gameObject() : nullptr;
+}
+
+// ---- cloning ------------------------------------------------------------------------------
+
+namespace {
+std::unique_ptr<GameObject> CopyShape(const GameObject& o, CloneCtx& ctx,
+                                      std::vector<std::pair<Component*, const Component*>>& comps) {
+  auto g = GameObject::CreateDetached(o.name);
+  g->tag = o.tag;
+  g->layer = o.layer;
+  g->SetActive(o.activeSelf());
+  g->transform().localPosition = o.transform().localPosition;
+  g->transform().SetLocalRotation(o.transform().localRotation());
+  g->transform().SetLocalEulerAngles(o.transform().localEulerAngles());
+  g->transform().localScale = o.transform().localScale;
+  ctx.map[&o] = g.get();
+  for (auto& c : o.components()) {
+    const TypeInfo& t = c->Type();
+    Component* n = g->AddComponent(t);
+    if (!n) continue;
+    n->SetEnabled(c->enabled());
+    ctx.map[c.get()] = n;
+    comps.push_back({n, c.get()});
+  }
+  for (auto& ch : o.children()) g->AdoptChild(CopyShape(*ch, ctx, comps));
+  return g;
+}
+}  // namespace
+
+std::unique_ptr<GameObject> CloneHierarchy(const GameObject& original) {
+  // Two passes: make every object and component, then copy fields with the map complete.
+  CloneCtx ctx;
+  std::vector<std::pair<Component*, const Component*>> comps;
+  auto copy = CopyShape(original, ctx, comps);
+  for (auto& [dst, src] : comps) {
+    const TypeInfo& t = src->Type();
+    detail::CloneFields(t, t.self(dst), t.self(const_cast<Component*>(src)), ctx);
+  }
+  return copy;
+}
+
+// ---- loading ------------------------------------------------------------------------------
+
+HierarchyLoader::HierarchyLoader(AssetStore& store, std::string file, std::vector<std::string>* problems, bool strict)
+    : store_(store), file_(std::move(file)), problems_(problems), strict_(strict) {}
+
+void HierarchyLoader::Error(const std::string& object, const std::string& field, const std::string& msg) {
+  ++errors_;
+  LoadCtx c;
+  c.file = file_;
+  c.object = object;
+  c.field = field;
+  c.problems = problems_;
+  c.Error(msg);
+}
+
+std::unique_ptr<GameObject> HierarchyLoader::Build(const Json& node, const std::string& parentPath) {
+  if (!node.is_object()) {
+    Error(parentPath, "-", "expected an object node, got " + detail::JsonKind(node));
+    return nullptr;
+  }
+  std::unique_ptr<GameObject> g;
+  std::string name = node.value("name", std::string{});
+  if (node.contains("template")) {
+    const Json& tp = node["template"];
+    std::string path = tp.is_string() ? tp.get<std::string>() : std::string{};
+    auto t = std::dynamic_pointer_cast<Template>(store_.Load(path, problems_));
+    if (!t || !t->root) {
+      Error(parentPath.empty() ? name : parentPath + "/" + name, "template", "no template at \"" + path + "\"");
+      return nullptr;
+    }
+    g = CloneHierarchy(*t->root);
+  } else {
+    g = GameObject::CreateDetached(name.empty() ? "GameObject" : name);
+  }
+  if (!name.empty()) g->name = name;
+  std::string path = parentPath.empty() ? g->name : parentPath + "/" + g->name;
+  ApplyNode(*g, node, path);
+  return g;
+}
+
+void HierarchyLoader::ApplyNode(GameObject& g, const Json& node, const std::string& path) {
+  static const char* known[] = {"name", "template", "tag", "layer", "active", "pos", "rot", "scale", "components", "children"};
+  for (auto it = node.begin(); it != node.end(); ++it) {
+    bool ok = it.key().starts_with("//");
+    for (auto* k : known) ok |= it.key() == k;
+    if (!ok) Error(path, it.key(), "unknown key");
+  }
+  LoadCtx c;
+  c.store = &store_;
+  c.file = file_;
+  c.object = path;
+  c.problems = problems_;
+  c.deferred = &deferred_;
+  c.resolve = [this](const std::string& p) { return resolve_ ? resolve_(p) : nullptr; };
+  auto count = [&] { return problems_ ? problems_->size() : 0; };
+  size_t before = count();
+
+  if (node.contains("tag")) { c.field = "tag"; detail::LoadValue(g.tag, node["tag"], c); }
+  if (node.contains("layer")) {
+    c.field = "layer";
+    const Json& l = node["layer"];
+    if (l.is_string()) {
+      int n = LayerMask::NameToLayer(l.get<std::string>());
+      if (n < 0) c.Error("unknown layer \"" + l.get<std::string>() + "\" (declare it in project.json)");
+      else g.layer = n;
+    } else {
+      detail::LoadValue(g.layer, l, c);
+    }
+  }
+  if (node.contains("active")) {
+    bool a = true;
+    c.field = "active";
+    detail::LoadValue(a, node["active"], c);
+    g.SetActive(a);
+  }
+  if (node.contains("pos")) { c.field = "pos"; detail::LoadValue(g.transform().localPosition, node["pos"], c); }
+  if (node.contains("rot")) {
+    Vec3 e;
+    c.field = "rot";
+    detail::LoadValue(e, node["rot"], c);
+    g.transform().SetLocalEulerAngles(e);
+  }
+  if (node.contains("scale")) { c.field = "scale"; detail::LoadValue(g.transform().localScale, node["scale"], c); }
+  if (node.contains("components")) {
+    const Json& cs = node["components"];
+    if (!cs.is_object()) {
+      c.field = "components";
+      c.Error("expected an object of components by type name");
+    } else {
+      for (auto it = cs.begin(); it != cs.end(); ++it) {
+        c.field = "";
+        const TypeInfo* t = TypeRegistry::Get().FindComponent(it.key());
+        if (!t) {
+          c.field = it.key();
+          c.Error("unknown component type");
+          continue;
+        }
+        Component* comp = nullptr;
+        for (auto& existing : g.components())
+          if (&existing->Type() == t) { comp = existing.get(); break; }
+        if (!comp) comp = g.AddComponent(*t);
+        if (!comp) {
+          c.field = it.key();
+          c.Error("component type cannot be created");
+          continue;
+        }
+        const Json& fields = it.value();
+        if (fields.is_object() && fields.contains("enabled") && fields["enabled"].is_boolean()) {
+          comp->SetEnabled(fields["enabled"].get<bool>());
+          Json rest = fields;
+          rest.erase("enabled");
+          c.field = it.key();
+          detail::LoadFields<void>(*t, t->self(comp), rest, c);
+        } else {
+          c.field = it.key();
+          detail::LoadFields<void>(*t, t->self(comp), fields, c);
+        }
+      }
+    }
+  }
+  if (node.contains("children")) {
+    const Json& ch = node["children"];
+    if (!ch.is_array()) {
+      c.field = "children";
+      c.Error("expected a list of object nodes");
+    } else {
+      for (auto& n : ch)
+        if (auto child = Build(n, path)) g.AdoptChild(std::move(child));
+    }
+  }
+  errors_ += int(count() - before);
+}
+
+void HierarchyLoader::Finish(const std::function<GameObject*(const std::string&)>& resolve) {
+  resolve_ = resolve;
+  size_t before = problems_ ? problems_->size() : 0;
+  auto work = std::move(deferred_);
+  deferred_.clear();
+  for (auto& f : work) f();
+  if (problems_) errors_ += int(problems_->size() - before);
+}
+
+// ---- the Template asset -------------------------------------------------------------------
+
+void Template::Read(const Json& j, LoadCtx& c) {
+  if (!j.contains("root")) {
+    c.field = "root";
+    return c.Error("missing");
+  }
+  HierarchyLoader loader(c.store ? *c.store : AssetStore::Get(), c.file, c.problems);
+  root = loader.Build(j["root"]);
+  GameObject* r = root.get();
+  loader.Finish([r](const std::string& p) { return FindBelow(r, p); });
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (it.key() != "type" && it.key() != "root" && !it.key().starts_with("//")) {
+      c.field = it.key();
+      c.Error("unknown field");
+    }
+}
+
+LH_REGISTER_ASSET(Template);
+
+}  // namespace engine

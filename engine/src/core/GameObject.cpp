@@ -1,0 +1,238 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/Component.h"
+#include "engine/Types.h"
+#include "engine/World.h"
+
+namespace engine {
+
+// ---- Transform ----------------------------------------------------------------------------
+
+void Transform::SetLocalEulerAngles(Vec3 e) {
+  localEuler_ = e;
+  localRotation_ = Quat::Euler(e);
+}
+
+void Transform::SetLocalRotation(Quat q) {
+  localRotation_ = q;
+  localEuler_ = q.ToEuler();
+}
+
+Transform* Transform::parent() const { return owner_.parent_ ? &owner_.parent_->transform_ : nullptr; }
+
+Vec3 Transform::TransformPoint(Vec3 v) const {
+  Vec3 p = localPosition + localRotation_.Rotate(Vec3::Scale(localScale, v));
+  return parent() ? parent()->TransformPoint(p) : p;
+}
+
+static Vec3 SafeDiv(Vec3 a, Vec3 b) {
+  auto d = [](float x, float y) { return std::fabs(y) < 1e-12f ? 0.f : x / y; };
+  return {d(a.x, b.x), d(a.y, b.y), d(a.z, b.z)};
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 w) const {
+  Vec3 p = parent() ? parent()->InverseTransformPoint(w) : w;
+  return SafeDiv(localRotation_.Inverse().Rotate(p - localPosition), localScale);
+}
+
+Vec3 Transform::position() const { return parent() ? parent()->TransformPoint(localPosition) : localPosition; }
+
+void Transform::SetPosition(Vec3 w) { localPosition = parent() ? parent()->InverseTransformPoint(w) : w; }
+
+Quat Transform::rotation() const { return parent() ? parent()->rotation() * localRotation_ : localRotation_; }
+
+void Transform::SetRotation(Quat w) { SetLocalRotation(parent() ? parent()->rotation().Inverse() * w : w); }
+
+Vec3 Transform::lossyScale() const {
+  return parent() ? Vec3::Scale(parent()->lossyScale(), localScale) : localScale;
+}
+
+void Transform::SetParent(Transform* p, bool worldPositionStays) {
+  GameObject* np = p ? &p->owner_ : nullptr;
+  GameObject& me = owner_;
+  if (np == me.parent_) return;
+  for (GameObject* a = np; a; a = a->parent_)
+    if (a == &me) return;  // would make a cycle
+  Vec3 wp = position();
+  Quat wr = rotation();
+  Vec3 ws = lossyScale();
+  bool wasActive = me.activeInHierarchy();
+
+  // Take ownership out of the old container.
+  std::unique_ptr<GameObject> self;
+  auto take = [&](std::vector<std::unique_ptr<GameObject>>& v) {
+    auto it = std::find_if(v.begin(), v.end(), [&](auto& u) { return u.get() == &me; });
+    if (it != v.end()) { self = std::move(*it); v.erase(it); }
+  };
+  World* w = me.world_;
+  if (me.parent_) take(me.parent_->children_);
+  else if (w) take(w->roots_);
+  if (!self) return;  // a detached root: owned by its caller, cannot be moved here
+
+  me.parent_ = np;
+  if (np) np->children_.push_back(std::move(self));
+  else if (w) w->roots_.push_back(std::move(self));
+  World* nw = np ? np->world_ : w;
+  if (nw != me.world_) me.SetWorldRecursive(nw);
+
+  if (worldPositionStays) {
+    SetPosition(wp);
+    SetRotation(wr);
+    localScale = p ? SafeDiv(ws, p->lossyScale()) : ws;
+  }
+  me.PropagateActive(wasActive);
+}
+
+int Transform::childCount() const { return int(owner_.children_.size()); }
+
+Transform* Transform::GetChild(int i) const {
+  if (i < 0 || i >= childCount()) return nullptr;
+  return &owner_.children_[i]->transform_;
+}
+
+Transform* Transform::Find(const std::string& path) const {
+  const GameObject* cur = &owner_;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const GameObject* next = nullptr;
+    for (auto& c : cur->children_)
+      if (c->name == part) { next = c.get(); break; }
+    if (!next) return nullptr;
+    cur = next;
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return const_cast<Transform*>(&cur->transform_);
+}
+
+static std::vector<std::unique_ptr<GameObject>>* SiblingsOf(GameObject& g) {
+  if (g.parent()) return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&g.parent()->children());
+  if (g.world()) return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&g.world()->roots());
+  return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+  auto* v = SiblingsOf(owner_);
+  if (!v) return 0;
+  for (size_t i = 0; i < v->size(); ++i)
+    if ((*v)[i].get() == &owner_) return int(i);
+  return 0;
+}
+
+void Transform::SetSiblingIndex(int i) {
+  auto* v = SiblingsOf(owner_);
+  if (!v || v->empty()) return;
+  int cur = GetSiblingIndex();
+  i = std::clamp(i, 0, int(v->size()) - 1);
+  auto self = std::move((*v)[cur]);
+  v->erase(v->begin() + cur);
+  v->insert(v->begin() + i, std::move(self));
+}
+
+void Transform::SetAsLastSibling() {
+  auto* v = SiblingsOf(owner_);
+  if (v) SetSiblingIndex(int(v->size()) - 1);
+}
+
+// ---- GameObject ---------------------------------------------------------------------------
+
+GameObject::GameObject(std::string n) : name(std::move(n)), transform_(*this) {}
+
+GameObject::~GameObject() {
+  children_.clear();
+  components_.clear();
+}
+
+GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
+  return World::Current().CreateObject(name, parent);
+}
+
+std::unique_ptr<GameObject> GameObject::CreateDetached(const std::string& name) {
+  return std::make_unique<GameObject>(name);
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* g = this; g; g = g->parent_)
+    if (!g->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool value) {
+  if (activeSelf_ == value) return;
+  bool was = activeInHierarchy();
+  activeSelf_ = value;
+  PropagateActive(was);
+}
+
+void GameObject::PropagateActive(bool wasActive) {
+  if (!world_) return;
+  bool now = activeInHierarchy();
+  if (now == wasActive) return;
+  if (now) world_->Activate(*this);
+  else world_->Deactivate(*this);
+}
+
+GameObject* GameObject::root() {
+  GameObject* g = this;
+  while (g->parent_) g = g->parent_;
+  return g;
+}
+
+std::string GameObject::Path() const {
+  std::string p = name;
+  for (const GameObject* g = parent_; g; g = g->parent_) p = g->name + "/" + p;
+  return p;
+}
+
+World* GameObject::world() const { return world_; }
+
+GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
+  GameObject* c = child.get();
+  bool was = c->activeInHierarchy();
+  c->parent_ = this;
+  children_.push_back(std::move(child));
+  if (world_ != c->world_) {
+    c->SetWorldRecursive(world_);
+    if (world_ && c->activeInHierarchy()) world_->Activate(*c);
+  } else {
+    c->PropagateActive(was);
+  }
+  return c;
+}
+
+void GameObject::SetWorldRecursive(World* w) {
+  world_ = w;
+  for (auto& c : children_) c->SetWorldRecursive(w);
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+  if (!type.newComponent) return nullptr;
+  Component* c = type.newComponent();
+  Attach(c);
+  return c;
+}
+
+void GameObject::Attach(Component* c) {
+  c->owner_ = this;
+  components_.emplace_back(c);
+  if (world_) world_->Register(c);
+}
+
+bool GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
+  bool any = false;
+  // Index loop: a handler may add components.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroyPending()) continue;
+    any |= c->CallMethod(method, arg);
+  }
+  return any;
+}
+
+bool GameObject::SendMessage(const std::string& method) { return SendMessage(method, MethodArg{}); }
+
+}  // namespace engine

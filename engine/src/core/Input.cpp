@@ -1,0 +1,56 @@
+#include "engine/Input.h"
+
+#include <map>
+#include <set>
+
+namespace engine {
+
+namespace {
+struct RawState {
+  Vec2 pointer;
+  bool buttons[3] = {false, false, false};
+  std::set<std::string> keys;
+  std::map<std::string, float> axes;
+};
+struct InputState {
+  RawState feed;                 // written by the backend or script
+  RawState now, before;          // latched this frame and the frame before
+};
+InputState& S() {
+  static InputState s;
+  return s;
+}
+bool Held(const RawState& r, const std::string& k) { return r.keys.count(k) > 0; }
+}  // namespace
+
+Vec2 Input::mousePosition() { return S().now.pointer; }
+bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().now.buttons[b]; }
+bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().now.buttons[b] && !S().before.buttons[b]; }
+bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && !S().now.buttons[b] && S().before.buttons[b]; }
+bool Input::GetKey(const std::string& k) { return Held(S().now, k); }
+bool Input::GetKeyDown(const std::string& k) { return Held(S().now, k) && !Held(S().before, k); }
+bool Input::GetKeyUp(const std::string& k) { return !Held(S().now, k) && Held(S().before, k); }
+
+float Input::GetAxis(const std::string& axis) {
+  auto& n = S().now;
+  float v = 0;
+  if (axis == "Horizontal") v = float(Held(n, "Right") || Held(n, "D")) - float(Held(n, "Left") || Held(n, "A"));
+  else if (axis == "Vertical") v = float(Held(n, "Up") || Held(n, "W")) - float(Held(n, "Down") || Held(n, "S"));
+  auto it = n.axes.find(axis);
+  if (it != n.axes.end()) v += it->second;
+  return v < -1 ? -1 : (v > 1 ? 1 : v);
+}
+
+void Input::FeedPointer(Vec2 p) { S().feed.pointer = p; }
+void Input::FeedButton(int b, bool down) { if (b >= 0 && b < 3) S().feed.buttons[b] = down; }
+void Input::FeedKey(const std::string& k, bool down) { down ? (void)S().feed.keys.insert(k) : (void)S().feed.keys.erase(k); }
+void Input::FeedAxis(const std::string& a, float v) { S().feed.axes[a] = v; }
+
+void Input::Latch() {
+  S().before = S().now;
+  S().now = S().feed;
+}
+
+void Input::Reset() { S() = InputState{}; }
+
+}  // namespace engine

@@ -1,0 +1,564 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+namespace {
+thread_local World* gCurrent = nullptr;
+
+std::vector<World::SystemFactory>& SystemFactories() {
+  static std::vector<World::SystemFactory> f;
+  return f;
+}
+}  // namespace
+
+struct World::Task {
+  RoutineId id = 0;
+  Ref<Component> owner;
+  Component* ownerRaw = nullptr;
+  Routine root;
+  std::coroutine_handle<> current;
+  WaitKind wait = WaitKind::NextFrame;
+  float remaining = 0;
+  std::function<bool()> until;
+  std::uint64_t waitFrame = 0;  // frame in which the wait began
+  bool stopped = false;
+  bool running = false;
+};
+
+struct World::InvokeEntry {
+  Ref<Component> owner;
+  const Component* ownerRaw = nullptr;
+  std::string method;
+  float remaining = 0;
+  float rate = -1;
+  std::uint64_t addedFrame = 0;
+  bool cancelled = false;
+};
+
+namespace {
+thread_local World::Task* gRunningTask = nullptr;
+}
+
+void detail::SetWait(std::coroutine_handle<> h, WaitKind k, float seconds, std::function<bool()> until) {
+  World::Task* t = gRunningTask;
+  if (!t) return;  // awaited outside a started routine: nothing will resume it
+  t->current = h;
+  t->wait = k;
+  t->remaining = seconds;
+  t->until = std::move(until);
+  t->waitFrame = World::Current().frameCount();
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+  auto& p = h.promise();
+  p.done = true;
+  if (p.continuation) {
+    if (gRunningTask) gRunningTask->current = p.continuation;
+    return p.continuation;
+  }
+  return std::noop_coroutine();
+}
+
+std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> awaiting) noexcept {
+  h_.promise().continuation = awaiting;
+  if (gRunningTask) gRunningTask->current = h_;
+  return h_;
+}
+
+// ---- construction -------------------------------------------------------------------------
+
+World::World() : previous_(gCurrent) {
+  gCurrent = this;
+  Time::Reset();
+  Input::Reset();
+  for (auto& f : SystemFactories()) systems_.push_back(f());
+}
+
+World::~World() {
+  // Tear down in an orderly way: OnDisable/OnDestroy for everything still alive.
+  for (auto& r : roots_) CallOnDestroy(*r);
+  tasks_.clear();
+  invokes_.clear();
+  roots_.clear();
+  systems_.clear();
+  if (gCurrent == this) gCurrent = previous_;
+}
+
+World& World::Current() { return *gCurrent; }
+World* World::CurrentOrNull() { return gCurrent; }
+
+bool World::RegisterSystem(SystemFactory f) {
+  SystemFactories().push_back(std::move(f));
+  return true;
+}
+
+// ---- objects ------------------------------------------------------------------------------
+
+GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
+  return Adopt(GameObject::CreateDetached(name), parent);
+}
+
+GameObject* World::Adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
+  GameObject* g = root.get();
+  if (parent && parent->world_ == this) return parent->AdoptChild(std::move(root));
+  g->parent_ = nullptr;
+  g->SetWorldRecursive(this);
+  roots_.push_back(std::move(root));
+  if (g->activeInHierarchy()) Activate(*g);
+  return g;
+}
+
+GameObject* World::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+  Vec3 wp = original.transform().position();
+  Quat wr = original.transform().rotation();
+  auto copy = CloneHierarchy(original);
+  copy->name = original.name + "(Clone)";
+  GameObject* g = copy.get();
+  if (worldPositionStays && parent) {
+    // Place the copy where the original is, in world space, under the new parent.
+    g->transform().localPosition = parent->transform().InverseTransformPoint(wp);
+    g->transform().SetLocalRotation(parent->transform().rotation().Inverse() * wr);
+  }
+  return Adopt(std::move(copy), parent);
+}
+
+GameObject* World::Instantiate(const Template& t, GameObject* parent) {
+  if (!t.root) return nullptr;
+  return Instantiate(*t.root, parent, false);
+}
+
+void World::Register(Component* c) {
+  if (c->seq_ == 0) c->seq_ = nextSeq_++;
+  GameObject& g = *c->owner_;
+  if (!g.activeInHierarchy()) return;
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+  }
+  if (c->enabled_ && !c->enabledCalled_ && !c->destroyPending()) {
+    c->enabledCalled_ = true;
+    c->OnEnable();
+  }
+  if (!c->started_ && !c->queuedStart_) {
+    c->queuedStart_ = true;
+    starting_.push_back(c);
+  }
+}
+
+void World::Activate(GameObject& g) {
+  if (!g.activeSelf_ || g.destroyPending()) return;
+  for (size_t i = 0; i < g.components_.size(); ++i) Register(g.components_[i].get());
+  std::vector<GameObject*> kids;
+  for (auto& c : g.children_) kids.push_back(c.get());
+  for (auto* k : kids) Activate(*k);
+}
+
+void World::Deactivate(GameObject& g) {
+  for (size_t i = 0; i < g.components_.size(); ++i) {
+    Component* c = g.components_[i].get();
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+    StopRoutines(c);
+  }
+  std::vector<GameObject*> kids;
+  for (auto& c : g.children_)
+    if (c->activeSelf_) kids.push_back(c.get());
+  for (auto* k : kids) Deactivate(*k);
+}
+
+void World::MarkSubtree(GameObject& g) {
+  g.MarkDestroyPending();
+  for (auto& c : g.components_) c->MarkDestroyPending();
+  for (auto& ch : g.children_) MarkSubtree(*ch);
+}
+
+void World::Destroy(GameObject* g) {
+  if (!g || g->destroyPending()) return;
+  MarkSubtree(*g);
+  destroyQueue_.push_back(g);
+}
+
+void World::Destroy(Component* c) {
+  if (!c || c->destroyPending()) return;
+  c->MarkDestroyPending();
+  componentDestroyQueue_.push_back(c);
+}
+
+void World::DontDestroyOnLoad(GameObject* g) {
+  if (!g) return;
+  g = g->root();
+  if (!survivesSceneLoad(g)) survivors_.push_back(g->instanceId());
+}
+
+bool World::survivesSceneLoad(const GameObject* g) const {
+  return std::find(survivors_.begin(), survivors_.end(), g->instanceId()) != survivors_.end();
+}
+
+void World::ForgetComponent(Component* c) {
+  std::replace(updating_.begin(), updating_.end(), c, static_cast<Component*>(nullptr));
+  std::replace(starting_.begin(), starting_.end(), c, static_cast<Component*>(nullptr));
+  StopRoutines(c);
+  CancelInvokes(c, {});
+}
+
+void World::CallOnDestroy(GameObject& g) {
+  for (size_t i = 0; i < g.components_.size(); ++i) {
+    Component* c = g.components_[i].get();
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    ForgetComponent(c);
+  }
+  for (size_t i = 0; i < g.children_.size(); ++i) CallOnDestroy(*g.children_[i]);
+}
+
+void World::DestroyNow(GameObject* g) {
+  CallOnDestroy(*g);
+  auto& v = g->parent_ ? g->parent_->children_ : roots_;
+  auto it = std::find_if(v.begin(), v.end(), [&](auto& u) { return u.get() == g; });
+  if (it != v.end()) {
+    std::unique_ptr<GameObject> dead = std::move(*it);
+    v.erase(it);
+  }
+}
+
+void World::FlushDestroys() {
+  // Destroying may queue more destroys (OnDestroy handlers); run until settled.
+  for (int guard = 0; guard < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++guard) {
+    auto comps = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (Component* c : comps) {
+      GameObject* g = c->owner_;
+      if (g->destroyPending()) continue;  // goes with its object
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+      if (c->awoken_) c->OnDestroy();
+      ForgetComponent(c);
+      auto& v = g->components_;
+      auto it = std::find_if(v.begin(), v.end(), [&](auto& u) { return u.get() == c; });
+      if (it != v.end()) {
+        std::unique_ptr<Component> dead = std::move(*it);
+        v.erase(it);
+      }
+    }
+    auto objs = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& r : objs) {
+      GameObject* g = r.get();
+      if (!g) continue;
+      bool parentGoing = false;
+      for (GameObject* p = g->parent_; p; p = p->parent_)
+        if (p->destroyPending()) parentGoing = true;
+      if (parentGoing) continue;
+      DestroyNow(g);
+    }
+  }
+  survivors_.erase(std::remove_if(survivors_.begin(), survivors_.end(),
+                                  [&](std::uint64_t id) {
+                                    return std::none_of(roots_.begin(), roots_.end(),
+                                                        [&](auto& r) { return r->instanceId() == id; });
+                                  }),
+                   survivors_.end());
+}
+
+// ---- finding ------------------------------------------------------------------------------
+
+void World::ForEachObject(const std::function<void(GameObject&)>& f, bool includeInactive) const {
+  std::function<void(GameObject&)> walk = [&](GameObject& g) {
+    if (!includeInactive && !g.activeSelf_) return;
+    f(g);
+    for (size_t i = 0; i < g.children_.size(); ++i) walk(*g.children_[i]);
+  };
+  for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+}
+
+GameObject* World::FindPath(const std::string& path) const {
+  size_t slash = path.find('/');
+  std::string head = path.substr(0, slash);
+  for (auto& r : roots_) {
+    if (r->name != head) continue;
+    if (slash == std::string::npos) return r.get();
+    if (Transform* t = r->transform().Find(path.substr(slash + 1))) return &t->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject* World::Find(const std::string& name) const {
+  GameObject* found = nullptr;
+  ForEachObject([&](GameObject& g) { if (!found && g.name == name && !g.destroyPending()) found = &g; });
+  return found;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+  GameObject* found = nullptr;
+  ForEachObject([&](GameObject& g) { if (!found && g.tag == tag && !g.destroyPending()) found = &g; });
+  return found;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  ForEachObject([&](GameObject& g) { if (g.tag == tag && !g.destroyPending()) out.push_back(&g); });
+  return out;
+}
+
+std::vector<Component*> World::AllComponents(bool includeInactive) const {
+  std::vector<Component*> out;
+  ForEachObject([&](GameObject& g) {
+    if (g.destroyPending()) return;
+    for (auto& c : g.components_)
+      if (!c->destroyPending() && (includeInactive || c->enabled_)) out.push_back(c.get());
+  }, includeInactive);
+  return out;
+}
+
+// ---- scenes -------------------------------------------------------------------------------
+
+void World::LoadScene(std::shared_ptr<Scene> scene) { pendingScene_ = std::move(scene); }
+
+void World::ApplySceneChange() {
+  if (!pendingScene_) return;
+  auto scene = std::move(pendingScene_);
+  pendingScene_.reset();
+  for (auto& s : systems_) s->OnSceneUnload(*this);
+  std::vector<std::string> problems;
+  auto built = scene->Build(&problems);
+  for (auto& p : problems) Log::Write("scene: " + p);
+  // The old scene goes first (OnDestroy), except the survivors.
+  std::vector<GameObject*> old;
+  for (auto& r : roots_)
+    if (!survivesSceneLoad(r.get())) old.push_back(r.get());
+  for (auto* g : old) Destroy(g);
+  FlushDestroys();
+  sceneName_ = scene->name;
+  sceneFrames_ = 0;
+  std::vector<GameObject*> fresh;
+  for (auto& b : built) {
+    GameObject* g = b.get();
+    g->SetWorldRecursive(this);
+    roots_.push_back(std::move(b));
+    fresh.push_back(g);
+  }
+  for (auto* g : fresh)
+    if (g->activeInHierarchy()) Activate(*g);
+  for (auto& op : sceneOps_) {
+    op->progress = 1;
+    op->isDone = true;
+  }
+  sceneOps_.clear();
+}
+
+void World::LoadSceneAsync(std::shared_ptr<Scene> scene, std::shared_ptr<AsyncOperation> op) {
+  // Frame 1: the scene is read; frame 2: it replaces the current one at the end of the frame.
+  Post([this, scene, op] {
+    op->progress = 0.5f;
+    Post([this, scene, op] {
+      op->progress = 0.9f;
+      sceneOps_.push_back(op);
+      LoadScene(scene);
+    });
+  });
+}
+
+// ---- routines and delayed calls ----------------------------------------------------------
+
+RoutineId World::StartRoutine(Component* owner, Routine r) {
+  if (!r.valid() || r.done()) return 0;
+  auto t = std::make_unique<Task>();
+  t->id = nextRoutine_++;
+  t->owner = owner;
+  t->ownerRaw = owner;
+  t->current = r.handle();
+  t->root = std::move(r);
+  Task* raw = t.get();
+  tasks_.push_back(std::move(t));
+  Resume(*raw);  // the first step runs now
+  return raw->id;
+}
+
+void World::Resume(Task& t) {
+  Task* prev = gRunningTask;
+  gRunningTask = &t;
+  t.running = true;
+  t.current.resume();
+  t.running = false;
+  gRunningTask = prev;
+}
+
+void World::StopRoutine(RoutineId id) {
+  for (auto& t : tasks_)
+    if (t->id == id) t->stopped = true;
+}
+
+void World::StopRoutines(Component* owner) {
+  for (auto& t : tasks_)
+    if (t->ownerRaw == owner) t->stopped = true;
+}
+
+void World::RunRoutines(WaitKind phase) {
+  size_t n = tasks_.size();  // routines started during this pass wait for the next one
+  for (size_t i = 0; i < n; ++i) {
+    Task& t = *tasks_[i];
+    if (t.stopped || t.root.done()) continue;
+    if (!t.owner) { t.stopped = true; continue; }
+    bool due = false;
+    if (phase == WaitKind::EndOfFrame) {
+      due = t.wait == WaitKind::EndOfFrame;
+    } else {
+      switch (t.wait) {
+        case WaitKind::NextFrame: due = frame_ > t.waitFrame; break;
+        case WaitKind::Seconds:
+          if (frame_ > t.waitFrame) t.remaining -= Time::deltaTime;
+          due = frame_ > t.waitFrame && t.remaining <= 1e-6f;
+          break;
+        case WaitKind::Until: due = frame_ > t.waitFrame && t.until && t.until(); break;
+        case WaitKind::EndOfFrame: break;
+      }
+    }
+    if (due) Resume(*tasks_[i]);
+  }
+  // Sweep finished and stopped routines (none is running at this point).
+  tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(),
+                              [](auto& t) { return !t->running && (t->stopped || t->root.done()); }),
+               tasks_.end());
+}
+
+void World::AddInvoke(Component* owner, const std::string& method, float delay, float rate) {
+  auto e = std::make_unique<InvokeEntry>();
+  e->owner = owner;
+  e->ownerRaw = owner;
+  e->method = method;
+  e->remaining = delay;
+  e->rate = rate;
+  e->addedFrame = frame_;
+  invokes_.push_back(std::move(e));
+}
+
+void World::CancelInvokes(Component* owner, const std::string& method) {
+  for (auto& e : invokes_)
+    if (e->ownerRaw == owner && (method.empty() || e->method == method)) e->cancelled = true;
+}
+
+bool World::HasInvoke(const Component* owner, const std::string& method) const {
+  for (auto& e : invokes_)
+    if (!e->cancelled && e->ownerRaw == owner && (method.empty() || e->method == method)) return true;
+  return false;
+}
+
+void World::RunInvokes() {
+  size_t n = invokes_.size();
+  for (size_t i = 0; i < n; ++i) {
+    InvokeEntry& e = *invokes_[i];
+    if (e.cancelled) continue;
+    Component* c = e.owner.get();
+    if (!c) { e.cancelled = true; continue; }
+    if (e.addedFrame == frame_) continue;
+    e.remaining -= Time::deltaTime;
+    if (e.remaining > 1e-6f) continue;
+    if (!c->isActiveAndEnabled()) {
+      if (e.rate < 0) e.cancelled = true;
+      continue;
+    }
+    std::string method = e.method;  // the call may add invokes (reallocating the list)
+    if (e.rate >= 0) invokes_[i]->remaining += e.rate;
+    else invokes_[i]->cancelled = true;
+    c->CallMethod(method);
+  }
+  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& e) { return e->cancelled; }),
+                 invokes_.end());
+}
+
+void World::Post(std::function<void()> f) { posted_.push_back(std::move(f)); }
+
+// ---- the frame ----------------------------------------------------------------------------
+
+void World::StartPending() {
+  auto list = std::move(starting_);
+  starting_.clear();
+  std::vector<Component*> keep;
+  for (Component* c : list) {
+    if (!c) continue;
+    if (c->destroyPending() || !c->isActiveAndEnabled()) {
+      if (!c->destroyPending()) keep.push_back(c);  // starts once it is active
+      continue;
+    }
+    c->queuedStart_ = false;
+    c->started_ = true;
+    c->Start();
+    if (!c->destroyPending()) {
+      updating_.push_back(c);
+      updatingDirty_ = true;
+    }
+  }
+  for (Component* c : keep) starting_.push_back(c);
+}
+
+void World::RunUpdates(bool late) {
+  if (updatingDirty_) {
+    updating_.erase(std::remove(updating_.begin(), updating_.end(), nullptr), updating_.end());
+    std::stable_sort(updating_.begin(), updating_.end(), [](Component* a, Component* b) {
+      int oa = a->Type().executionOrder, ob = b->Type().executionOrder;
+      return oa != ob ? oa < ob : a->seq_ < b->seq_;
+    });
+    updatingDirty_ = false;
+  }
+  size_t n = updating_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = updating_[i];
+    if (!c || c->destroyPending() || !c->isActiveAndEnabled()) continue;
+    if (late) c->LateUpdate();
+    else c->Update();
+  }
+}
+
+void World::RunEndOfFrameActions() {
+  RunRoutines(WaitKind::EndOfFrame);
+  FlushDestroys();
+  ApplySceneChange();
+}
+
+void World::Step(float unscaledDt) {
+  World* prev = gCurrent;
+  gCurrent = this;
+  ++frame_;
+  Time::frameCount = frame_;
+  Time::unscaledDeltaTime = unscaledDt;
+  Time::deltaTime = unscaledDt * Time::timeScale;
+  Time::unscaledTime += unscaledDt;
+  Time::time += Time::deltaTime;
+
+  auto posted = std::move(posted_);
+  posted_.clear();
+  for (auto& f : posted) f();
+
+  Input::Latch();
+  for (auto& s : systems_) s->Run(FramePhase::Input, *this);
+  StartPending();
+  for (auto& s : systems_) s->Run(FramePhase::Physics, *this);
+  RunUpdates(false);
+  RunRoutines(WaitKind::NextFrame);
+  RunInvokes();
+  RunUpdates(true);
+  for (auto& s : systems_) s->Run(FramePhase::Animate, *this);
+  for (auto& s : systems_) s->Run(FramePhase::Tween, *this);
+  for (auto& s : systems_) s->Run(FramePhase::Render, *this);
+  bool changing = bool(pendingScene_);
+  RunEndOfFrameActions();
+  if (!changing && !sceneName_.empty()) ++sceneFrames_;
+  gCurrent = prev ? prev : this;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/Dump.h"
+
+#include "engine/Component.h"
+#include "engine/Project.h"
+#include "engine/TypesImpl.h"
+#include "engine/World.h"
+
+namespace engine {
+
+OJson DumpComponent(const Component& c) {
+  const TypeInfo& t = c.Type();
+  DumpCtx ctx;
+  OJson o = detail::DumpFields(t, t.self(const_cast<Component*>(&c)), ctx);
+  if (!c.enabled()) o["enabled"] = false;
+  return o;
+}
+
+OJson DumpObject(const GameObject& g) {
+  OJson o = OJson::object();
+  o["path"] = g.Path();
+  o["name"] = g.name;
+  o["tag"] = g.tag;
+  std::string layer = LayerMask::LayerToName(g.layer);
+  if (layer.empty()) o["layer"] = g.layer;
+  else o["layer"] = layer;
+  Vec3 p = g.transform().position();
+  o["pos"] = OJson::array({FloatJson(p.x), FloatJson(p.y), FloatJson(p.z)});
+  OJson comps = OJson::object();
+  for (auto& c : g.components()) {
+    std::string key = c->Type().name;
+    for (int n = 2; comps.contains(key); ++n) key = c->Type().name + "#" + std::to_string(n);
+    comps[key] = DumpComponent(*c);
+  }
+  o["components"] = std::move(comps);
+  return o;
+}
+
+OJson DumpObjects(const World& w) {
+  OJson a = OJson::array();
+  w.ForEachObject([&](GameObject& g) { a.push_back(DumpObject(g)); });
+  return a;
+}
+
+}  // namespace engine

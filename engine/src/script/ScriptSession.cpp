@@ -1,0 +1,214 @@
+#include "engine/Script.h"
+
+#include <iostream>
+#include <map>
+
+#include "engine/Dump.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, StepHandler>& Steps() {
+  static std::map<std::string, StepHandler> s;
+  return s;
+}
+std::map<std::string, std::function<OJson(ScriptSession&)>>& Dumps() {
+  static std::map<std::string, std::function<OJson(ScriptSession&)>> d;
+  return d;
+}
+
+float NumberOf(const Json& v, const char* what) {
+  if (!v.is_number()) throw StepError(std::string(what) + " must be a number");
+  return v.get<float>();
+}
+}  // namespace
+
+bool ScriptSteps::Register(const std::string& key, StepHandler h) {
+  Steps()[key] = std::move(h);
+  return true;
+}
+
+const StepHandler* ScriptSteps::Find(const std::string& key) {
+  auto it = Steps().find(key);
+  return it == Steps().end() ? nullptr : &it->second;
+}
+
+bool ScriptHooks::RegisterDump(const std::string& name, std::function<OJson(ScriptSession&)> f) {
+  Dumps()[name] = std::move(f);
+  return true;
+}
+
+const std::function<OJson(ScriptSession&)>* ScriptHooks::FindDump(const std::string& name) {
+  auto it = Dumps().find(name);
+  return it == Dumps().end() ? nullptr : &it->second;
+}
+
+ScriptSession::ScriptSession(World& w, float frameDt, std::ostream& o) : world(w), dt(frameDt), out(o) {}
+
+void ScriptSession::RunFrames(int n) {
+  for (int i = 0; i < n; ++i) world.Step(dt);
+}
+
+void ScriptSession::RunSeconds(float seconds) {
+  // Whole frames until the unscaled time has passed (a remainder of under 1e-4 s is ignored).
+  double passed = 0;
+  while (passed + 1e-4 < seconds) {
+    world.Step(dt);
+    passed += dt;
+  }
+}
+
+void ScriptSession::RunUntil(const std::function<bool()>& done, int maxFrames, const std::string& what) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return;
+    world.Step(dt);
+  }
+  if (!done()) throw StepError(what);
+}
+
+void ScriptSession::MovePointer(Vec2 screen) {
+  Input::FeedPointer(screen);
+  world.Step(dt);
+}
+
+void ScriptSession::Press(int button) {
+  Input::FeedButton(button, true);
+  world.Step(dt);
+}
+
+void ScriptSession::Release(int button) {
+  Input::FeedButton(button, false);
+  world.Step(dt);
+}
+
+void ScriptSession::ClickScreen(Vec2 p) {
+  MovePointer(p);
+  Press(Input::Primary);
+  Release(Input::Primary);
+}
+
+void ScriptSession::DragScreen(Vec2 from, Vec2 to, int moveFrames) {
+  MovePointer(from);
+  Press(Input::Primary);
+  for (int i = 1; i <= moveFrames; ++i) MovePointer(from + (to - from) * (float(i) / float(moveFrames)));
+  Release(Input::Primary);
+}
+
+GameObject* ScriptSession::ObjectAt(const std::string& path) {
+  GameObject* g = world.FindPath(path);
+  if (!g || !g->activeInHierarchy()) throw StepError("no active object at \"" + path + "\"");
+  return g;
+}
+
+Vec2 ScriptSession::ScreenPointOf(const Json& p) {
+  if (p.is_string()) {
+    GameObject* g = ObjectAt(p.get<std::string>());
+    std::optional<Vec2> s;
+    if (ScriptHooks::objectScreenPoint) s = ScriptHooks::objectScreenPoint(*g);
+    if (!s && ScriptHooks::worldToScreen) s = ScriptHooks::worldToScreen(g->transform().position());
+    if (!s) throw StepError("object \"" + p.get<std::string>() + "\" has no place on screen");
+    return *s;
+  }
+  if (p.is_array() && (p.size() == 2 || p.size() == 3) && p[0].is_number() && p[1].is_number()) {
+    Vec3 w{p[0].get<float>(), p[1].get<float>(), p.size() == 3 ? NumberOf(p[2], "z") : 0.f};
+    std::optional<Vec2> s;
+    if (ScriptHooks::worldToScreen) s = ScriptHooks::worldToScreen(w);
+    if (!s) throw StepError("no main camera to aim at a world point");
+    return *s;
+  }
+  throw StepError("a point is [x, y] (world) or an object path");
+}
+
+void ScriptSession::Dump(const std::string& what) {
+  OJson o = OJson::object();
+  o["dump"] = what;
+  if (what == "scene") {
+    o["frame"] = world.frameCount();
+    o["time"] = FloatJson(Time::time);
+    o["scene"] = world.sceneName();
+    o["objects"] = DumpObjects(world);
+  } else if (what == "log") {
+    o["lines"] = Log::TakeLines();
+  } else if (auto* f = ScriptHooks::FindDump(what)) {
+    OJson extra = (*f)(*this);
+    for (auto it = extra.begin(); it != extra.end(); ++it) o[it.key()] = it.value();
+  } else {
+    throw StepError("unknown dump \"" + what + "\"");
+  }
+  out << DumpLine(o) << '\n';
+  out.flush();
+}
+
+static void RunBuiltin(ScriptSession& s, const std::string& key, const Json& v) {
+  if (key == "load") {
+    if (!v.is_string()) throw StepError("load takes a scene name");
+    std::string name = v.get<std::string>();
+    if (!SceneManager::LoadScene(name)) throw StepError("no scene named \"" + name + "\"");
+    s.RunFrames(1);  // the swap happens at the end of this frame
+    s.RunUntil([&] { return s.world.sceneName() == name && s.world.sceneFrames() >= 1; }, 600,
+               "scene \"" + name + "\" did not finish its first frame");
+  } else if (key == "frames") {
+    if (!v.is_number_integer() || v.get<int>() < 0) throw StepError("frames takes a whole number >= 0");
+    s.RunFrames(v.get<int>());
+  } else if (key == "wait") {
+    float t = NumberOf(v, "wait");
+    if (t < 0) throw StepError("wait takes seconds >= 0");
+    s.RunSeconds(t);
+  } else if (key == "key") {
+    if (!v.is_string() || v.get<std::string>().empty()) throw StepError("key takes a key name");
+    Input::FeedKey(v.get<std::string>(), true);
+    s.RunFrames(1);
+    Input::FeedKey(v.get<std::string>(), false);
+    s.RunFrames(1);
+  } else if (key == "pointer") {
+    s.MovePointer(s.ScreenPointOf(v));
+  } else if (key == "click") {
+    s.ClickScreen(s.ScreenPointOf(v));
+  } else if (key == "drag") {
+    if (!v.is_object() || !v.contains("from") || !v.contains("to")) throw StepError("drag takes {\"from\": P, \"to\": P}");
+    int frames = 8;
+    if (v.contains("frames")) frames = std::max(1, int(NumberOf(v["frames"], "frames")));
+    s.DragScreen(s.ScreenPointOf(v["from"]), s.ScreenPointOf(v["to"]), frames);
+  } else if (key == "rightClick") {
+    s.Press(Input::Secondary);
+    s.Release(Input::Secondary);
+  } else if (key == "dump") {
+    if (!v.is_string()) throw StepError("dump takes scene, save, prefs, log or another dump name");
+    s.Dump(v.get<std::string>());
+  } else {
+    throw StepError("unknown step \"" + key + "\"");
+  }
+}
+
+int ScriptSession::Run(const Json& script) {
+  if (!script.is_array()) {
+    std::cerr << "script: expected a JSON array of steps\n";
+    return 2;
+  }
+  static const char* builtins[] = {"load", "frames", "wait", "key", "pointer", "click", "drag", "rightClick", "dump"};
+  for (stepIndex = 0; stepIndex < script.size(); ++stepIndex) {
+    const Json& step = script[stepIndex];
+    try {
+      if (!step.is_object() || step.size() != 1) throw StepError("a step is an object with one key");
+      const std::string& key = step.begin().key();
+      const Json& v = step.begin().value();
+      bool builtin = false;
+      for (auto* b : builtins) builtin |= key == b;
+      if (builtin) RunBuiltin(*this, key, v);
+      else if (auto* h = ScriptSteps::Find(key)) (*h)(*this, v, step);
+      else throw StepError("unknown step \"" + key + "\"");
+    } catch (const StepError& e) {
+      out.flush();
+      std::cerr << "step " << stepIndex << ": " << e.what() << '\n';
+      return 2;
+    }
+  }
+  return 0;
+}
+
+}  // namespace engine

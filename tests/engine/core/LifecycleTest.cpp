@@ -1,0 +1,143 @@
+// Lifecycle order, execution order, objects made and destroyed while the frame runs.
+#include <gtest/gtest.h>
+
+#include "engine/Component.h"
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> gEvents;
+
+class Probe : public Component {
+  LH_COMPONENT(Probe)
+ public:
+  std::string label = "p";
+  void Awake() override { gEvents.push_back(label + ".Awake"); }
+  void OnEnable() override { gEvents.push_back(label + ".OnEnable"); }
+  void Start() override { gEvents.push_back(label + ".Start"); }
+  void Update() override {
+    gEvents.push_back(label + ".Update");
+    if (onUpdate) onUpdate(*this);
+  }
+  void LateUpdate() override { gEvents.push_back(label + ".LateUpdate"); }
+  void OnDisable() override { gEvents.push_back(label + ".OnDisable"); }
+  void OnDestroy() override { gEvents.push_back(label + ".OnDestroy"); }
+  std::function<void(Probe&)> onUpdate;
+};
+LH_REGISTER_COMPONENT(Probe);
+
+class Early : public Probe {
+  LH_COMPONENT(Early, Probe)
+};
+LH_REGISTER_COMPONENT(Early, -100);
+
+Probe* Make(World& w, const std::string& label, GameObject* parent = nullptr) {
+  auto* g = w.CreateObject(label, parent);
+  bool active = g->activeSelf();
+  g->SetActive(false);  // so that Awake sees the label
+  auto* p = g->AddComponent<Probe>();
+  p->label = label;
+  g->SetActive(active);
+  return p;
+}
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override { gEvents.clear(); }
+  World world;
+};
+
+TEST_F(Lifecycle, StartRunsBeforeTheFirstUpdateAndHooksKeepTheirOrder) {
+  auto* a = Make(world, "a");
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+  world.Step(0.1f);
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+  gEvents.clear();
+  world.Destroy(&a->gameObject());
+  EXPECT_TRUE(gEvents.empty()) << "destroy takes effect at the end of the frame";
+  world.Step(0.1f);
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"})) << "a pending destroy skips its updates";
+}
+
+TEST_F(Lifecycle, ExecutionOrderBeatsCreationOrder) {
+  Make(world, "late");
+  auto* g = world.CreateObject("early");
+  g->AddComponent<Early>()->label = "early";
+  world.Step(0.1f);
+  gEvents.clear();
+  world.Step(0.1f);
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"early.Update", "late.Update", "early.LateUpdate", "late.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ObjectMadeDuringUpdateStartsNextFrame) {
+  auto* a = Make(world, "a");
+  bool made = false;
+  a->onUpdate = [&](Probe&) {
+    if (!made) { made = true; Make(world, "b"); }
+  };
+  world.Step(0.1f);
+  EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "b.Update"), 0);
+  EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "b.Awake"), 1);
+  gEvents.clear();
+  world.Step(0.1f);
+  auto start = std::find(gEvents.begin(), gEvents.end(), "b.Start");
+  auto update = std::find(gEvents.begin(), gEvents.end(), "b.Update");
+  ASSERT_NE(start, gEvents.end());
+  EXPECT_LT(start, update);
+}
+
+TEST_F(Lifecycle, DestroyDuringIterationLeavesTheRestRunning) {
+  auto* a = Make(world, "a");
+  auto* b = Make(world, "b");
+  auto* c = Make(world, "c");
+  world.Step(0.1f);
+  a->onUpdate = [&](Probe&) { world.Destroy(&b->gameObject()); };
+  Ref<GameObject> bRef = &b->gameObject();
+  gEvents.clear();
+  world.Step(0.1f);
+  EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "c.Update"), 1);
+  EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "b.Update"), 0) << "a pending destroy skips its updates";
+  EXPECT_FALSE(bRef) << "a reference turns null once the object is gone";
+  EXPECT_EQ(world.Find("c"), &c->gameObject());
+}
+
+TEST_F(Lifecycle, InactiveObjectsWaitForAwakeAndAreNotFound) {
+  auto* parent = world.CreateObject("parent");
+  parent->SetActive(false);
+  auto* p = Make(world, "child", parent);
+  p->gameObject().tag = "team1";
+  EXPECT_TRUE(gEvents.empty());
+  EXPECT_EQ(world.FindWithTag("team1"), nullptr);
+  world.Step(0.1f);
+  EXPECT_TRUE(gEvents.empty());
+  parent->SetActive(true);
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
+  EXPECT_EQ(world.FindWithTag("team1"), &p->gameObject());
+  parent->SetActive(false);
+  EXPECT_EQ(gEvents.back(), "child.OnDisable");
+}
+
+TEST(Transform, ReparentingKeepsOrResetsWorldPlacement) {
+  World world;
+  auto* a = world.CreateObject("a");
+  a->transform().localPosition = {10, 0, 0};
+  a->transform().localScale = {2, 2, 1};
+  auto* b = world.CreateObject("b");
+  b->transform().localPosition = {4, 2, 0};
+  b->transform().SetParent(&a->transform(), true);
+  EXPECT_FLOAT_EQ(b->transform().position().x, 4);
+  EXPECT_FLOAT_EQ(b->transform().localPosition.x, -3);
+  EXPECT_EQ(world.FindPath("a/b"), b);
+  b->transform().SetParent(nullptr, true);
+  b->transform().SetParent(&a->transform(), false);
+  EXPECT_FLOAT_EQ(b->transform().position().x, 18) << "local (4,2) under a scaled parent";
+
+  // A parent turned half round mirrors its children along x.
+  a->transform().SetLocalEulerAngles({0, 180, 0});
+  EXPECT_NEAR(b->transform().position().x, 2, 1e-4);
+  EXPECT_NEAR(a->transform().eulerAngles().y, 180, 1e-3);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// `lanehold run`: JSON lines out, byte-identical on a second run, exit 2 naming a bad step.
+#include <gtest/gtest.h>
+
+#include "support/Session.h"
+
+using namespace testsupport;
+
+namespace {
+
+const std::string kContent = std::string(LANEHOLD_TEST_DATA) + "/core";
+
+TEST(Session, DumpsTheSceneAsJsonLinesReproducibly) {
+  auto a = RunSession(ScriptPath("core_small.json"), TempDir("data"), {"--content", kContent, "--seed", "7"});
+  ASSERT_EQ(a.exitCode, 0) << a.err;
+  auto scenes = a.Dumps("scene");
+  ASSERT_EQ(scenes.size(), 2u);
+  auto& first = scenes[0];
+  EXPECT_EQ(first["scene"], "Small");
+  auto lid = FindObject(first, "Crate/Lid");
+  ASSERT_TRUE(lid.is_object());
+  EXPECT_EQ(lid["pos"], nlohmann::json::parse("[3, 1.5, 0]"));
+  EXPECT_EQ(FindObject(first, "Floor")["layer"], "Ground");
+  EXPECT_TRUE(FindObject(first, "Hidden").is_null()) << "inactive objects are not dumped";
+  EXPECT_GT(scenes[1]["frame"].get<int>(), first["frame"].get<int>() + 6);
+  ASSERT_EQ(a.Dumps("log").size(), 1u);
+
+  auto b = RunSession(ScriptPath("core_small.json"), TempDir("data"), {"--content", kContent, "--seed", "7"});
+  EXPECT_EQ(a.lines, b.lines);
+}
+
+TEST(Session, BadScriptsExitTwoNamingTheStep) {
+  struct Case { std::string script; std::string message; };
+  for (auto& c : std::vector<Case>{
+           {R"([{"frames": 1}, {"jump": true}])", "step 1: unknown step \"jump\""},
+           {R"([{"click": "No/Such/Object"}])", "step 0: no active object at \"No/Such/Object\""},
+           {R"([{"load": "Small"}, {"frames": -1}])", "step 1: frames takes a whole number >= 0"},
+           {R"([{"frames": 1, "wait": 2}])", "step 0: a step is an object with one key"},
+           {R"({"frames": 1})", "script: expected a JSON array of steps"},
+       }) {
+    auto r = RunSession(c.script, TempDir("data"), {"--content", kContent});
+    EXPECT_EQ(r.exitCode, 2) << c.script;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << "\n" << r.err;
+  }
+  auto r = RunLanehold({"run", "/no/such/script.json"});
+  EXPECT_EQ(r.exitCode, 2);
+}
+
+TEST(Session, HelpListsTheSubcommands) {
+  auto r = RunLanehold({"--help"});
+  EXPECT_EQ(r.exitCode, 0);
+  std::string all;
+  for (auto& l : r.lines) all += l + "\n";
+  for (const char* sub : {"run", "check", "play"}) EXPECT_NE(all.find(sub), std::string::npos) << sub;
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "support/Session.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+static std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+static std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string TempDir(const std::string& name) {
+  static std::atomic<int> n{0};
+  fs::path p = fs::temp_directory_path() / ("lanehold-test-" + std::to_string(getpid())) /
+               (name + "-" + std::to_string(n++));
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p.string();
+}
+
+std::string ScriptPath(const std::string& name) { return std::string(LANEHOLD_SCRIPTS) + "/" + name; }
+
+SessionResult RunLanehold(const std::vector<std::string>& args) {
+  std::string dir = TempDir("run");
+  std::string cmd = Quote(LANEHOLD_BINARY);
+  for (auto& a : args) cmd += " " + Quote(a);
+  cmd += " >" + Quote(dir + "/out") + " 2>" + Quote(dir + "/err");
+  int status = std::system(cmd.c_str());
+  SessionResult r;
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::stringstream out(ReadAll(dir + "/out"));
+  std::string line;
+  while (std::getline(out, line)) r.lines.push_back(line);
+  r.err = ReadAll(dir + "/err");
+  return r;
+}
+
+SessionResult RunSession(const std::string& script, const std::string& dataDir, const std::vector<std::string>& extra) {
+  std::string path = script;
+  if (!script.empty() && (script[0] == '[' || script[0] == '{')) {
+    path = TempDir("script") + "/script.json";
+    std::ofstream(path) << script;
+  }
+  std::vector<std::string> args{"run", path, "--data-dir", dataDir};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return RunLanehold(args);
+}
+
+std::vector<nlohmann::json> SessionResult::Dumps(const std::string& kind) const {
+  std::vector<nlohmann::json> out;
+  for (auto& l : lines) {
+    auto j = nlohmann::json::parse(l, nullptr, false);
+    if (j.is_object() && j.value("dump", "") == kind) out.push_back(j);
+  }
+  return out;
+}
+
+nlohmann::json FindObject(const nlohmann::json& sceneDump, const std::string& path) {
+  for (auto& o : sceneDump["objects"])
+    if (o["path"] == path) return o;
+  return nullptr;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,33 @@
+#pragma once
+// Runs the real `lanehold` binary on a script and collects what it prints.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace testsupport {
+
+struct SessionResult {
+  int exitCode = -1;
+  std::vector<std::string> lines;  ///< stdout, one entry per line
+  std::string err;                 ///< stderr
+  /// The dumps of one kind ("scene", "save", ...), parsed, in order.
+  std::vector<nlohmann::json> Dumps(const std::string& kind) const;
+};
+
+/// `lanehold run SCRIPT --data-dir DATA [extra...]`; SCRIPT is a path or, when it starts with
+/// '[', the script text itself (written to a temporary file).
+SessionResult RunSession(const std::string& script, const std::string& dataDir,
+                         const std::vector<std::string>& extra = {});
+/// `lanehold ARGS...` with any arguments.
+SessionResult RunLanehold(const std::vector<std::string>& args);
+
+/// A fresh empty folder under the build's temporary area.
+std::string TempDir(const std::string& name);
+/// Path of a script in tests/scripts.
+std::string ScriptPath(const std::string& name);
+
+/// The first object in a scene dump with this path, or null json.
+nlohmann::json FindObject(const nlohmann::json& sceneDump, const std::string& path);
+
+}  // namespace testsupport
