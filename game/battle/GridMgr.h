@@ -1,0 +1,49 @@
+#pragma once
+/// The lane grid: builds one `Grid` per cell on its first frame and answers position queries.
+/// Runs after the wave spawner, whose first frame makes the running level available.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "game/battle/Grid.h"
+#include "game/frame/records/GridConf.h"
+
+class GridMgr : public engine::Component {
+  LH_COMPONENT(GridMgr)
+ public:
+  static inline engine::Ref<GridMgr> instance;
+
+  std::vector<std::shared_ptr<GridConf>> gridConfList;  ///< the two default types, chess-board
+  engine::Ref<engine::GameObject> GridGo;  ///< rows as children, cells (with GridCo) under them
+  int gridRowNum = 0;
+  std::vector<std::shared_ptr<Grid>> firstColumnGridList;
+  std::vector<std::shared_ptr<Grid>> lastColumnGridList;  ///< enemies spawn here
+  std::vector<engine::Ref<engine::GameObject>> gridRowList;
+  std::vector<std::shared_ptr<Grid>> GridList;  ///< row by row, column by column
+
+  void Awake() override;
+  void Start() override;
+
+  /// Builds the grid from the scene and the running level.
+  void GetGrid();
+  /// The first cell within 1 unit of `pos` on both axes (z ignored), or null.
+  std::shared_ptr<Grid> GetGridByPos(engine::Vec3 pos) const;
+  /// The cell at (column x, row y), or null.
+  std::shared_ptr<Grid> GetGridByGridPos(float x, float y) const;
+  /// The cells of one row, in GridList order.
+  std::vector<std::shared_ptr<Grid>> GetGridByRow(int row) const;
+  /// Whether some cell of `list2` shares a row with some cell of `list1` (false if either is empty).
+  static bool ISGridSameRow(const std::vector<std::shared_ptr<Grid>>& list1,
+                            const std::vector<std::shared_ptr<Grid>>& list2);
+  /// The smallest row distance between the two sets; the largest float if either is empty.
+  static float GetGridListRowDis(const std::vector<std::shared_ptr<Grid>>& list1,
+                                 const std::vector<std::shared_ptr<Grid>>& list2);
+  /// The smallest column distance between the two sets; the largest float if either is empty.
+  static float GetGridListColumnDis(const std::vector<std::shared_ptr<Grid>>& list1,
+                                    const std::vector<std::shared_ptr<Grid>>& list2);
+
+  static void Fields(engine::FieldList<GridMgr>& f);
+};

@@ -1,0 +1,29 @@
+#pragma once
+/// One card of the level-selection screen.
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "game/frame/records/LevelConf.h"
+
+namespace engine {
+class Text;
+}
+
+class LevelCardCo : public engine::Component {
+  LH_COMPONENT(LevelCardCo)
+ public:
+  engine::Ref<engine::Text> levelNameText;
+  std::shared_ptr<LevelConf> levelConf;
+  engine::Ref<engine::GameObject> mask;    ///< the locked cover
+  engine::Ref<engine::GameObject> finish;  ///< the finished mark
+  bool canSelect = false;
+
+  /// Text, marks and canSelect from the save record.
+  void Init();
+  /// Click handler: records the level as chosen and opens or closes the detail panel.
+  void Selected();
+
+  static void Fields(engine::FieldList<LevelCardCo>& f);
+  static void Methods(engine::MethodList<LevelCardCo>& m);
+};

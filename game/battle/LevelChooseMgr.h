@@ -1,0 +1,34 @@
+#pragma once
+/// The level-selection screen: one card per enabled level, the detail panel and the start.
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Template.h"
+#include "game/frame/records/LevelConf.h"
+
+class LevelChooseMgr : public engine::Component {
+  LH_COMPONENT(LevelChooseMgr)
+ public:
+  static inline engine::Ref<LevelChooseMgr> Instance;
+
+  std::shared_ptr<LevelConf> levelConf;  ///< the chosen level
+  engine::Ref<engine::GameObject> levelDetailGo;
+  std::vector<std::shared_ptr<LevelConf>> levelConfList;  ///< every level, by asset name
+  engine::Ref<engine::GameObject> levelCardGrid;
+  std::shared_ptr<engine::Template> levelCard;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void Init() { GenLevelCard(); }
+  /// Loads the levels and makes a card for each one not disabled.
+  void GenLevelCard();
+  /// Starts the chosen level in the battle scene (bound to the detail panel's start control).
+  void GoToLevelScene();
+
+  static void Fields(engine::FieldList<LevelChooseMgr>& f);
+  static void Methods(engine::MethodList<LevelChooseMgr>& m);
+};
