@@ -1,0 +1,85 @@
+#pragma once
+/// Where a unit stands and whom it can reach: its lane cells, settling on its row (sinking in
+/// water), the nearest valid enemy, walking toward it and facing the enemy side.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Material.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "game/frame/records/Enums.h"
+#include "game/units/SpecialConditions.h"
+
+namespace engine {
+enum class MaskInteraction;
+}
+class RoleCo;
+struct Grid;
+struct Team;
+
+class RoleMoveCo : public engine::Component {
+  LH_COMPONENT(RoleMoveCo)
+ public:
+  engine::Ref<RoleCo> roleCo;
+  std::vector<SkillAimDisType> skillAimDisTypeList;  ///< search flags of the walking target
+  std::vector<engine::Ref<engine::GameObject>> bottomPos;  ///< footprint markers; empty: one cell
+  std::shared_ptr<Grid> grid;  ///< the cell under the root, or none
+  std::vector<std::shared_ptr<Grid>> gridList;  ///< the cells the unit stands on
+  engine::Ref<engine::GameObject> aim;          ///< the walking target, or none
+  float roleMoveRandomPos = 0;  ///< vertical offset on the row, drawn in [-0.15, 0]
+  std::shared_ptr<Team> friendTeam;
+  std::shared_ptr<Team> enemyTeam;
+  float moveMinDis = 1;
+  bool forceMoving = false;  ///< a forced move owns the position; row settling waits
+  std::vector<engine::Ref<engine::GameObject>> bodyAlwaysNormalList;
+  std::shared_ptr<engine::Material> normalMaterial;
+  std::shared_ptr<engine::Material> insideMaterial;  ///< authored; no rule reads it
+  std::shared_ptr<engine::Material> outsideMaterial;
+
+  RoleMoveCo();
+  static void Fields(engine::FieldList<RoleMoveCo>& f);
+
+  /// Claims the unit's cells when it is placed.
+  void Init();
+  void GetGridList();
+  void FriendEnemyTeam();
+
+  /// The nearest valid target to `go` in the enemy team.
+  engine::GameObject* FindNearestAim(engine::GameObject* go, const SpecialConditions& sc);
+  /// The nearest valid target to `go` among `list`; ties keep the earlier unit.
+  engine::GameObject* FindNearestAim(const std::vector<engine::Ref<engine::GameObject>>& list, engine::GameObject* go,
+                                     const SpecialConditions& sc);
+  /// Every valid target of the "friend" or "enemy" team closer to `pos` than `dis`, in team order.
+  std::vector<engine::GameObject*> FindNearestAim(engine::Vec3 pos, const std::string& team, float dis,
+                                                  const SpecialConditions& sc);
+  /// The nearest valid enemy hit by the rays of RoleCo::ReturnAppointDirection(index).
+  engine::GameObject* FindAppointAim(int index, engine::GameObject* go, const SpecialConditions& sc);
+  /// The target filter shared by every search.
+  bool JudgeBool(engine::GameObject* target, const SpecialConditions& sc);
+  /// A candidate is valid when alive, both units stand on cells and the filter accepts it.
+  bool IsValidAim(engine::GameObject* target, const SpecialConditions& sc);
+
+  void Move();
+  void NPCMove1();
+  void FaceToEnemy();
+  void ChangeRolePos();
+
+  void GridChangeMaskInteraction();
+  void GridChangeMaskInteraction(const std::shared_ptr<Grid>& cell, engine::GameObject* go);
+  void ChangeMaskInteraction(engine::MaskInteraction interaction);
+  void ChangeMaskInteraction(engine::MaskInteraction interaction, engine::GameObject* go);
+
+  /// Moves `go` to `target` in `time` seconds; the caller starts it and owns forceMoving.
+  engine::Routine ForceMoveTime(engine::GameObject* go, engine::Vec3 target, float time);
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  /// The water look over `cell` for this unit.
+  engine::MaskInteraction MaskFor(const std::shared_ptr<Grid>& cell) const;
+  std::shared_ptr<Grid> lastGrid;
+};

@@ -1,0 +1,32 @@
+#pragma once
+/// The attack primitives that the characters' ReleaseSkill hooks use: melee hits, area hits and
+/// summons.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+class RoleCo;
+struct Damage;
+struct Grid;
+
+class RoleSkillListCo : public engine::Component {
+  LH_COMPONENT(RoleSkillListCo)
+ public:
+  engine::Ref<RoleCo> roleCo;
+
+  static void Fields(engine::FieldList<RoleSkillListCo>& f);
+
+  /// Deals one hit through the unit's RoleSkillCo.
+  void NormalAttack(const std::shared_ptr<Damage>& damage);
+  /// Deals each hit of the list, in order.
+  void AOEAttack(const std::vector<std::shared_ptr<Damage>>& damageList);
+  /// Summons a unit of `teamName` from `prefab` at `pos`, under the units' anchor.
+  engine::GameObject* CallRole(const engine::GameObject& prefab, engine::Vec3 pos, const std::string& teamName);
+  /// Summons onto a cell (nothing without one); a grid-placed character claims it.
+  engine::GameObject* CallRole(const engine::GameObject& prefab, const std::shared_ptr<Grid>& grid,
+                               const std::string& teamName);
+};
