@@ -2,7 +2,7 @@
 /// The world: every live object, the frame loop, routines, delayed calls and scene changes.
 /// One frame, in order:
 ///   1. input and UI events            (systems at FramePhase::Input)
-///   2. Start of new components
+///   2. Start of new components      (execution order of the type, then creation order)
 ///   3. trigger contacts               (FramePhase::Physics)
 ///   4. Update                         (execution order of the type, then creation order)
 ///   5. routines waiting a frame, seconds or a condition; delayed calls

@@ -488,6 +488,12 @@ void World::Post(std::function<void()> f) { posted_.push_back(std::move(f)); }
 void World::StartPending() {
   auto list = std::move(starting_);
   starting_.clear();
+  // Start follows the execution order too, so a manager whose first frame prepares data for
+  // others (it has a lower order) starts before them, whatever the creation order.
+  list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+  std::stable_sort(list.begin(), list.end(), [](Component* a, Component* b) {
+    return a->Type().executionOrder < b->Type().executionOrder;
+  });
   std::vector<Component*> keep;
   for (Component* c : list) {
     if (!c) continue;

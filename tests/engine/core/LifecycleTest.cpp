@@ -65,7 +65,10 @@ TEST_F(Lifecycle, ExecutionOrderBeatsCreationOrder) {
   Make(world, "late");
   auto* g = world.CreateObject("early");
   g->AddComponent<Early>()->label = "early";
+  gEvents.clear();
   world.Step(0.1f);
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"early.Start", "late.Start", "early.Update", "late.Update",
+                                               "early.LateUpdate", "late.LateUpdate"}));
   gEvents.clear();
   world.Step(0.1f);
   EXPECT_EQ(gEvents, (std::vector<std::string>{"early.Update", "late.Update", "early.LateUpdate", "late.LateUpdate"}));
