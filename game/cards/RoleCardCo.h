@@ -1,0 +1,29 @@
+#pragma once
+/// A character card of the battle's card bar: dragging it places its character on the lane grid
+/// through the battle manager; clicking it before the battle takes the character out of the hand.
+#include <memory>
+
+#include "engine/Template.h"
+#include "game/cards/CardCo.h"
+#include "game/frame/records/RoleAbConf.h"
+
+class RoleCardCo : public CardCo {
+  LH_COMPONENT(RoleCardCo, CardCo)
+ public:
+  std::shared_ptr<RoleAbConf> roleAbConf;  ///< set by the card manager before the first frame
+  bool cantUnSelect = false;               ///< mandatory for the level: cannot be taken out
+  engine::Ref<engine::GameObject> RoleAbGo;  ///< parent of created cost entries
+  std::shared_ptr<engine::Template> ResNumGo;  ///< one cost entry: "花费数值" label and "图标" image
+
+  static void Fields(engine::FieldList<RoleCardCo>& f);
+
+  void InitData() override;
+  bool JudgeCanPlace() override;
+  void CalCD() override;
+  void CardIn() override;
+  void CardOut() override;
+  void Selected() override;
+  void RemoveCard() override;
+  void CardEndDrag() override;
+  void OnDragVoid() override;
+};

@@ -1,0 +1,34 @@
+#pragma once
+/// A card of the selection screen's two grids: the player's characters (clicking adds one to the
+/// hand) and the level's enemies (preview only). Pressing either shows the detail card.
+#include <memory>
+
+#include "engine/Component.h"
+#include "game/frame/records/RoleAbConf.h"
+
+namespace engine {
+class Image;
+}
+
+class RoleChooseCardCo : public engine::Component {
+  LH_COMPONENT(RoleChooseCardCo)
+ public:
+  engine::Ref<engine::Image> Img;  ///< the portrait
+  std::shared_ptr<RoleAbConf> roleAbConf;
+  engine::Ref<engine::GameObject> banImg;  ///< the ban overlay
+  bool isBan = false;
+  bool canSelect = false;
+
+  static void Fields(engine::FieldList<RoleChooseCardCo>& f);
+
+  /// Shows the portrait, the colour and the ban overlay.
+  void Init();
+  /// Adds the character to the hand (at most 14, each name once).
+  void Selected();
+  /// The card is pressed: show the detail card.
+  void CardIn();
+  /// Released: hide the detail card.
+  void CardOut();
+  /// Green while the hand holds a character of this name, else white.
+  void CardColor();
+};

@@ -1,0 +1,69 @@
+#include "game/sim/ResStock.h"
+
+#include <cmath>
+
+SimRes* FindRes(const SimResList& stock, SimResType type) {
+  for (auto& r : stock)
+    if (r && r->simResType == type) return r.get();
+  return nullptr;
+}
+
+bool CanAfford(const SimResList& stock, const SimResList& costs) {
+  for (auto& c : costs) {
+    if (!c) continue;
+    const SimRes* have = FindRes(stock, c->simResType);
+    if (c->resNum > (have ? have->resNum : 0.f)) return false;
+  }
+  return true;
+}
+
+void SpendRes(const SimResList& stock, const SimResList& costs) {
+  for (auto& c : costs)
+    if (c)
+      if (SimRes* have = FindRes(stock, c->simResType)) have->resNum -= c->resNum;
+}
+
+void GainRes(const SimResList& stock, SimResType type, float amount) {
+  if (SimRes* have = FindRes(stock, type)) have->resNum += amount;
+}
+
+SimResList BuildResList(const SimResTypeConf& table, const SimResList& startSimRes) {
+  SimResList out;
+  for (auto& row : table.simResTypeList) {
+    if (FindRes(out, row.resType)) continue;  // a table listing a type twice still gives one record
+    if (const SimRes* start = FindRes(startSimRes, row.resType))
+      out.push_back(std::make_shared<SimRes>(row.resType, start->resNum));
+  }
+  return out;
+}
+
+SimResList CopyResList(const SimResList& stock) {
+  SimResList out;
+  for (auto& r : stock) out.push_back(std::make_shared<SimRes>(r ? *r : SimRes{}));
+  return out;
+}
+
+void StepShownRes(const SimResList& shown, const SimResList& real) {
+  for (std::size_t i = 0; i < shown.size() && i < real.size(); ++i) {
+    float& d = shown[i]->resNum;
+    float r = real[i]->resNum;
+    if (d == r) continue;
+    if (std::fabs(d - r) > 0.1f)
+      d += d < r ? 0.1f : -0.1f;
+    else
+      d = r;
+  }
+}
+
+std::string ResBarText(float amount) {
+  double t = std::trunc(double(amount));
+  if (t == 0) t = 0;  // no "-0"
+  return std::to_string(static_cast<long long>(t));
+}
+
+std::shared_ptr<engine::Sprite> ResIcon(const SimResTypeConf* table, SimResType type) {
+  if (!table) return nullptr;
+  for (auto& row : table->simResTypeList)
+    if (row.resType == type) return row.img;
+  return nullptr;
+}
