@@ -1,0 +1,32 @@
+#include "engine/Host.h"
+
+#include "engine/GameObject.h"
+#include "engine/Types.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<HostBridge>& Slot() {
+  static std::unique_ptr<HostBridge> bridge = std::make_unique<NullHostBridge>();
+  return bridge;
+}
+}  // namespace
+
+HostBridge& HostBridge::Get() { return *Slot(); }
+
+void HostBridge::Set(std::unique_ptr<HostBridge> bridge) {
+  Slot() = bridge ? std::move(bridge) : std::make_unique<NullHostBridge>();
+}
+
+void HostBridge::Deliver(const std::string& object, const std::string& message, const std::string& value) {
+  World* world = World::CurrentOrNull();
+  if (!world) return;
+  // The object is looked up when the message runs, not now: the host may answer a request
+  // before the object that made it exists, and it may be gone again by then.
+  world->Post([world, object, message, value] {
+    if (GameObject* g = world->Find(object)) g->SendMessage(message, MethodArg::String(value));
+  });
+}
+
+}  // namespace engine
