@@ -21,8 +21,7 @@ const bool registered = ScriptHooks::RegisterDump("host", DumpHostCalls);
 std::string TextMember(const Json& v, const char* name, bool required) {
   auto it = v.find(name);
   if (it == v.end() && !required) return {};
-  if (it == v.end() || !it->is_string())
-    throw StepError(std::string("host: \"") + name + "\" must be " + (required ? "given as " : "") + "a string");
+  if (it == v.end() || !it->is_string()) throw StepError(std::string("host needs \"") + name + "\" as a text");
   return it->get<std::string>();
 }
 
@@ -30,7 +29,9 @@ std::string TextMember(const Json& v, const char* name, bool required) {
 // frame, which the step runs.
 void HostStep(ScriptSession& s, const Json& v, const Json&) {
   if (!v.is_object()) throw StepError("host takes {\"object\": NAME, \"message\": METHOD, \"value\": TEXT}");
-  HostBridge::Deliver(TextMember(v, "object", true), TextMember(v, "message", true), TextMember(v, "value", false));
+  const std::string object = TextMember(v, "object", true);
+  const std::string message = TextMember(v, "message", true);
+  HostBridge::Deliver(object, message, TextMember(v, "value", false));
   s.RunFrames(1);
 }
 
