@@ -7,9 +7,11 @@
 
 #include "engine/AssetStore.h"
 #include "engine/ContentCheck.h"
+#include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Script.h"
+#include "engine/Storage.h"
 #include "engine/World.h"
 
 namespace lanehold {
@@ -25,8 +27,9 @@ static bool OpenContent(const CommonOptions& o, engine::AssetStore& store) {
   return true;
 }
 
-bool OpenGame(const CommonOptions& o, engine::AssetStore& store, bool /*openStorage*/) {
+bool OpenGame(const CommonOptions& o, engine::AssetStore& store, bool openStorage) {
   if (!OpenContent(o, store)) return false;
+  if (openStorage && !o.dataDir.empty()) engine::Storage::SetRoot(o.dataDir);
   auto problems = engine::ContentChecks::Run(store);
   if (!problems.empty()) {
     std::cerr << "lanehold: the content has problems; not starting:\n";
@@ -55,6 +58,7 @@ int RunCommand(const CommonOptions& o, const RunOptions& r) {
   engine::AssetStore store;
   if (!OpenGame(o, store, true)) return 1;
   engine::Random::Seed(r.seed);
+  engine::HostBridge::Set(std::make_unique<engine::RecordingHostBridge>());  // read by `dump host`
   engine::World world;
   engine::ScriptSession session(world, r.dt, std::cout);
   return session.Run(script);

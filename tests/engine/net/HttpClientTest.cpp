@@ -16,7 +16,7 @@ namespace {
 constexpr float kDt = 1.0f / 60;
 constexpr int kFrameCap = 5'000'000;  // generous: the transfer runs on another thread
 
-class HttpClientTest : public ::testing::Test {
+class HttpClient : public ::testing::Test {
  protected:
   void SetUp() override {
     server.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
@@ -81,7 +81,7 @@ class HttpClientTest : public ::testing::Test {
   int port = 0;
 };
 
-TEST_F(HttpClientTest, ResultsArriveOnMainThread) {
+TEST_F(HttpClient, ResultsArriveOnMainThread) {
   engine::HttpOptions loopback;
   loopback.allowLoopbackHttp = true;
   engine::HttpOptions capped = loopback;
@@ -116,7 +116,7 @@ TEST_F(HttpClientTest, ResultsArriveOnMainThread) {
   }
 }
 
-TEST_F(HttpClientTest, RefusedConnectionReportsError) {
+TEST_F(HttpClient, RefusedConnectionReportsError) {
   // A bound socket that does not listen refuses connections, and keeps the port from others.
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   ASSERT_GE(fd, 0);
