@@ -1,0 +1,73 @@
+#pragma once
+/// An animation state machine as content. States have a clip length, a loop flag and events at
+/// given times (an event names a method and carries an integer); parameters are bools or
+/// triggers; transitions go from a state (or from any state, "*") to another when all their
+/// conditions hold and, if asked, once the state has played to its exit time. JSON:
+///   {"type": "AnimatorController", "defaultState": "idle",
+///    "parameters": [{"name": "run"}, {"name": "hit", "trigger": true}],
+///    "states": [{"name": "fight1", "length": 0.6, "events": [{"time": 0.3, "method": "Hit", "int": 0}]}],
+///    "transitions": [{"from": "fight1", "to": "idle", "hasExitTime": true, "exitTime": 1},
+///                    {"from": "*", "to": "die", "conditions": [{"parameter": "die", "value": true}]}]}
+#include <string>
+#include <vector>
+
+#include "engine/Asset.h"
+
+namespace engine {
+
+struct AnimationEvent {
+  LH_RECORD(AnimationEvent)
+  float time = 0;      ///< seconds into the clip
+  std::string method;  ///< called on every component of the animated object
+  int intParameter = 0;
+  static void Fields(FieldList<AnimationEvent>& f);
+};
+
+struct AnimatorState {
+  LH_RECORD(AnimatorState)
+  std::string name;
+  float length = 1;  ///< clip length in seconds
+  bool loop = false;
+  std::vector<AnimationEvent> events;
+  static void Fields(FieldList<AnimatorState>& f);
+};
+
+struct AnimatorParameter {
+  LH_RECORD(AnimatorParameter)
+  std::string name;
+  bool trigger = false;       ///< a trigger is consumed by the transition it fires
+  bool defaultValue = false;
+  static void Fields(FieldList<AnimatorParameter>& f);
+};
+
+/// Holds when the parameter has `value` (a trigger: when set).
+struct AnimatorCondition {
+  LH_RECORD(AnimatorCondition)
+  std::string parameter;
+  bool value = true;
+  static void Fields(FieldList<AnimatorCondition>& f);
+};
+
+struct AnimatorTransition {
+  LH_RECORD(AnimatorTransition)
+  std::string from;  ///< a state name, or "*" for any state other than `to`
+  std::string to;
+  std::vector<AnimatorCondition> conditions;
+  bool hasExitTime = false;
+  float exitTime = 1;  ///< normalised time the state must have reached
+  static void Fields(FieldList<AnimatorTransition>& f);
+};
+
+class AnimatorController : public Asset {
+  LH_ASSET(AnimatorController)
+ public:
+  std::string defaultState;
+  std::vector<AnimatorParameter> parameters;
+  std::vector<AnimatorState> states;
+  std::vector<AnimatorTransition> transitions;
+  static void Fields(FieldList<AnimatorController>& f);
+
+  const AnimatorState* FindState(const std::string& name) const;
+};
+
+}  // namespace engine
