@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Storage.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -132,6 +133,21 @@ void ScriptSession::Dump(const std::string& what) {
     o["time"] = FloatJson(Time::time);
     o["scene"] = world.sceneName();
     o["objects"] = DumpObjects(world);
+  } else if (what == "save") {
+    // Every file of the save library with its records, as stored.
+    OJson files = OJson::object();
+    for (auto& f : SaveLib::Files()) {
+      std::string text;
+      OJson rec = nullptr;
+      if (Storage::ReadFile(SaveLib::PathOf(f), text)) {
+        rec = OJson::parse(text, nullptr, false);
+        if (rec.is_discarded()) rec = OJson{{"unreadable", text.size()}};
+      }
+      files[f] = rec;
+    }
+    o["files"] = files;
+  } else if (what == "prefs") {
+    o["values"] = Prefs::All();
   } else if (what == "log") {
     o["lines"] = Log::TakeLines();
   } else if (auto* f = ScriptHooks::FindDump(what)) {

@@ -1,6 +1,9 @@
 // `lanehold run`: JSON lines out, byte-identical on a second run, exit 2 naming a bad step.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "support/Session.h"
 
 using namespace testsupport;
@@ -53,4 +56,20 @@ TEST(Session, HelpListsTheSubcommands) {
   for (const char* sub : {"run", "check", "play"}) EXPECT_NE(all.find(sub), std::string::npos) << sub;
 }
 
+}  // namespace
+
+namespace {
+TEST(Session, SaveAndPrefsDumpsShowTheDataFolder) {
+  std::string data = TempDir("data");
+  std::filesystem::create_directories(data + "/Game");
+  std::ofstream(data + "/Game/slot.qsv") << R"({"player": {"coin": 5}})";
+  std::ofstream(data + "/prefs.json") << R"({"BGMEnabled": 0})";
+  auto r = RunSession(ScriptPath("core_storage.json"), data, {"--content", kContent});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto save = r.Dumps("save");
+  ASSERT_EQ(save.size(), 1u);
+  EXPECT_EQ(save[0]["files"]["Game/slot.qsv"]["player"]["coin"], 5);
+  ASSERT_EQ(r.Dumps("prefs").size(), 1u);
+  EXPECT_EQ(r.Dumps("prefs")[0]["values"]["BGMEnabled"], 0);
+}
 }  // namespace
