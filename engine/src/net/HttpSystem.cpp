@@ -1,5 +1,7 @@
 #include "net/HttpSystem.h"
 
+#include <system_error>
+
 #include "net/CurlFetch.h"
 
 namespace engine {
@@ -8,7 +10,8 @@ static const bool registered = World::RegisterSystem([] { return std::make_uniqu
 
 HttpSystem::~HttpSystem() {
   for (auto& t : transfers_) t->cancel = true;
-  for (auto& t : transfers_) t->thread.join();
+  for (auto& t : transfers_)
+    if (t->thread.joinable()) t->thread.join();
 }
 
 void HttpSystem::Start(std::shared_ptr<HttpRequest> request, std::string url, HttpOptions options, std::uint64_t frame) {
@@ -16,10 +19,16 @@ void HttpSystem::Start(std::shared_ptr<HttpRequest> request, std::string url, Ht
   t->request = std::move(request);
   t->startFrame = frame;
   Transfer* raw = t.get();
-  t->thread = std::thread([raw, url = std::move(url), options] {
-    raw->result = CurlFetch(url, options, raw->cancel);
-    raw->finished.store(true, std::memory_order_release);
-  });
+  try {
+    t->thread = std::thread([raw, url = std::move(url), options] {
+      raw->result = CurlFetch(url, options, raw->cancel);
+      raw->finished.store(true, std::memory_order_release);
+    });
+  } catch (const std::system_error&) {
+    // Out of threads: the failure is reported like any other, in a later frame.
+    t->result.error = "cannot start a transfer thread";
+    t->finished = true;
+  }
   transfers_.push_back(std::move(t));
 }
 
@@ -30,7 +39,7 @@ void HttpSystem::Run(FramePhase phase, World& world) {
   for (auto it = transfers_.begin(); it != transfers_.end();) {
     Transfer& t = **it;
     if (world.frameCount() > t.startFrame && t.finished.load(std::memory_order_acquire)) {
-      t.thread.join();
+      if (t.thread.joinable()) t.thread.join();
       arrived.push_back(std::move(*it));
       it = transfers_.erase(it);
     } else {
