@@ -1,0 +1,78 @@
+// The pool hands back parked objects oldest first, under the template's name, until cleared.
+#include <gtest/gtest.h>
+
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "game/frame/catalog/PoolMgr.h"
+
+namespace {
+
+class PoolOwner : public engine::Component {
+  LH_COMPONENT(PoolOwner)
+};
+LH_REGISTER_COMPONENT(PoolOwner);
+
+class PoolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PoolMgr::Instance().Clear();
+    bolt.root = engine::GameObject::CreateDetached("Bolt");
+  }
+  void TearDown() override { PoolMgr::Instance().Clear(); }
+  engine::World world;
+  engine::Template bolt;
+  PoolMgr& pool = PoolMgr::Instance();
+};
+
+TEST_F(PoolTest, ReusesParkedObjectsInReturnOrder) {
+  auto* a = pool.GetObj(bolt);
+  auto* b = pool.GetObj(bolt);
+  EXPECT_EQ(a->name, "Bolt") << "a fresh clone carries the template's name";
+  EXPECT_NE(a, b);
+  pool.Pushobj(a);
+  pool.Pushobj(b);
+  EXPECT_FALSE(a->activeSelf());
+  ASSERT_NE(world.Find("PoolObj"), nullptr);
+  EXPECT_EQ(a->parent()->name, "Bolt");
+  EXPECT_EQ(a->parent()->parent()->name, "PoolObj");
+
+  EXPECT_EQ(pool.GetObj(bolt), a);
+  EXPECT_EQ(pool.GetObj(bolt), b);
+  EXPECT_TRUE(a->activeSelf());
+  EXPECT_EQ(a->parent(), nullptr) << "taken objects are top level";
+  EXPECT_NE(pool.GetObj(bolt), a) << "an empty list clones again";
+}
+
+TEST_F(PoolTest, ClearForgetsParkedObjectsButLeavesHolders) {
+  auto* a = pool.GetObj(bolt);
+  pool.Pushobj(a);
+  pool.Clear();
+  auto* c = pool.GetObj(bolt);
+  EXPECT_NE(c, a);
+  EXPECT_EQ(a->parent()->name, "Bolt") << "the hidden object still hangs under its holder";
+}
+
+TEST_F(PoolTest, HolderIsRemadeInANewScene) {
+  auto* a = pool.GetObj(bolt);
+  pool.Pushobj(a);
+  world.Destroy(world.Find("PoolObj"));
+  world.Step(0.02f);
+  pool.Clear();
+  auto* b = pool.GetObj(bolt);
+  pool.Pushobj(b);
+  ASSERT_NE(world.Find("PoolObj"), nullptr);
+  EXPECT_EQ(b->parent()->parent()->name, "PoolObj");
+}
+
+TEST_F(PoolTest, DelayedReturnWaitsTwoFrameEnds) {
+  auto* holder = world.CreateObject("Shooter");
+  auto* owner = holder->AddComponent<PoolOwner>();
+  auto* a = pool.GetObj(bolt);
+  owner->StartCoroutine(PoolMgr::PushobjIE(a));
+  world.Step(0.02f);
+  EXPECT_TRUE(a->activeSelf());
+  world.Step(0.02f);
+  EXPECT_FALSE(a->activeSelf());
+}
+
+}  // namespace
