@@ -9,7 +9,7 @@
 
 namespace {
 
-class CatalogTest : public ::testing::Test {
+class Catalog : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(store.Open(std::string(LANEHOLD_TEST_DATA) + "/frame"));
@@ -23,7 +23,7 @@ class CatalogTest : public ::testing::Test {
   GameResMgr* mgr = nullptr;
 };
 
-TEST_F(CatalogTest, ConfigurationLookupsAreExact) {
+TEST_F(Catalog, ConfigurationLookupsAreExact) {
   EXPECT_EQ(GameResMgr::Instance.get(), mgr);
   ASSERT_EQ(mgr->roleAbConfList, GameResMgr::roleAbilityCache) << "the instance list is the shared list";
   EXPECT_EQ(mgr->roleAbConfList->size(), 2u) << "only character configurations of the folder";
@@ -35,7 +35,7 @@ TEST_F(CatalogTest, ConfigurationLookupsAreExact) {
   EXPECT_EQ(mgr->GetSimBuildConf("小树"), nullptr);
 }
 
-TEST_F(CatalogTest, LocalDataIsOneAssetForTheRun) {
+TEST_F(Catalog, LocalDataIsOneAssetForTheRun) {
   auto a = GameResMgr::LocalDataConf();
   ASSERT_NE(a, nullptr);
   ASSERT_NE(a->levelConf, nullptr);
@@ -43,7 +43,7 @@ TEST_F(CatalogTest, LocalDataIsOneAssetForTheRun) {
   EXPECT_EQ(GameResMgr::LocalDataConf(), a) << "kept even when the store forgets what it loaded";
 }
 
-TEST_F(CatalogTest, CharacterTemplatesFallBackToTheBundle) {
+TEST_F(Catalog, CharacterTemplatesFallBackToTheBundle) {
   EXPECT_NE(mgr->RolePrefabList("僵尸"), nullptr);
   EXPECT_TRUE(engine::Log::TakeLines().empty()) << "found in the folder: the bundle is not opened";
 
@@ -59,7 +59,7 @@ TEST_F(CatalogTest, CharacterTemplatesFallBackToTheBundle) {
   EXPECT_EQ(mgr->RolePrefabList("nobody"), nullptr);
 }
 
-TEST_F(CatalogTest, ListFormsMapFoundNamesOnce) {
+TEST_F(Catalog, ListFormsMapFoundNamesOnce) {
   EXPECT_FALSE(mgr->RolePrefabList(std::vector<std::string>{}).has_value());
   auto m = mgr->RolePrefabList(std::vector<std::string>{"僵尸", "nobody", "兔兔豌豆射手", "僵尸", ""});
   ASSERT_TRUE(m.has_value());

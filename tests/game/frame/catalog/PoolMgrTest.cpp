@@ -12,7 +12,7 @@ class PoolOwner : public engine::Component {
 };
 LH_REGISTER_COMPONENT(PoolOwner);
 
-class PoolTest : public ::testing::Test {
+class Pool : public ::testing::Test {
  protected:
   void SetUp() override {
     PoolMgr::Instance().Clear();
@@ -24,7 +24,7 @@ class PoolTest : public ::testing::Test {
   PoolMgr& pool = PoolMgr::Instance();
 };
 
-TEST_F(PoolTest, ReusesParkedObjectsInReturnOrder) {
+TEST_F(Pool, ReusesParkedObjectsInReturnOrder) {
   auto* a = pool.GetObj(bolt);
   auto* b = pool.GetObj(bolt);
   EXPECT_EQ(a->name, "Bolt") << "a fresh clone carries the template's name";
@@ -43,7 +43,7 @@ TEST_F(PoolTest, ReusesParkedObjectsInReturnOrder) {
   EXPECT_NE(pool.GetObj(bolt), a) << "an empty list clones again";
 }
 
-TEST_F(PoolTest, ClearForgetsParkedObjectsButLeavesHolders) {
+TEST_F(Pool, ClearForgetsParkedObjectsButLeavesHolders) {
   auto* a = pool.GetObj(bolt);
   pool.Pushobj(a);
   pool.Clear();
@@ -52,7 +52,7 @@ TEST_F(PoolTest, ClearForgetsParkedObjectsButLeavesHolders) {
   EXPECT_EQ(a->parent()->name, "Bolt") << "the hidden object still hangs under its holder";
 }
 
-TEST_F(PoolTest, HolderIsRemadeInANewScene) {
+TEST_F(Pool, HolderIsRemadeInANewScene) {
   auto* a = pool.GetObj(bolt);
   pool.Pushobj(a);
   world.Destroy(world.Find("PoolObj"));
@@ -64,7 +64,7 @@ TEST_F(PoolTest, HolderIsRemadeInANewScene) {
   EXPECT_EQ(b->parent()->parent()->name, "PoolObj");
 }
 
-TEST_F(PoolTest, DelayedReturnWaitsTwoFrameEnds) {
+TEST_F(Pool, DelayedReturnWaitsTwoFrameEnds) {
   auto* holder = world.CreateObject("Shooter");
   auto* owner = holder->AddComponent<PoolOwner>();
   auto* a = pool.GetObj(bolt);

@@ -1,0 +1,158 @@
+// The save manager: first-run defaults, add operations that skip duplicates but always write, and
+// recovery from a save file that cannot be read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/Storage.h"
+#include "engine/World.h"
+#include "game/frame/save/DataSaveMgr.h"
+#include "support/Session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFile = "Game/Player/Player_0.1.4.qsv";
+
+std::string Read(const std::string& rel) {
+  std::ifstream in(engine::Storage::root() + "/" + rel);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void Write(const std::string& rel, const std::string& text) {
+  fs::create_directories(fs::path(engine::Storage::root() + "/" + rel).parent_path());
+  std::ofstream(engine::Storage::root() + "/" + rel) << text;
+}
+
+class SaveData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Storage::SetRoot(testsupport::TempDir("save"));
+    engine::Log::SetEnabled(true);
+    engine::Log::TakeLines();
+  }
+  /// A scene with the manager, run to its first frame.
+  DataSaveMgr* Start() {
+    world = std::make_unique<engine::World>();
+    auto* m = world->CreateObject("DataSaveMgr")->AddComponent<DataSaveMgr>();
+    world->Step(0.02f);
+    return m;
+  }
+  std::unique_ptr<engine::World> world;
+};
+
+TEST_F(SaveData, FirstRunWritesDefaultsAndSecondRunKeepsThem) {
+  auto* m = Start();
+  EXPECT_EQ(m->saveName, "Player_0.1.4.qsv");
+  EXPECT_EQ(m->playerData.playerName, "player");
+  EXPECT_EQ(m->playerData.roleList, (std::vector<std::string>{"低阶史莱姆", "兔兔豌豆射手"}));
+  EXPECT_EQ(m->playerData.buildList, (std::vector<std::string>{"小树木", "小浆果丛", "小金矿"}));
+  EXPECT_EQ(m->playerData.simRoleList, (std::vector<std::string>{"稻草工人"}));
+  EXPECT_EQ(m->playerData.coin, 0);
+  EXPECT_TRUE(m->playerData.finishedLevelIdList.empty());
+  EXPECT_EQ(m->playerData.unlockLevelIdList, (std::vector<int>{0}));
+  EXPECT_EQ(engine::Log::TakeLines(), (std::vector<std::string>{"Saving player data at: " + kFile}));
+  EXPECT_TRUE(engine::SaveLib::KeyExists(kFile, "player"));
+
+  m->AddPlayerCoin(7);
+  std::string before = Read(kFile);
+  m = Start();
+  EXPECT_EQ(m->playerData.coin, 7) << "every scene reads the record fresh";
+  EXPECT_EQ(Read(kFile), before);
+  EXPECT_EQ(engine::Log::TakeLines(), (std::vector<std::string>{"Player data already exists at: " + kFile}));
+}
+
+TEST_F(SaveData, AddOperationsSkipDuplicatesButAlwaysWrite) {
+  auto* m = Start();
+  auto role = std::make_shared<RoleAbConf>();
+  role->roleName = "僵尸";
+  auto known = std::make_shared<RoleAbConf>();
+  known->roleName = "低阶史莱姆";
+  auto build = std::make_shared<SimBuildConf>();
+  build->simBuild.buildName = "小金矿";
+  auto worker = std::make_shared<SimRoleConf>();
+  worker->simRoleAb.roleName = "伐木工人";
+
+  // Winning the same level twice: coins twice, everything else once.
+  for (int win = 0; win < 2; ++win) {
+    m->AddPlayerCoin(50);
+    m->AddPlayerRole({role, known});
+    m->AddPlayerBuild({build});
+    m->AddPlayerWorker({worker});
+    m->AddPlayerFinishedLevel({0});
+    m->AddPlayerUnlockLevel({1, 0});
+  }
+  m = Start();
+  EXPECT_EQ(m->playerData.coin, 100);
+  EXPECT_EQ(m->playerData.roleList, (std::vector<std::string>{"低阶史莱姆", "兔兔豌豆射手", "僵尸"}));
+  EXPECT_EQ(m->playerData.buildList.size(), 3u);
+  EXPECT_EQ(m->playerData.simRoleList, (std::vector<std::string>{"稻草工人", "伐木工人"}));
+  EXPECT_EQ(m->playerData.finishedLevelIdList, (std::vector<int>{0}));
+  EXPECT_EQ(m->playerData.unlockLevelIdList, (std::vector<int>{0, 1}));
+
+  m->playerData.coin = 999;  // an in-memory change, written by the next add even when it adds nothing
+  m->AddPlayerRole({});
+  EXPECT_EQ(Start()->playerData.coin, 999);
+}
+
+TEST_F(SaveData, EachReplaceFirstKeepsTheLastGoodFileAsBackup) {
+  auto* m = Start();
+  std::string first = Read(kFile);
+  m->AddPlayerCoin(5);
+  EXPECT_EQ(Read(kFile + ".bak"), first);
+  std::string second = Read(kFile);
+  m->AddPlayerCoin(5);
+  EXPECT_EQ(Read(kFile + ".bak"), second);
+}
+
+TEST_F(SaveData, UnreadableSaveIsKeptAsideAndTheBackupRestored) {
+  const std::string good = R"({"player": {"playerName": "player", "roleList": ["僵尸"], "buildList": [],
+    "simRoleList": [], "coin": 42, "finishedLevelIdList": [0], "unlockLevelIdList": [0, 1]}})";
+  struct Case {
+    const char* what;
+    std::string damaged;
+  } cases[] = {
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"not JSON", "\x01\x02 garbage"},
+      {"not an object", "[1, 2, 3]"},
+      {"wrong shape", R"({"player": {"playerName": "player", "coin": "lots"}})"},
+      {"empty", ""},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Write(kFile, c.damaged);
+    Write(kFile + ".bak", good);
+    auto* m = Start();
+    EXPECT_EQ(m->playerData.coin, 42) << "progress comes back from the backup";
+    EXPECT_EQ(m->playerData.roleList, (std::vector<std::string>{"僵尸"}));
+    EXPECT_EQ(Read(kFile + ".unreadable"), c.damaged) << "the damaged file is kept aside";
+    auto lines = engine::Log::TakeLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("kept it as " + kFile + ".unreadable"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("restored the last good save"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], "Player data already exists at: " + kFile);
+  }
+}
+
+TEST_F(SaveData, UnreadableSaveWithoutBackupStartsOverAndKeepsEveryDamagedFile) {
+  Write(kFile, "{broken");
+  Write(kFile + ".unreadable", "an earlier damaged file");
+  auto* m = Start();
+  EXPECT_EQ(m->playerData.coin, 0);
+  EXPECT_EQ(m->playerData.roleList.size(), 2u) << "first-run defaults";
+  EXPECT_EQ(Read(kFile + ".unreadable"), "an earlier damaged file");
+  EXPECT_EQ(Read(kFile + ".unreadable-2"), "{broken");
+  auto lines = engine::Log::TakeLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("no good backup"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1], "Saving player data at: " + kFile);
+}
+
+}  // namespace
