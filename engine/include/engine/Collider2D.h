@@ -1,0 +1,51 @@
+#pragma once
+/// 2D collision volumes. A collider lies in the plane of its object's z, placed by its object's
+/// transform (position, rotation and lossy scale). Colliders take part in ray casts (triggers
+/// included) and in trigger contacts: whenever two colliders on different objects, at least one
+/// of them a trigger, start or stop overlapping, the components of both objects are told
+/// (OnTriggerEnter2D / OnTriggerExit2D) before Update of the frame that notices it.
+#include <array>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+/// A collider's outline in world space at this moment, as the physics sees it.
+struct ColliderShape {
+  bool circle = false;
+  Vec2 center;                 ///< circle: its centre; box: the middle of the corners
+  float radius = 0;            ///< circle only, world units
+  std::array<Vec2, 4> corners; ///< box only, counter-clockwise
+  float z = 0;                 ///< the plane the collider lies in (its object's world z)
+  Vec2 min, max;               ///< axis-aligned bounds
+  /// True for a box squashed to no area (a zero scale); such a collider touches nothing.
+  bool empty = false;
+
+  bool Contains(Vec2 p) const;
+  /// Strict overlap: shapes that only share an edge or a point do not touch.
+  bool Overlaps(const ColliderShape& o) const;
+};
+
+class Collider2D : public Component {
+  LH_COMPONENT(Collider2D)
+ public:
+  /// Centre of the volume in the object's local space (scaled and rotated with it).
+  Vec2 offset;
+  /// A trigger reports contacts; a plain collider is only hit by ray casts (and by triggers).
+  bool isTrigger = false;
+
+  static void Fields(FieldList<Collider2D>& f);
+
+  /// The outline in world space now.
+  virtual ColliderShape WorldShape() const = 0;
+  bool OverlapPoint(Vec2 worldPoint) const { return WorldShape().Contains(worldPoint); }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  Collider2D() = default;
+};
+
+}  // namespace engine

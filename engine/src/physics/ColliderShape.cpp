@@ -1,0 +1,74 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Collider2D.h"
+
+namespace engine {
+
+namespace {
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// The point of a box's outline (or inside it) nearest to `p`.
+Vec2 ClosestOnBox(const ColliderShape& s, Vec2 p) {
+  if (s.Contains(p)) return p;
+  Vec2 best = s.corners[0];
+  float bestD = INFINITY;
+  for (int i = 0; i < 4; ++i) {
+    Vec2 a = s.corners[i], b = s.corners[(i + 1) % 4];
+    Vec2 ab = b - a;
+    float len2 = Vec2::Dot(ab, ab);
+    float t = len2 > 0 ? Clamp01(Vec2::Dot(p - a, ab) / len2) : 0;
+    Vec2 q = a + ab * t;
+    float d = Vec2::Dot(p - q, p - q);
+    if (d < bestD) { bestD = d; best = q; }
+  }
+  return best;
+}
+
+// Projections of both boxes on each edge normal; a gap on any axis separates them.
+bool BoxesOverlap(const ColliderShape& a, const ColliderShape& b) {
+  for (const ColliderShape* s : {&a, &b}) {
+    for (int i = 0; i < 4; ++i) {
+      Vec2 e = s->corners[(i + 1) % 4] - s->corners[i];
+      Vec2 n{e.y, -e.x};
+      float amin = INFINITY, amax = -INFINITY, bmin = INFINITY, bmax = -INFINITY;
+      for (int k = 0; k < 4; ++k) {
+        float pa = Vec2::Dot(a.corners[k], n), pb = Vec2::Dot(b.corners[k], n);
+        amin = std::min(amin, pa); amax = std::max(amax, pa);
+        bmin = std::min(bmin, pb); bmax = std::max(bmax, pb);
+      }
+      if (amax <= bmin || bmax <= amin) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ColliderShape::Contains(Vec2 p) const {
+  if (empty) return false;
+  if (circle) return Vec2::Dot(p - center, p - center) <= radius * radius;
+  // Counter-clockwise corners: inside is to the left of every edge.
+  for (int i = 0; i < 4; ++i)
+    if (Cross(corners[(i + 1) % 4] - corners[i], p - corners[i]) < 0) return false;
+  return true;
+}
+
+bool ColliderShape::Overlaps(const ColliderShape& o) const {
+  if (empty || o.empty) return false;
+  if (circle && o.circle) {
+    float r = radius + o.radius;
+    return Vec2::Dot(center - o.center, center - o.center) < r * r;
+  }
+  if (circle != o.circle) {
+    const ColliderShape& c = circle ? *this : o;
+    const ColliderShape& box = circle ? o : *this;
+    if (box.Contains(c.center)) return true;
+    Vec2 q = ClosestOnBox(box, c.center);
+    return Vec2::Dot(q - c.center, q - c.center) < c.radius * c.radius;
+  }
+  return BoxesOverlap(*this, o);
+}
+
+}  // namespace engine

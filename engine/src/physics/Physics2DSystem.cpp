@@ -1,0 +1,121 @@
+#include "physics/Physics2DSystem.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+const bool kRegistered = World::RegisterSystem([] { return std::make_unique<Physics2DSystem>(); });
+
+// Destroy takes effect at the end of the frame, but a collider being destroyed already stops
+// touching and being hit.
+bool TakesPart(const Collider2D& c) {
+  return c.isActiveAndEnabled() && !c.destroyPending() && !c.gameObject().destroyPending();
+}
+
+// Contacts are told to the components of an object that is still there and active.
+void Tell(Collider2D* self, Collider2D* other, bool enter) {
+  if (!self) return;
+  GameObject& g = self->gameObject();
+  if (g.destroyPending() || !g.activeInHierarchy()) return;
+  // A handler may add components or destroy things: work on a snapshot and recheck each one.
+  std::vector<Ref<Component>> targets;
+  for (auto& c : g.components()) targets.emplace_back(c.get());
+  Ref<Collider2D> otherRef(other);
+  for (auto& t : targets) {
+    Component* c = t.get();
+    if (!c || c->destroyPending() || !c->isActiveAndEnabled()) continue;
+    if (enter) c->OnTriggerEnter2D(otherRef.get());
+    else c->OnTriggerExit2D(otherRef.get());
+  }
+}
+
+}  // namespace
+
+Physics2DSystem* Physics2DSystem::Current() {
+  World* w = World::CurrentOrNull();
+  return w ? w->GetSystem<Physics2DSystem>() : nullptr;
+}
+
+void Physics2DSystem::Add(Collider2D* c) {
+  std::erase_if(colliders_, [](const Ref<Collider2D>& r) { return !r; });
+  auto at = std::lower_bound(colliders_.begin(), colliders_.end(), c->instanceId(),
+                             [](const Ref<Collider2D>& r, std::uint64_t id) { return r->instanceId() < id; });
+  if (at != colliders_.end() && at->get() == c) return;
+  colliders_.insert(at, Ref<Collider2D>(c));
+}
+
+void Physics2DSystem::Remove(Collider2D* c) {
+  std::erase_if(colliders_, [c](const Ref<Collider2D>& r) { return !r || r.get() == c; });
+}
+
+std::vector<Physics2DSystem::Entry> Physics2DSystem::Snapshot() const {
+  std::vector<Entry> out;
+  out.reserve(colliders_.size());
+  for (auto& r : colliders_) {
+    Collider2D* c = r.get();
+    if (!c || !TakesPart(*c)) continue;
+    out.push_back({c, c->WorldShape()});
+  }
+  return out;
+}
+
+void Physics2DSystem::Run(FramePhase phase, World&) {
+  if (phase == FramePhase::Physics) UpdateContacts();
+}
+
+void Physics2DSystem::UpdateContacts() {
+  std::vector<Entry> live = Snapshot();
+
+  // Sweep along x: only colliders whose bounds overlap in x are tested further.
+  std::vector<std::size_t> byMinX(live.size());
+  for (std::size_t i = 0; i < live.size(); ++i) byMinX[i] = i;
+  std::sort(byMinX.begin(), byMinX.end(), [&](std::size_t l, std::size_t r) {
+    if (live[l].shape.min.x != live[r].shape.min.x) return live[l].shape.min.x < live[r].shape.min.x;
+    return l < r;
+  });
+  std::map<PairKey, Contact> now;
+  for (std::size_t i = 0; i < byMinX.size(); ++i) {
+    const Entry& a = live[byMinX[i]];
+    if (a.shape.empty) continue;
+    for (std::size_t j = i + 1; j < byMinX.size(); ++j) {
+      const Entry& b = live[byMinX[j]];
+      if (b.shape.min.x >= a.shape.max.x) break;
+      if (b.shape.empty) continue;
+      if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
+      if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
+      if (b.shape.min.y >= a.shape.max.y || a.shape.min.y >= b.shape.max.y) continue;
+      if (!a.shape.Overlaps(b.shape)) continue;
+      Collider2D* lo = a.collider;
+      Collider2D* hi = b.collider;
+      if (hi->instanceId() < lo->instanceId()) std::swap(lo, hi);
+      now[{lo->instanceId(), hi->instanceId()}] = Contact{lo, hi};
+    }
+  }
+
+  // Exits first (a collider that left one volume and entered another hears it in that order),
+  // then enters, each in order of the pair's instance ids. The contact lists are settled before
+  // any handler runs, so handlers that move or destroy things are seen next frame.
+  std::vector<Contact> exits, enters;
+  for (auto& [key, c] : contacts_)
+    if (!now.count(key)) exits.push_back(c);
+  for (auto& [key, c] : now)
+    if (!contacts_.count(key)) enters.push_back(c);
+  contacts_ = std::move(now);
+
+  for (auto& c : exits) {
+    // Either side may be gone; a destroyed collider is reported to the other side as null.
+    Collider2D* a = c.a.get();
+    Collider2D* b = c.b.get();
+    Tell(a, b, false);
+    Tell(b, a, false);
+  }
+  for (auto& c : enters) {
+    Tell(c.a.get(), c.b.get(), true);
+    Tell(c.b.get(), c.a.get(), true);
+  }
+}
+
+}  // namespace engine
