@@ -52,6 +52,9 @@ class Skeleton : public Component {
   std::shared_ptr<Sprite> AttachmentOf(const std::string& slotName) const;
   /// The renderer the skeleton draws through, or null.
   MeshRenderer* meshRenderer() const;
+  /// Whether an enabled SkeletonPartsRenderer on an active object below this one draws the slot
+  /// instead of the body.
+  bool SlotDrawnByParts(const std::string& slotName) const;
 
   void Awake() override { Initialize(); }
 };

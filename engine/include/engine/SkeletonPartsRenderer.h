@@ -1,7 +1,8 @@
 #pragma once
 /// Draws some slots of a skeleton through the MeshRenderer on its own object, so those parts can
-/// sort, mask and take materials apart from the body. The skeleton leaves the claimed slots out
-/// of its own drawing while this component is enabled on an active object.
+/// sort, mask and take materials apart from the body. Placed below the skeleton's object; while
+/// it is enabled on an active object the skeleton leaves the claimed slots out of its own drawing
+/// (Skeleton::SlotDrawnByParts).
 #include <string>
 #include <vector>
 

@@ -10,11 +10,6 @@ namespace engine {
 
 namespace {
 
-bool InMask(const Collider2D& c, int mask) {
-  int layer = c.gameObject().layer;
-  return layer >= 0 && layer < 32 && (static_cast<unsigned>(mask) >> layer) & 1u;
-}
-
 // Where a segment from `p` along unit `d` (length `len`) first meets the shape: t along it
 // and the outward normal there. A start inside gives t = 0 and the normal against the ray.
 bool CastShape(const ColliderShape& s, Vec2 p, Vec2 d, float len, float& t, Vec2& normal) {
@@ -75,8 +70,7 @@ std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, int 
   Physics2DSystem* phys = Physics2DSystem::Current();
   if (!phys || !(distance >= 0)) return hits;
   Vec2 d = direction.Normalized();
-  for (auto& e : phys->Snapshot()) {
-    if (!InMask(*e.collider, layerMask)) continue;
+  for (auto& e : phys->Snapshot(layerMask)) {
     const ColliderShape& s = e.shape;
     // Cheap rejection on the bounds of the whole segment.
     if (std::isfinite(distance)) {
@@ -134,8 +128,7 @@ std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float
   Physics2DSystem* phys = Physics2DSystem::Current();
   Vec3 dir = ray.direction.Normalized();
   if (!phys || std::fabs(dir.z) < 1e-6f) return hits;  // a ray along the plane meets no plane
-  for (auto& e : phys->Snapshot()) {
-    if (!InMask(*e.collider, layerMask)) continue;
+  for (auto& e : phys->Snapshot(layerMask)) {
     float t = (e.shape.z - ray.origin.z) / dir.z;
     if (t < 0 || t > distance) continue;
     Vec2 p = (ray.origin + dir * t).xy();

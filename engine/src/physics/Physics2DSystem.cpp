@@ -51,12 +51,14 @@ void Physics2DSystem::Remove(Collider2D* c) {
   std::erase_if(colliders_, [c](const Ref<Collider2D>& r) { return !r || r.get() == c; });
 }
 
-std::vector<Physics2DSystem::Entry> Physics2DSystem::Snapshot() const {
+std::vector<Physics2DSystem::Entry> Physics2DSystem::Snapshot(int layerMask) const {
   std::vector<Entry> out;
   out.reserve(colliders_.size());
   for (auto& r : colliders_) {
     Collider2D* c = r.get();
     if (!c || !TakesPart(*c)) continue;
+    int layer = c->gameObject().layer;
+    if (layer < 0 || layer >= 32 || !((static_cast<unsigned>(layerMask) >> layer) & 1u)) continue;
     out.push_back({c, c->WorldShape()});
   }
   return out;
@@ -69,41 +71,51 @@ void Physics2DSystem::Run(FramePhase phase, World&) {
 void Physics2DSystem::UpdateContacts() {
   std::vector<Entry> live = Snapshot();
 
-  // Sweep along x: only colliders whose bounds overlap in x are tested further.
-  std::vector<std::size_t> byMinX(live.size());
-  for (std::size_t i = 0; i < live.size(); ++i) byMinX[i] = i;
-  std::sort(byMinX.begin(), byMinX.end(), [&](std::size_t l, std::size_t r) {
-    if (live[l].shape.min.x != live[r].shape.min.x) return live[l].shape.min.x < live[r].shape.min.x;
-    return l < r;
-  });
-  std::map<PairKey, Contact> now;
-  for (std::size_t i = 0; i < byMinX.size(); ++i) {
-    const Entry& a = live[byMinX[i]];
+  // Sweep along x: only colliders whose bounds overlap in x are tested further. The order of
+  // the sweep does not matter: contacts are sorted by their instance ids below.
+  std::sort(live.begin(), live.end(), [](const Entry& l, const Entry& r) { return l.shape.min.x < r.shape.min.x; });
+  struct Touch {
+    PairKey key;
+    Collider2D *a, *b;
+  };
+  std::vector<Touch> now;
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    const Entry& a = live[i];
     if (a.shape.empty) continue;
-    for (std::size_t j = i + 1; j < byMinX.size(); ++j) {
-      const Entry& b = live[byMinX[j]];
+    for (std::size_t j = i + 1; j < live.size(); ++j) {
+      const Entry& b = live[j];
       if (b.shape.min.x >= a.shape.max.x) break;
-      if (b.shape.empty) continue;
+      if (b.shape.empty || b.shape.min.y >= a.shape.max.y || a.shape.min.y >= b.shape.max.y) continue;
       if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
       if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
-      if (b.shape.min.y >= a.shape.max.y || a.shape.min.y >= b.shape.max.y) continue;
       if (!a.shape.Overlaps(b.shape)) continue;
       Collider2D* lo = a.collider;
       Collider2D* hi = b.collider;
       if (hi->instanceId() < lo->instanceId()) std::swap(lo, hi);
-      now[{lo->instanceId(), hi->instanceId()}] = Contact{lo, hi};
+      now.push_back({{lo->instanceId(), hi->instanceId()}, lo, hi});
     }
   }
 
   // Exits first (a collider that left one volume and entered another hears it in that order),
   // then enters, each in order of the pair's instance ids. The contact lists are settled before
   // any handler runs, so handlers that move or destroy things are seen next frame.
-  std::vector<Contact> exits, enters;
-  for (auto& [key, c] : contacts_)
-    if (!now.count(key)) exits.push_back(c);
-  for (auto& [key, c] : now)
-    if (!contacts_.count(key)) enters.push_back(c);
-  contacts_ = std::move(now);
+  std::sort(now.begin(), now.end(), [](const Touch& l, const Touch& r) { return l.key < r.key; });
+  std::vector<Contact> exits, enters, kept;
+  kept.reserve(now.size());
+  std::size_t o = 0, n = 0;
+  while (o < contacts_.size() || n < now.size()) {
+    if (n == now.size() || (o < contacts_.size() && contacts_[o].key < now[n].key)) {
+      exits.push_back(std::move(contacts_[o++]));
+    } else if (o == contacts_.size() || now[n].key < contacts_[o].key) {
+      enters.push_back({now[n].key, now[n].a, now[n].b});
+      kept.push_back(enters.back());
+      ++n;
+    } else {
+      kept.push_back(std::move(contacts_[o++]));
+      ++n;
+    }
+  }
+  contacts_ = std::move(kept);
 
   for (auto& c : exits) {
     // Either side may be gone; a destroyed collider is reported to the other side as null.

@@ -2,7 +2,6 @@
 // The physics of one world: the colliders that take part (enabled on active objects, kept in
 // creation order) and the trigger contacts between them, updated once a frame before Update.
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -24,8 +23,9 @@ class Physics2DSystem final : public System {
     Collider2D* collider;
     ColliderShape shape;
   };
-  /// The colliders that take part now (not being destroyed), in creation order.
-  std::vector<Entry> Snapshot() const;
+  /// The colliders on the layers of `layerMask` that take part now (not being destroyed), in
+  /// creation order.
+  std::vector<Entry> Snapshot(int layerMask = -1) const;
 
   /// The physics of the current world (null outside a world).
   static Physics2DSystem* Current();
@@ -33,12 +33,13 @@ class Physics2DSystem final : public System {
  private:
   using PairKey = std::pair<std::uint64_t, std::uint64_t>;  // instance ids, lower first
   struct Contact {
+    PairKey key;
     Ref<Collider2D> a, b;  // a has the lower instance id
   };
   void UpdateContacts();
 
   std::vector<Ref<Collider2D>> colliders_;  // sorted by instance id
-  std::map<PairKey, Contact> contacts_;
+  std::vector<Contact> contacts_;           // sorted by key
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/Skeleton.h"
 
+#include <algorithm>
+
 #include "engine/MeshRenderer.h"
+#include "engine/SkeletonPartsRenderer.h"
 
 namespace engine {
 
@@ -64,5 +67,13 @@ std::shared_ptr<Sprite> Skeleton::AttachmentOf(const std::string& slotName) cons
 }
 
 MeshRenderer* Skeleton::meshRenderer() const { return gameObject().GetComponent<MeshRenderer>(); }
+
+bool Skeleton::SlotDrawnByParts(const std::string& slotName) const {
+  for (auto* p : gameObject().GetComponentsInChildren<SkeletonPartsRenderer>())
+    if (p->isActiveAndEnabled() && p->source() == this &&
+        std::find(p->slotNames.begin(), p->slotNames.end(), slotName) != p->slotNames.end())
+      return true;
+  return false;
+}
 
 }  // namespace engine

@@ -46,7 +46,7 @@ class Raycasts : public ::testing::Test {
     g->AddComponent<CircleCollider2D>();
     return *g;
   }
-  static std::vector<std::string> Names(const std::vector<RaycastHit2D>& hits) {
+  static std::vector<std::string> HitNames(const std::vector<RaycastHit2D>& hits) {
     std::vector<std::string> out;
     for (auto& h : hits) out.push_back(h.gameObject()->name);
     return out;
@@ -62,7 +62,7 @@ TEST_F(Raycasts, FilterByLayerAndOrderByDistance) {
     const char* what;
     Vec2 origin, dir;
     float distance;
-    std::initializer_list<std::string> layers;  // empty: every layer
+    std::vector<std::string> layers;  // empty: every layer
     Names hits;
   };
   const float inf = Physics2D::kInfinity;
@@ -81,13 +81,17 @@ TEST_F(Raycasts, FilterByLayerAndOrderByDistance) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    int mask = c.layers.size() ? LayerMask::GetMask(c.layers) : Physics2D::kAllLayers;
+    int mask = c.layers.empty() ? Physics2D::kAllLayers : 0;
+    for (auto& l : c.layers)
+      if (int n = LayerMask::NameToLayer(l); n >= 0) mask |= 1 << n;
     auto all = Physics2D::RaycastAll(c.origin, c.dir, c.distance, mask);
-    EXPECT_EQ(Names(all), c.hits);
+    EXPECT_EQ(HitNames(all), c.hits);
     for (std::size_t i = 1; i < all.size(); ++i) EXPECT_LE(all[i - 1].distance, all[i].distance);
     RaycastHit2D nearest = Physics2D::Raycast(c.origin, c.dir, c.distance, mask);
     EXPECT_EQ(bool(nearest), !c.hits.empty());
-    if (nearest) EXPECT_EQ(nearest.gameObject()->name, *c.hits.begin());
+    if (nearest) {
+      EXPECT_EQ(nearest.gameObject()->name, c.hits.front());
+    }
   }
 }
 
@@ -110,15 +114,15 @@ TEST_F(Raycasts, HitPointDistanceAndNormal) {
 
 TEST_F(Raycasts, TowardsAPointAndBetweenTwoPoints) {
   // Only the direction comes from the end point: the ray may reach past it.
-  EXPECT_EQ(Names(Physics2D::RaycastAllTowards({0, 0}, {1, 0}, 5.6f)), (Names{"role3", "ground5"}));
-  EXPECT_EQ(Names(Physics2D::RaycastAllTowards({3, 0}, {3, 0}, 100)), (Names{"role3"}));
-  EXPECT_EQ(Names(Physics2D::LinecastAll({0, 0}, {4.6f, 0})), (Names{"role3", "ground5"}));
+  EXPECT_EQ(HitNames(Physics2D::RaycastAllTowards({0, 0}, {1, 0}, 5.6f)), (Names{"role3", "ground5"}));
+  EXPECT_EQ(HitNames(Physics2D::RaycastAllTowards({3, 0}, {3, 0}, 100)), (Names{"role3"}));
+  EXPECT_EQ(HitNames(Physics2D::LinecastAll({0, 0}, {4.6f, 0})), (Names{"role3", "ground5"}));
   EXPECT_EQ(Physics2D::Linecast({0, 0}, {2.4f, 0}).collider.get(), nullptr);
 }
 
 TEST_F(Raycasts, EqualDistancesComeInCreationOrder) {
   Box("twinB", {3, 0}, "Role");  // same place as role3, made later
-  EXPECT_EQ(Names(Physics2D::RaycastAll({0, 0}, {1, 0}, 3, LayerMask::GetMask({"Role"}))), (Names{"role3", "twinB"}));
+  EXPECT_EQ(HitNames(Physics2D::RaycastAll({0, 0}, {1, 0}, 3, LayerMask::GetMask({"Role"}))), (Names{"role3", "twinB"}));
 }
 
 TEST_F(Raycasts, CameraRayMeetsCollidersInTheirPlanesNearestFirst) {
@@ -133,7 +137,7 @@ TEST_F(Raycasts, CameraRayMeetsCollidersInTheirPlanesNearestFirst) {
 
   Ray ray = cam->ScreenPointToRay({800, 450});  // the centre: world (5, 0)
   auto all = Physics2D::GetRayIntersectionAll(ray, Physics2D::kInfinity, LayerMask::GetMask({"Ground"}));
-  ASSERT_EQ(Names(all), (Names{"front", "ground5"}));
+  ASSERT_EQ(HitNames(all), (Names{"front", "ground5"}));
   EXPECT_FLOAT_EQ(all[0].distance, 8);
   EXPECT_FLOAT_EQ(all[1].distance, 10);
   EXPECT_FLOAT_EQ(all[1].point.x, 5);
@@ -152,7 +156,7 @@ TEST_F(Raycasts, RotatedAndMirroredBoxes) {
   mirrored.transform().SetLocalEulerAngles({0, 180, 0});
   mirrored.GetComponent<Collider2D>()->offset = {1, 0};  // mirrored: lies at x = 2
   int ui = LayerMask::GetMask({"UI"});
-  EXPECT_EQ(Names(Physics2D::RaycastAll({-5, 11.9f}, {1, 0}, 100, ui)), (Names{"turned"}));
+  EXPECT_EQ(HitNames(Physics2D::RaycastAll({-5, 11.9f}, {1, 0}, 100, ui)), (Names{"turned"}));
   RaycastHit2D m = Physics2D::Raycast({1, 10}, {1, 0}, 100, ui);
   ASSERT_TRUE(m);
   EXPECT_EQ(m.gameObject()->name, "mirrored");

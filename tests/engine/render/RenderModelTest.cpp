@@ -9,6 +9,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Project.h"
 #include "engine/Skeleton.h"
+#include "engine/SkeletonPartsRenderer.h"
 #include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
@@ -116,6 +117,14 @@ TEST_F(RenderModel, SkeletonSkinsSlotsAndReinitialise) {
   EXPECT_EQ(sk->FindSlot("body")->color, (Color{0.5f, 0.5f, 0.5f, 1}));
   EXPECT_FLOAT_EQ(sk->color.a, 1);
   EXPECT_EQ(sk->FindSlot("tail"), nullptr);
+
+  // A parts renderer below takes the slots it names out of the body's drawing.
+  GameObject* arm = world.CreateObject("arm", g);
+  arm->AddComponent<SkeletonPartsRenderer>()->slotNames = {"head"};
+  EXPECT_TRUE(sk->SlotDrawnByParts("head"));
+  EXPECT_FALSE(sk->SlotDrawnByParts("body"));
+  arm->SetActive(false);
+  EXPECT_FALSE(sk->SlotDrawnByParts("head"));
 }
 
 TEST_F(RenderModel, ParticlesPauseResumeAndRunOut) {
