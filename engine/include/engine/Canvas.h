@@ -1,0 +1,80 @@
+#pragma once
+/// The root of a UI tree. A screen-space canvas covers the screen: its rectangle is the reference
+/// resolution (2560x1440) scaled to the screen, matching the width, the height or a blend of the
+/// two (`matchWidthOrHeight` 0 = width, 1 = height), so canvas units stay the reference's units.
+/// A world-space canvas is placed by its own transform among the world's objects; its rectangle
+/// is its rect transform's size in world units.
+///
+/// Drawing and hit order: screen-space canvases above world-space ones; among canvases the higher
+/// `sortingOrder` on top (ties: later in the scene on top); inside a canvas the hierarchy order
+/// (a later sibling and its children on top of an earlier one). A canvas nested inside another is
+/// part of its outer canvas.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+class Graphic;
+class World;
+
+enum class RenderMode { ScreenSpace, WorldSpace };
+LH_ENUM_NAMES(RenderMode, {"ScreenSpace", RenderMode::ScreenSpace}, {"WorldSpace", RenderMode::WorldSpace})
+
+/// One graphic to draw, in draw order (see Canvas::DrawList).
+struct UIDrawItem {
+  Graphic* graphic = nullptr;
+  /// Corners in world space: lower-left, upper-left, upper-right, lower-right. For a
+  /// screen-space canvas these are screen pixels (origin bottom-left).
+  std::array<Vec3, 4> corners;
+  bool screenSpace = true;
+  /// The graphic's colour with the canvas groups' alpha and its control's tint applied.
+  Color color;
+  /// Of the root canvas (world-space canvases sort among sprites by these).
+  std::string sortingLayer;
+  int sortingOrder = 0;
+};
+
+class Canvas : public Component {
+  LH_COMPONENT(Canvas)
+ public:
+  RenderMode renderMode = RenderMode::ScreenSpace;
+  int sortingOrder = 0;
+  /// World-space canvases: the sorting layer they are drawn in among the sprites.
+  std::string sortingLayer = "Default";
+  Vec2 referenceResolution{2560, 1440};
+  float matchWidthOrHeight = 0.5f;
+
+  static void Fields(FieldList<Canvas>& f);
+
+  /// Screen pixels per canvas unit (1 for world space).
+  float scaleFactor() const;
+  /// The canvas rectangle's size in canvas units (screen space: the screen divided by the scale).
+  Vec2 size() const;
+  /// No canvas above it.
+  bool isRootCanvas() const;
+
+  /// Active root canvases, bottom first (the order they are drawn in).
+  static std::vector<Canvas*> RootCanvases(const World& w);
+  /// Places screen-space canvases on the screen and brings every rect transform and layout group
+  /// of the active UI up to date. Idempotent; the event system runs it before its ray casts and
+  /// before rendering, and a renderer may run it again before it draws.
+  static void UpdateAll(const World& w);
+  /// Every visible graphic of the active canvases, bottom first.
+  static std::vector<UIDrawItem> DrawList(const World& w);
+
+  /// Gives the canvas its rectangle (a RectTransform) if it was made without one.
+  void Awake() override;
+
+ private:
+  static void LayOut(GameObject& g);
+  friend class RectTransform;
+  /// Screen space: puts the canvas object at the screen's centre with the scale factor.
+  void Place();
+};
+
+}  // namespace engine

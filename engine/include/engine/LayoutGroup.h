@@ -1,0 +1,101 @@
+#pragma once
+/// Layout groups place the active children of their object (those with a RectTransform, in
+/// sibling order) inside its rectangle less the padding: in a row, in a column or in a grid.
+/// The group sets each child's anchors to its parent's upper-left corner, its size and its
+/// anchored position; a child's own placement is overridden while it is in a group. Layout is
+/// applied on every layout pass (before the pointer's ray casts and before drawing), so adding,
+/// removing, activating or reordering children takes effect at once and the result only depends on
+/// the children's order and sizes.
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/RectTransform.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+/// Distances from the edges of a rectangle, canvas units.
+struct RectOffset {
+  LH_RECORD(RectOffset)
+  float left = 0, right = 0, top = 0, bottom = 0;
+  static void Fields(FieldList<RectOffset>& f);
+};
+
+class LayoutGroup : public Component {
+  LH_COMPONENT(LayoutGroup)
+ public:
+  RectOffset padding;
+  /// Where the block of children sits when it does not fill the padded rectangle.
+  TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+  static void Fields(FieldList<LayoutGroup>& f);
+
+  /// Places the children now.
+  void Apply();
+
+ protected:
+  /// The children the group places, in order.
+  std::vector<RectTransform*> Children() const;
+  /// The padded rectangle in the object's local space.
+  Rect Inner() const;
+  /// Places `child` with its upper-left corner at `topLeft` (local space) and the given size.
+  static void Place(RectTransform& child, Vec2 topLeft, Vec2 size, const Rect& parentRect);
+  virtual void Arrange(const std::vector<RectTransform*>& children, const Rect& own) { (void)children; (void)own; }
+};
+
+/// A row (horizontal) or a column (vertical) of children, `spacing` apart.
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+  LH_COMPONENT(HorizontalOrVerticalLayoutGroup, LayoutGroup)
+ public:
+  float spacing = 0;
+  /// The group sets the children's widths: in a row, equal shares of the padded width (less the
+  /// spacing); in a column, the padded width. Otherwise each child keeps its own width.
+  bool childForceExpandWidth = false;
+  /// The same for the heights (a column shares the padded height, a row fills it).
+  bool childForceExpandHeight = false;
+
+  static void Fields(FieldList<HorizontalOrVerticalLayoutGroup>& f);
+
+ protected:
+  void ArrangeLine(const std::vector<RectTransform*>& children, const Rect& own, bool horizontal);
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+  LH_COMPONENT(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup)
+ protected:
+  void Arrange(const std::vector<RectTransform*>& children, const Rect& own) override { ArrangeLine(children, own, true); }
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+  LH_COMPONENT(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup)
+ protected:
+  void Arrange(const std::vector<RectTransform*>& children, const Rect& own) override { ArrangeLine(children, own, false); }
+};
+
+enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+LH_ENUM_NAMES(GridCorner, {"UpperLeft", GridCorner::UpperLeft}, {"UpperRight", GridCorner::UpperRight},
+              {"LowerLeft", GridCorner::LowerLeft}, {"LowerRight", GridCorner::LowerRight})
+enum class GridAxis { Horizontal, Vertical };
+LH_ENUM_NAMES(GridAxis, {"Horizontal", GridAxis::Horizontal}, {"Vertical", GridAxis::Vertical})
+enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
+LH_ENUM_NAMES(GridConstraint, {"Flexible", GridConstraint::Flexible},
+              {"FixedColumnCount", GridConstraint::FixedColumnCount}, {"FixedRowCount", GridConstraint::FixedRowCount})
+
+/// Cells of `cellSize`, `spacing` apart, filled from `startCorner` along `startAxis`. Flexible:
+/// as many columns (horizontal start axis) or rows (vertical) as fit, at least one.
+class GridLayoutGroup : public LayoutGroup {
+  LH_COMPONENT(GridLayoutGroup, LayoutGroup)
+ public:
+  Vec2 cellSize{100, 100};
+  Vec2 spacing;
+  GridCorner startCorner = GridCorner::UpperLeft;
+  GridAxis startAxis = GridAxis::Horizontal;
+  GridConstraint constraint = GridConstraint::Flexible;
+  int constraintCount = 2;
+
+  static void Fields(FieldList<GridLayoutGroup>& f);
+
+ protected:
+  void Arrange(const std::vector<RectTransform*>& children, const Rect& own) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+/// Placement of a UI element inside its parent's rectangle. The anchors are fractions of the
+/// parent's rectangle (0,0 lower-left, 1,1 upper-right); `anchoredPosition` is the offset of the
+/// pivot from the anchor point, and `sizeDelta` the size beyond the span of the anchors, both in
+/// canvas units (the 2560x1440 reference canvas, whatever the screen).
+///
+/// Under a parent that has a rectangle, the rect transform owns the x and y of the object's local
+/// position: it writes them from its fields. Moving the object's transform directly (for example
+/// setting its world position to the pointer) is taken over into `anchoredPosition` at the next
+/// layout pass, so either way of placing an element works. The top of a world-space canvas, or a
+/// rect transform without a rectangle above it, leaves its transform alone.
+#include <array>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+class Canvas;
+
+/// An axis-aligned rectangle: lower-left corner and size.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  Vec2 min() const { return {x, y}; }
+  Vec2 max() const { return {x + width, y + height}; }
+  Vec2 center() const { return {x + width / 2, y + height / 2}; }
+  Vec2 size() const { return {width, height}; }
+  bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  static Rect MinMax(Vec2 mn, Vec2 mx) { return {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y}; }
+  /// The bounding box of some points (empty at the origin for none).
+  static Rect Bounds(const std::vector<Vec2>& points);
+};
+
+/// Where content sits inside a rectangle: text in its label, children in a layout group.
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+LH_ENUM_NAMES(TextAnchor, {"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter},
+              {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft},
+              {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+              {"LowerLeft", TextAnchor::LowerLeft}, {"LowerCenter", TextAnchor::LowerCenter},
+              {"LowerRight", TextAnchor::LowerRight})
+/// The anchor as fractions of the rectangle: x 0 left .. 1 right, y 0 bottom .. 1 top.
+Vec2 AnchorFraction(TextAnchor a);
+
+class RectTransform : public Component {
+  LH_COMPONENT(RectTransform)
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};  ///< fractions of the own rectangle
+  Vec2 anchoredPosition;   ///< canvas units
+  Vec2 sizeDelta{100, 100};  ///< canvas units
+
+  static void Fields(FieldList<RectTransform>& f);
+
+  /// The rectangle in local canvas units, relative to the pivot (x, y is the lower-left corner).
+  Rect rect() const;
+  /// The four corners in world space (lower-left, upper-left, upper-right, lower-right); for a
+  /// screen-space canvas world space is screen pixels. Brings the layout up to date first.
+  std::array<Vec3, 4> GetWorldCorners();
+  /// The corners on screen in pixels (origin bottom-left); empty when the element is not on a
+  /// screen-space canvas and no camera maps world points to the screen.
+  std::vector<Vec2> GetScreenCorners();
+  /// The bounding box of the screen corners (zero-sized at the origin when there are none).
+  Rect screenRect();
+  /// Whether a screen point lies inside the element's (possibly rotated) rectangle.
+  bool ContainsScreenPoint(Vec2 screen);
+
+  /// The same queries as of the last layout pass (Canvas::UpdateAll), without updating anything:
+  /// for code that has just run the pass over many elements.
+  std::array<Vec3, 4> LaidOutWorldCorners() const;
+  std::vector<Vec2> LaidOutScreenCorners() const;
+  bool LaidOutContains(Vec2 screen) const;
+
+  /// The rect transform of the parent, or null.
+  RectTransform* parentRect() const;
+  /// The outermost canvas above (or on) this object, or null.
+  Canvas* rootCanvas() const;
+
+  /// Writes the local position from the fields, after taking over a direct move of the transform
+  /// and applying the layout group of the parent; ancestors are brought up to date first.
+  void Sync();
+
+  void Awake() override;
+
+ private:
+  friend class Canvas;
+  friend class LayoutGroup;
+  /// Takes a direct move of the transform since the last write over into `anchoredPosition`.
+  void TakeOverMove();
+  /// Writes the local position from the fields.
+  void WriteTransform();
+  void SyncSelf() { TakeOverMove(); WriteTransform(); }
+  bool isRootScreenCanvas() const;
+  bool drivesTransform() const;
+  /// The pivot's place in the parent's local space, from the anchors and `anchoredPosition`.
+  Vec2 PivotInParent() const;
+  Vec2 written_;
+  bool hasWritten_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/CanvasGroup.h"
+#include "engine/Graphic.h"
+#include "engine/Input.h"
+#include "engine/LayoutGroup.h"
+#include "engine/Project.h"
+#include "engine/RectTransform.h"
+#include "engine/Selectable.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace {
+bool IsScreenRoot(const Canvas& c) { return c.enabled() && c.renderMode == RenderMode::ScreenSpace && c.isRootCanvas(); }
+
+void Collect(GameObject& g, const std::map<const Graphic*, Color>& tints, const Canvas& root,
+             std::vector<UIDrawItem>& out) {
+  if (!g.activeSelf()) return;
+  float groupAlpha = CanvasGroup::AlphaOf(g);
+  for (auto* gr : g.GetComponents<Graphic>()) {
+    auto* rt = gr->rectTransform();
+    if (!gr->enabled() || !rt) continue;
+    UIDrawItem item;
+    item.graphic = gr;
+    item.corners = rt->LaidOutWorldCorners();
+    item.screenSpace = root.renderMode == RenderMode::ScreenSpace;
+    item.color = gr->color;
+    if (auto it = tints.find(gr); it != tints.end())
+      item.color = {item.color.r * it->second.r, item.color.g * it->second.g, item.color.b * it->second.b,
+                    item.color.a * it->second.a};
+    item.color.a *= groupAlpha;
+    item.sortingLayer = root.sortingLayer;
+    item.sortingOrder = root.sortingOrder;
+    if (item.color.a > 0) out.push_back(item);
+  }
+  for (auto& ch : g.children()) Collect(*ch, tints, root, out);
+}
+}  // namespace
+
+void Canvas::Fields(FieldList<Canvas>& f) {
+  f("renderMode", &Canvas::renderMode).Optional();
+  f("sortingOrder", &Canvas::sortingOrder).Optional();
+  f("sortingLayer", &Canvas::sortingLayer).Optional();
+  f("referenceResolution", &Canvas::referenceResolution).Optional();
+  f("matchWidthOrHeight", &Canvas::matchWidthOrHeight).Optional();
+  f.Dumped("scaleFactor", [](const Canvas& c) { return c.scaleFactor(); });
+}
+
+float Canvas::scaleFactor() const {
+  if (renderMode != RenderMode::ScreenSpace || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  if (Screen::width <= 0 || Screen::height <= 0) return 1;
+  // Blending the logarithms keeps the blend symmetric: half-way between x2 and x0.5 is x1.
+  float logW = std::log2(float(Screen::width) / referenceResolution.x);
+  float logH = std::log2(float(Screen::height) / referenceResolution.y);
+  return std::exp2(Lerp(logW, logH, Clamp01(matchWidthOrHeight)));
+}
+
+Vec2 Canvas::size() const {
+  if (renderMode == RenderMode::ScreenSpace && isRootCanvas()) {
+    float s = scaleFactor();
+    return {float(Screen::width) / s, float(Screen::height) / s};
+  }
+  auto* rt = gameObject().GetComponent<RectTransform>();
+  return rt ? rt->rect().size() : Vec2{};
+}
+
+bool Canvas::isRootCanvas() const {
+  for (GameObject* g = gameObject().parent(); g; g = g->parent())
+    if (auto* c = g->GetComponent<Canvas>(); c && c->enabled()) return false;
+  return true;
+}
+
+void Canvas::Awake() {
+  if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+}
+
+void Canvas::Place() {
+  Transform& t = transform();
+  float s = scaleFactor();
+  Vec3 parentScale{1, 1, 1};
+  if (Transform* p = t.parent()) parentScale = p->lossyScale();
+  auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+  t.localScale = {div(s, parentScale.x), div(s, parentScale.y), div(1, parentScale.z)};
+  t.SetRotation(Quat{});
+  t.SetPosition({float(Screen::width) / 2, float(Screen::height) / 2, 0});
+}
+
+std::vector<Canvas*> Canvas::RootCanvases(const World& w) {
+  std::vector<Canvas*> out;
+  for (auto* c : w.FindObjectsOfType<Canvas>())
+    if (c->enabled() && c->isRootCanvas()) out.push_back(c);
+  auto key = [](const Canvas* c) {
+    bool screen = c->renderMode == RenderMode::ScreenSpace;
+    return std::tuple(screen ? 1 : 0, screen ? 0 : SortingLayer::ValueOf(c->sortingLayer), c->sortingOrder);
+  };
+  std::stable_sort(out.begin(), out.end(), [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
+  return out;
+}
+
+// Parents before children, so each rectangle is laid out inside an up-to-date parent.
+void Canvas::LayOut(GameObject& g) {
+  if (!g.activeSelf()) return;
+  if (auto* rt = g.GetComponent<RectTransform>()) {
+    rt->SyncSelf();
+  } else if (auto* c = g.GetComponent<Canvas>(); c && IsScreenRoot(*c)) {
+    c->Place();
+  }
+  for (auto* lg : g.GetComponents<LayoutGroup>())
+    if (lg->enabled()) lg->Apply();
+  for (auto& ch : g.children()) LayOut(*ch);
+}
+
+void Canvas::UpdateAll(const World& w) {
+  for (auto& root : w.roots()) LayOut(*root);
+}
+
+std::vector<UIDrawItem> Canvas::DrawList(const World& w) {
+  UpdateAll(w);
+  std::vector<UIDrawItem> out;
+  for (Canvas* c : RootCanvases(w)) {
+    std::map<const Graphic*, Color> tints;
+    for (auto* s : c->gameObject().GetComponentsInChildren<Selectable>())
+      if (Graphic* g = s->tintedGraphic()) tints[g] = s->tint();
+    Collect(c->gameObject(), tints, *c, out);
+  }
+  return out;
+}
+
+LH_REGISTER_COMPONENT(Canvas);
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/LayoutGroup.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void RectOffset::Fields(FieldList<RectOffset>& f) {
+  f("left", &RectOffset::left).Optional();
+  f("right", &RectOffset::right).Optional();
+  f("top", &RectOffset::top).Optional();
+  f("bottom", &RectOffset::bottom).Optional();
+}
+
+void LayoutGroup::Fields(FieldList<LayoutGroup>& f) {
+  f("padding", &LayoutGroup::padding).Optional();
+  f("childAlignment", &LayoutGroup::childAlignment).Optional();
+}
+
+std::vector<RectTransform*> LayoutGroup::Children() const {
+  std::vector<RectTransform*> out;
+  for (auto& ch : gameObject().children()) {
+    // A destroyed child still exists until the end of the frame but no longer takes a place.
+    if (!ch->activeSelf() || ch->destroyPending()) continue;
+    if (auto* rt = ch->GetComponent<RectTransform>()) out.push_back(rt);
+  }
+  return out;
+}
+
+Rect LayoutGroup::Inner() const {
+  auto* rt = gameObject().GetComponent<RectTransform>();
+  Rect r = rt ? rt->rect() : Rect{};
+  return {r.x + padding.left, r.y + padding.bottom, r.width - padding.left - padding.right,
+          r.height - padding.top - padding.bottom};
+}
+
+void LayoutGroup::Place(RectTransform& child, Vec2 topLeft, Vec2 size, const Rect& parentRect) {
+  child.anchorMin = child.anchorMax = {0, 1};
+  child.sizeDelta = size;
+  Vec2 pivotAt{topLeft.x + child.pivot.x * size.x, topLeft.y - (1 - child.pivot.y) * size.y};
+  child.anchoredPosition = pivotAt - Vec2{parentRect.x, parentRect.y + parentRect.height};
+}
+
+void LayoutGroup::Apply() {
+  auto* rt = gameObject().GetComponent<RectTransform>();
+  if (!rt) return;
+  auto kids = Children();
+  // Moves made to the children directly are overridden by the layout, not added to it later.
+  for (auto* k : kids) k->TakeOverMove();
+  Arrange(kids, rt->rect());
+  for (auto* k : kids) k->WriteTransform();
+}
+
+void HorizontalOrVerticalLayoutGroup::Fields(FieldList<HorizontalOrVerticalLayoutGroup>& f) {
+  f("spacing", &HorizontalOrVerticalLayoutGroup::spacing).Optional();
+  f("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth).Optional();
+  f("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight).Optional();
+}
+
+void HorizontalOrVerticalLayoutGroup::ArrangeLine(const std::vector<RectTransform*>& children, const Rect& own,
+                                                  bool horizontal) {
+  if (children.empty()) return;
+  Rect inner = Inner();
+  float n = float(children.size());
+  float share = ((horizontal ? inner.width : inner.height) - spacing * (n - 1)) / n;
+  std::vector<Vec2> sizes;
+  float total = spacing * (n - 1);
+  for (auto* c : children) {
+    Vec2 s = c->rect().size();
+    if (childForceExpandWidth) s.x = horizontal ? share : inner.width;
+    if (childForceExpandHeight) s.y = horizontal ? inner.height : share;
+    total += horizontal ? s.x : s.y;
+    sizes.push_back(s);
+  }
+  Vec2 align = AnchorFraction(childAlignment);
+  float top = inner.y + inner.height;
+  if (horizontal) {
+    float x = inner.x + (inner.width - total) * align.x;
+    for (size_t i = 0; i < children.size(); ++i) {
+      Vec2 s = sizes[i];
+      Place(*children[i], {x, top - (inner.height - s.y) * (1 - align.y)}, s, own);
+      x += s.x + spacing;
+    }
+  } else {
+    float y = top - (inner.height - total) * (1 - align.y);
+    for (size_t i = 0; i < children.size(); ++i) {
+      Vec2 s = sizes[i];
+      Place(*children[i], {inner.x + (inner.width - s.x) * align.x, y}, s, own);
+      y -= s.y + spacing;
+    }
+  }
+}
+
+void GridLayoutGroup::Fields(FieldList<GridLayoutGroup>& f) {
+  f("cellSize", &GridLayoutGroup::cellSize).Optional();
+  f("spacing", &GridLayoutGroup::spacing).Optional();
+  f("startCorner", &GridLayoutGroup::startCorner).Optional();
+  f("startAxis", &GridLayoutGroup::startAxis).Optional();
+  f("constraint", &GridLayoutGroup::constraint).Optional();
+  f("constraintCount", &GridLayoutGroup::constraintCount).Optional();
+}
+
+void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children, const Rect& own) {
+  int n = int(children.size());
+  if (n == 0) return;
+  Rect inner = Inner();
+  bool rowsFirst = startAxis == GridAxis::Horizontal;
+  // Cells along the start axis before the next line begins.
+  int perLine = 1;
+  if (constraint == GridConstraint::FixedColumnCount) {
+    int cols = std::max(1, constraintCount);
+    perLine = rowsFirst ? cols : (n + cols - 1) / cols;
+  } else if (constraint == GridConstraint::FixedRowCount) {
+    int rows = std::max(1, constraintCount);
+    perLine = rowsFirst ? (n + rows - 1) / rows : rows;
+  } else {
+    float room = rowsFirst ? inner.width + spacing.x : inner.height + spacing.y;
+    float step = rowsFirst ? cellSize.x + spacing.x : cellSize.y + spacing.y;
+    perLine = step > 0 ? std::max(1, int(std::floor((room + 0.001f) / step))) : 1;
+  }
+  perLine = std::min(perLine, n);
+  int lines = (n + perLine - 1) / perLine;
+  int cols = rowsFirst ? perLine : lines;
+  int rows = rowsFirst ? lines : perLine;
+
+  Vec2 block{cols * cellSize.x + (cols - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y};
+  Vec2 align = AnchorFraction(childAlignment);
+  Vec2 start{inner.x + (inner.width - block.x) * align.x,
+             inner.y + inner.height - (inner.height - block.y) * (1 - align.y)};
+  bool fromRight = startCorner == GridCorner::UpperRight || startCorner == GridCorner::LowerRight;
+  bool fromBottom = startCorner == GridCorner::LowerLeft || startCorner == GridCorner::LowerRight;
+  for (int i = 0; i < n; ++i) {
+    int col = rowsFirst ? i % perLine : i / perLine;
+    int row = rowsFirst ? i / perLine : i % perLine;
+    if (fromRight) col = cols - 1 - col;
+    if (fromBottom) row = rows - 1 - row;
+    Vec2 topLeft{start.x + col * (cellSize.x + spacing.x), start.y - row * (cellSize.y + spacing.y)};
+    Place(*children[i], topLeft, cellSize, own);
+  }
+}
+
+LH_REGISTER_COMPONENT(HorizontalLayoutGroup);
+LH_REGISTER_COMPONENT(VerticalLayoutGroup);
+LH_REGISTER_COMPONENT(GridLayoutGroup);
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/RectTransform.h"
+
+#include <algorithm>
+
+#include "engine/Canvas.h"
+#include "engine/LayoutGroup.h"
+#include "engine/Script.h"
+
+namespace engine {
+
+namespace {
+Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+
+float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// Inside a convex quad of either winding (edges included); a collapsed quad holds nothing.
+bool QuadContains(const std::vector<Vec2>& q, Vec2 p) {
+  if (q.size() != 4) return false;
+  if (Cross(q[0], q[1], q[2]) == 0 && Cross(q[0], q[2], q[3]) == 0) return false;
+  bool neg = false, pos = false;
+  for (size_t i = 0; i < 4; ++i) {
+    float c = Cross(q[i], q[(i + 1) % 4], p);
+    neg |= c < 0;
+    pos |= c > 0;
+  }
+  return !(neg && pos);
+}
+}  // namespace
+
+Rect Rect::Bounds(const std::vector<Vec2>& points) {
+  if (points.empty()) return {};
+  Vec2 mn = points[0], mx = points[0];
+  for (Vec2 p : points) {
+    mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
+    mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+  }
+  return MinMax(mn, mx);
+}
+
+Vec2 AnchorFraction(TextAnchor a) {
+  int i = static_cast<int>(a);
+  return {float(i % 3) * 0.5f, 1.f - float(i / 3) * 0.5f};
+}
+
+void RectTransform::Fields(FieldList<RectTransform>& f) {
+  f("anchorMin", &RectTransform::anchorMin).Optional();
+  f("anchorMax", &RectTransform::anchorMax).Optional();
+  f("pivot", &RectTransform::pivot).Optional();
+  f("anchoredPosition", &RectTransform::anchoredPosition).Optional();
+  f("sizeDelta", &RectTransform::sizeDelta).Optional();
+  // Where the element is on screen as [x, y, width, height]; empty when it has no place there.
+  f.Dumped("screenRect", [](const RectTransform& r) {
+    auto corners = r.LaidOutScreenCorners();
+    if (corners.empty()) return std::vector<float>{};
+    Rect b = Rect::Bounds(corners);
+    return std::vector<float>{b.x, b.y, b.width, b.height};
+  });
+}
+
+RectTransform* RectTransform::parentRect() const {
+  GameObject* p = gameObject().parent();
+  return p ? p->GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::rootCanvas() const {
+  Canvas* found = nullptr;
+  for (GameObject* g = &gameObject(); g; g = g->parent())
+    if (auto* c = g->GetComponent<Canvas>()) found = c;
+  return found;
+}
+
+bool RectTransform::isRootScreenCanvas() const {
+  auto* c = gameObject().GetComponent<Canvas>();
+  return c && c->renderMode == RenderMode::ScreenSpace && c->isRootCanvas();
+}
+
+bool RectTransform::drivesTransform() const { return parentRect() && !isRootScreenCanvas(); }
+
+Rect RectTransform::rect() const {
+  Vec2 size = sizeDelta;
+  if (isRootScreenCanvas()) {
+    size = gameObject().GetComponent<Canvas>()->size();
+  } else if (RectTransform* p = parentRect()) {
+    size = Mul(anchorMax - anchorMin, p->rect().size()) + sizeDelta;
+  }
+  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vec2 RectTransform::PivotInParent() const {
+  Rect pr = parentRect()->rect();
+  Vec2 anchor = anchorMin + Mul(anchorMax - anchorMin, pivot);
+  return pr.min() + Mul(anchor, pr.size()) + anchoredPosition;
+}
+
+void RectTransform::TakeOverMove() {
+  if (!hasWritten_ || !drivesTransform()) return;
+  Vec3 lp = transform().localPosition;
+  if (lp.x != written_.x || lp.y != written_.y) anchoredPosition += Vec2{lp.x - written_.x, lp.y - written_.y};
+}
+
+void RectTransform::WriteTransform() {
+  if (isRootScreenCanvas()) {
+    auto* c = gameObject().GetComponent<Canvas>();
+    c->Place();
+    sizeDelta = c->size();
+    pivot = {0.5f, 0.5f};
+    hasWritten_ = false;
+    return;
+  }
+  if (!drivesTransform()) {
+    hasWritten_ = false;
+    return;
+  }
+  Vec2 p = PivotInParent();
+  Vec3& lp = transform().localPosition;
+  lp.x = p.x;
+  lp.y = p.y;
+  written_ = p;
+  hasWritten_ = true;
+}
+
+void RectTransform::Sync() {
+  std::vector<RectTransform*> chain;
+  for (RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    RectTransform* r = *it;
+    if (RectTransform* p = r->parentRect())
+      for (auto* g : p->gameObject().GetComponents<LayoutGroup>())
+        if (g->enabled()) g->Apply();
+    r->SyncSelf();
+  }
+}
+
+void RectTransform::Awake() { Sync(); }
+
+std::array<Vec3, 4> RectTransform::LaidOutWorldCorners() const {
+  Rect r = rect();
+  const Transform& t = transform();
+  return {t.TransformPoint({r.x, r.y, 0}), t.TransformPoint({r.x, r.y + r.height, 0}),
+          t.TransformPoint({r.x + r.width, r.y + r.height, 0}), t.TransformPoint({r.x + r.width, r.y, 0})};
+}
+
+std::vector<Vec2> RectTransform::LaidOutScreenCorners() const {
+  auto world = LaidOutWorldCorners();
+  std::vector<Vec2> out;
+  Canvas* c = rootCanvas();
+  if (c && c->renderMode == RenderMode::ScreenSpace) {
+    for (const Vec3& w : world) out.push_back(w.xy());
+    return out;
+  }
+  if (!ScriptHooks::worldToScreen) return out;
+  for (const Vec3& w : world) {
+    auto s = ScriptHooks::worldToScreen(w);
+    if (!s) return {};
+    out.push_back(*s);
+  }
+  return out;
+}
+
+bool RectTransform::LaidOutContains(Vec2 screen) const { return QuadContains(LaidOutScreenCorners(), screen); }
+
+std::array<Vec3, 4> RectTransform::GetWorldCorners() {
+  Sync();
+  return LaidOutWorldCorners();
+}
+
+std::vector<Vec2> RectTransform::GetScreenCorners() {
+  Sync();
+  return LaidOutScreenCorners();
+}
+
+Rect RectTransform::screenRect() { return Rect::Bounds(GetScreenCorners()); }
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen) {
+  Sync();
+  return LaidOutContains(screen);
+}
+
+LH_REGISTER_COMPONENT(RectTransform);
+
+}  // namespace engine
