@@ -1,0 +1,88 @@
+// The UI ray cast: topmost element first, canvas groups, inactive objects and canvas order.
+#include <gtest/gtest.h>
+
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/EventSystem.h"
+#include "UiFixture.h"
+
+using namespace engine;
+using uitest::At;
+
+namespace {
+
+class UIRaycast : public uitest::UiFixture {
+ protected:
+  std::vector<std::string> Hits(Vec2 p) {
+    std::vector<std::string> out;
+    for (auto& r : EventSystem::current()->RaycastAll(p)) out.push_back(r.gameObject->name);
+    return out;
+  }
+};
+
+TEST_F(UIRaycast, LaterSiblingsAreOnTopAndCanvasGroupsDecideWhatIsHit) {
+  Element("back", {0, 0}, {400, 400});
+  auto* panel = Element("panel", {0, 0}, {300, 300});
+  auto* inner = Element("inner", {0, 0}, {100, 100}, panel);
+  auto* group = panel->AddComponent<CanvasGroup>();
+  auto* innerGroup = inner->AddComponent<CanvasGroup>();
+  world.Step(1.f / 60);
+
+  EXPECT_EQ(Hits(At(0, 0)), (std::vector<std::string>{"inner", "panel", "back"}));
+  EXPECT_EQ(Hits(At(180, 0)), (std::vector<std::string>{"back"}));
+  EXPECT_TRUE(Hits(At(250, 0)).empty());
+
+  group->alpha = 0;
+  EXPECT_EQ(Hits(At(0, 0)).front(), "inner") << "a transparent group is still hit";
+  group->blocksRaycasts = false;
+  EXPECT_EQ(Hits(At(0, 0)), (std::vector<std::string>{"back"})) << "nested groups AND their flags";
+  innerGroup->ignoreParentGroups = true;
+  EXPECT_EQ(Hits(At(0, 0)), (std::vector<std::string>{"inner", "back"}));
+  innerGroup->ignoreParentGroups = false;
+  group->blocksRaycasts = true;
+
+  inner->SetActive(false);
+  panel->GetComponent<Image>()->raycastTarget = false;
+  EXPECT_EQ(Hits(At(0, 0)), (std::vector<std::string>{"back"})) << "inactive objects and non-targets are not hit";
+  panel->GetComponent<Image>()->raycastTarget = true;
+
+  // A canvas with a higher sorting order lies above, whatever the scene order.
+  auto* top = world.CreateObject("TopCanvas");
+  top->AddComponent<Canvas>()->sortingOrder = 5;
+  auto* popup = Element("popup", {0, 0}, {50, 50}, top);
+  canvas->GetComponent<Canvas>()->sortingOrder = 10;
+  EXPECT_EQ(Hits(At(0, 0)), (std::vector<std::string>{"panel", "back", "popup"}));
+  top->GetComponent<Canvas>()->sortingOrder = 20;
+  EXPECT_EQ(Hits(At(0, 0)).front(), "popup");
+  popup->SetActive(false);
+  EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject() == false) << "the pointer is still at the origin";
+  Input::FeedPointer(At(0, 0));
+  world.Step(1.f / 60);
+  EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject());
+}
+
+TEST_F(UIRaycast, ANonInteractableGroupBlocksTheClickButStillCoversWhatIsBelow) {
+  auto* target = Element("target", {0, 0}, {200, 200});
+  int clicks = 0;
+  target->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+  auto* cover = Element("cover", {0, 0}, {400, 400});
+  auto* coverGroup = cover->AddComponent<CanvasGroup>();
+  auto click = [&] {
+    Frame(At(0, 0));
+    Frame(At(0, 0), true);
+    Frame(At(0, 0), false);
+  };
+  click();
+  EXPECT_EQ(clicks, 0) << "the cover takes the click";
+  coverGroup->blocksRaycasts = false;
+  click();
+  EXPECT_EQ(clicks, 1);
+
+  auto* group = target->AddComponent<CanvasGroup>();
+  group->interactable = false;
+  click();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(Hits(At(0, 0)).front(), "target") << "not interactable, still hit";
+}
+
+}  // namespace

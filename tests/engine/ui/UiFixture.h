@@ -1,0 +1,54 @@
+#pragma once
+// A world with one screen-space canvas on a 2560x1440 screen, and helpers to build elements and
+// drive the pointer through engine::Input, one frame per call.
+#include <gtest/gtest.h>
+
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/RectTransform.h"
+#include "engine/World.h"
+
+namespace uitest {
+
+class UiFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Input::Reset();
+    engine::Screen::width = 2560;
+    engine::Screen::height = 1440;
+    canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+  }
+  void TearDown() override {
+    engine::Input::Reset();
+    engine::Screen::width = 2560;
+    engine::Screen::height = 1440;
+  }
+
+  /// An element with an image, centred at `pos` (canvas units from the canvas centre).
+  engine::GameObject* Element(const std::string& name, engine::Vec2 pos, engine::Vec2 size,
+                              engine::GameObject* parent = nullptr) {
+    auto* g = world.CreateObject(name, parent ? parent : canvas);
+    auto* rt = g->AddComponent<engine::RectTransform>();
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    g->AddComponent<engine::Image>();
+    return g;
+  }
+
+  /// One frame with the pointer at `screen` and the primary button as given.
+  void Frame(engine::Vec2 screen, bool primaryDown = false) {
+    engine::Input::FeedPointer(screen);
+    engine::Input::FeedButton(engine::Input::Primary, primaryDown);
+    world.Step(1.f / 60);
+  }
+
+  engine::World world;
+  engine::GameObject* canvas = nullptr;
+};
+
+/// Screen point of the canvas centre plus an offset (the canvas is at scale 1).
+inline engine::Vec2 At(float dx, float dy) { return {1280 + dx, 720 + dy}; }
+
+}  // namespace uitest
