@@ -9,6 +9,5 @@ class BoundaryMgr : public engine::Component {
   static inline engine::Ref<BoundaryMgr> Instance;
 
   void Awake() override;
-  void OnDestroy() override;
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 };

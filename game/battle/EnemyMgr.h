@@ -38,7 +38,6 @@ class EnemyMgr : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 
   /// Takes the chosen level, prepares the enemy templates, the title and the wave icons.

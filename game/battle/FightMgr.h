@@ -38,7 +38,6 @@ class FightMgr : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   /// Starts holding a clone of `_roleAbConf`'s character.
   void StartPlaceRole(bool _freePlace);

@@ -12,6 +12,8 @@ class LevelChooseMgr : public engine::Component {
   LH_COMPONENT(LevelChooseMgr)
  public:
   static inline engine::Ref<LevelChooseMgr> Instance;
+  /// Name of the start control inside the detail panel.
+  static constexpr const char* kStartControl = "StartButton";
 
   std::shared_ptr<LevelConf> levelConf;  ///< the chosen level
   engine::Ref<engine::GameObject> levelDetailGo;
@@ -21,11 +23,12 @@ class LevelChooseMgr : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   void Init() { GenLevelCard(); }
   /// Loads the levels and makes a card for each one not disabled.
   void GenLevelCard();
+  /// Opens the detail panel with a fade if it is closed, closes it with a fade if it is open.
+  void ToggleDetail();
   /// Starts the chosen level in the battle scene (bound to the detail panel's start control).
   void GoToLevelScene();
 

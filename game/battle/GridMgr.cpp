@@ -1,0 +1,130 @@
+#include "game/battle/GridMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "game/battle/EnemyMgr.h"
+#include "game/battle/GridCo.h"
+#include "game/frame/GameMgr.h"
+
+namespace {
+bool SameCoord(engine::Vec2 a, engine::Vec2 b) {
+  float dx = a.x - b.x, dy = a.y - b.y;
+  return dx * dx + dy * dy < 1e-10f;
+}
+
+template <class Metric>
+float SmallestDistance(const std::vector<std::shared_ptr<Grid>>& a, const std::vector<std::shared_ptr<Grid>>& b,
+                       Metric metric) {
+  float best = std::numeric_limits<float>::max();
+  for (auto& g1 : a)
+    for (auto& g2 : b)
+      if (g1 && g2) best = std::min(best, std::fabs(metric(*g1) - metric(*g2)));
+  return best;
+}
+}  // namespace
+
+void GridMgr::Awake() { instance = this; }
+
+void GridMgr::Start() { GetGrid(); }
+
+void GridMgr::GetGrid() {
+  gridRowList.clear();
+  GridList.clear();
+  firstColumnGridList.clear();
+  lastColumnGridList.clear();
+  if (!GridGo) return;
+  for (auto& row : GridGo->children()) gridRowList.emplace_back(row.get());
+  gridRowNum = static_cast<int>(gridRowList.size());
+
+  GameMgr* game = GameMgr::instance.get();
+  bool sim = game && game->gameMode == GameMode::Sim模拟;
+  std::shared_ptr<LevelConf> level = EnemyMgr::Instance ? EnemyMgr::Instance->levelConf : nullptr;
+
+  for (int i = 0; i < gridRowNum; ++i) {
+    engine::GameObject* row = gridRowList[i].get();
+    if (!row) continue;
+    if (sim && std::any_of(game->MoreGrid.begin(), game->MoreGrid.end(),
+                           [&](const engine::Ref<engine::GameObject>& g) { return g.get() == row; }))
+      continue;
+    int columns = static_cast<int>(row->children().size());
+    for (int j = 0; j < columns; ++j) {
+      engine::GameObject* cell = row->children()[j].get();
+      auto* co = cell->GetComponent<GridCo>();
+      engine::Vec2 coord{float(j), float(i)};
+      std::shared_ptr<GridConf> conf;
+      if (level)
+        for (auto& entry : level->initGridConf)
+          if (std::any_of(entry.gridPosList.begin(), entry.gridPosList.end(),
+                          [&](engine::Vec2 p) { return SameCoord(p, coord); })) {
+            conf = entry.gridConf;
+            break;
+          }
+      if (!conf && co && co->grid && co->grid->gridConf) conf = co->grid->gridConf;
+      if (!conf && !gridConfList.empty()) conf = gridConfList[(i + j) % 2 % gridConfList.size()];
+      auto grid = std::make_shared<Grid>(std::to_string(i) + "_" + std::to_string(j), cell,
+                                         cell->transform().position(), coord, conf, false,
+                                         std::vector<engine::Ref<engine::GameObject>>{},
+                                         std::vector<engine::Ref<engine::GameObject>>{});
+      if (co) {
+        co->grid = grid;
+        co->Init();
+      }
+      GridList.push_back(grid);
+      if (j == 0) firstColumnGridList.push_back(grid);
+      if (j == columns - 1) lastColumnGridList.push_back(grid);
+    }
+  }
+}
+
+std::shared_ptr<Grid> GridMgr::GetGridByPos(engine::Vec3 pos) const {
+  for (auto& g : GridList)
+    if (std::fabs(pos.x - g->pos.x) <= 1 && std::fabs(pos.y - g->pos.y) <= 1) return g;
+  return nullptr;
+}
+
+std::shared_ptr<Grid> GridMgr::GetGridByGridPos(float x, float y) const {
+  for (auto& g : GridList)
+    if (SameCoord(g->gridPos, {x, y})) return g;
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<Grid>> GridMgr::GetGridByRow(int row) const {
+  std::vector<std::shared_ptr<Grid>> out;
+  for (auto& g : GridList)
+    if (g->gridPos.y == float(row)) out.push_back(g);
+  return out;
+}
+
+bool GridMgr::ISGridSameRow(const std::vector<std::shared_ptr<Grid>>& list1,
+                            const std::vector<std::shared_ptr<Grid>>& list2) {
+  for (auto& a : list1)
+    for (auto& b : list2)
+      if (a && b && a->gridPos.y == b->gridPos.y) return true;
+  return false;
+}
+
+float GridMgr::GetGridListRowDis(const std::vector<std::shared_ptr<Grid>>& list1,
+                                 const std::vector<std::shared_ptr<Grid>>& list2) {
+  return SmallestDistance(list1, list2, [](const Grid& g) { return g.gridPos.y; });
+}
+
+float GridMgr::GetGridListColumnDis(const std::vector<std::shared_ptr<Grid>>& list1,
+                                    const std::vector<std::shared_ptr<Grid>>& list2) {
+  return SmallestDistance(list1, list2, [](const Grid& g) { return g.gridPos.x; });
+}
+
+void GridMgr::Fields(engine::FieldList<GridMgr>& f) {
+  f("gridConfList", &GridMgr::gridConfList);
+  f("GridGo", &GridMgr::GridGo);
+  f("gridRowNum", &GridMgr::gridRowNum).Optional();
+  f("firstColumnGridList", &GridMgr::firstColumnGridList).Optional();
+  f("lastColumnGridList", &GridMgr::lastColumnGridList).Optional();
+  f("gridRowList", &GridMgr::gridRowList).Optional();
+  f("GridList", &GridMgr::GridList).Optional();
+}
+
+// After the wave spawner (-100), which makes the running level available on its first frame.
+LH_REGISTER_COMPONENT(GridMgr, -90);
