@@ -6,8 +6,10 @@
 ///
 /// Under a parent that has a rectangle, the rect transform owns the x and y of the object's local
 /// position: it writes them from its fields. Moving the object's transform directly (for example
-/// setting its world position to the pointer) is taken over into `anchoredPosition` at the next
-/// layout pass, so either way of placing an element works. The top of a world-space canvas, or a
+/// setting its world position to the pointer, or re-parenting it with its world place kept) is
+/// taken over into `anchoredPosition` at the next layout pass, so either way of placing an
+/// element works. The transform shows field changes from the next layout pass on (each frame
+/// before Update and before drawing, or at once for the element asked for its rectangle). The top of a world-space canvas, or a
 /// rect transform without a rectangle above it, leaves its transform alone.
 #include <array>
 #include <vector>

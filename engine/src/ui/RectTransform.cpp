@@ -94,8 +94,10 @@ Vec2 RectTransform::PivotInParent() const {
 
 void RectTransform::TakeOverMove() {
   if (!hasWritten_ || !drivesTransform()) return;
+  // The transform was placed (or re-parented keeping its world place) since the last write: the
+  // element stays where it was put, measured from its anchors in its parent as they are now.
   Vec3 lp = transform().localPosition;
-  if (lp.x != written_.x || lp.y != written_.y) anchoredPosition += Vec2{lp.x - written_.x, lp.y - written_.y};
+  if (lp.x != written_.x || lp.y != written_.y) anchoredPosition += lp.xy() - PivotInParent();
 }
 
 void RectTransform::WriteTransform() {

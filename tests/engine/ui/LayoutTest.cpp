@@ -54,6 +54,15 @@ TEST_F(UILayout, AnchorsFollowTheScaledCanvasAndDirectMovesAreKept) {
   world.Step(1.f / 60);
   EXPECT_FLOAT_EQ(brt->anchoredPosition.y, 200) << "100 pixels are 200 canvas units at half scale";
   ExpectRect(brt->screenRect(), 10, 100, 1260, 10, "moved");
+
+  // Re-parenting with the world place kept keeps the element where it is on screen.
+  auto* panel = Element("panel", {300, 100}, {600, 400});
+  auto* tag = Element("tag", {0, 0}, {40, 40});
+  tag->GetComponent<RectTransform>()->anchorMin = tag->GetComponent<RectTransform>()->anchorMax = {0, 0};
+  world.Step(1.f / 60);
+  Rect before = tag->GetComponent<RectTransform>()->screenRect();
+  tag->transform().SetParent(&panel->transform(), true);
+  ExpectRect(tag->GetComponent<RectTransform>()->screenRect(), before.x, before.y, 20, 20, "re-parented");
 }
 
 TEST_F(UILayout, GridAndRowPlaceChildrenInSiblingOrder) {

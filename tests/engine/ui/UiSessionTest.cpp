@@ -1,5 +1,5 @@
 // A scripted session on an authored menu: clicks by object path, an authored button call, a
-// toggle, a grid layout and the UI dump.
+// toggle, a grid layout and the UI dump; the content check of authored calls.
 #include <gtest/gtest.h>
 
 #include "support/Session.h"
@@ -27,6 +27,19 @@ TEST(UISession, AuthoredControlsAnswerClicksByPathAndShowInTheDumps) {
   auto ui = r.Dumps("ui").at(0);
   EXPECT_EQ(ui["over"], "Canvas/Panel/Second");
   EXPECT_EQ(ui["hits"], nlohmann::json::parse(R"(["Canvas/Panel/Second", "Canvas/Panel"])"));
+}
+
+TEST(UISession, CheckNamesAnAuthoredCallToAnUndeclaredMethod) {
+  auto bad = RunLanehold({"check", "--content", std::string(LANEHOLD_TEST_DATA) + "/ui_broken"});
+  EXPECT_EQ(bad.exitCode, 1);
+  std::string all;
+  for (auto& l : bad.lines) all += l + "\n";
+  EXPECT_NE((all + bad.err).find("Scenes/Bad.json: Canvas/Open: Button.onClick.calls[1].method: no component of "
+                                 "\"Canvas/Panel\" declares \"Opne\""),
+            std::string::npos)
+      << all << bad.err;
+  EXPECT_EQ((all + bad.err).find("calls[0]"), std::string::npos) << "SetActive needs no component";
+  EXPECT_EQ(RunLanehold({"check", "--content", std::string(LANEHOLD_TEST_DATA) + "/ui"}).exitCode, 0);
 }
 
 }  // namespace
