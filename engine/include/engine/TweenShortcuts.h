@@ -1,0 +1,20 @@
+#pragma once
+/// Tween shortcuts for the engine's drawn and UI components. The target of each is the component.
+#include "engine/Math.h"
+#include "engine/Tween.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+namespace Tweens {
+
+/// The renderer's tint, or only its alpha.
+Tween Tint(Renderer& r, Color to, float duration);
+Tween Fade(Renderer& r, float alpha, float duration);
+/// The camera's orthographic size (half the visible height).
+Tween OrthoSize(Camera& c, float to, float duration);
+
+}  // namespace Tweens
+}  // namespace engine
