@@ -13,6 +13,9 @@
 #include "engine/Script.h"
 #include "engine/Storage.h"
 #include "engine/World.h"
+#ifdef LANEHOLD_HAVE_DESKTOP
+#include "desktop/Play.h"
+#endif
 
 namespace lanehold {
 
@@ -75,11 +78,15 @@ int CheckCommand(const CommonOptions& o) {
 }
 
 int PlayCommand(const CommonOptions& o, const PlayOptions& p) {
-  (void)p;
   engine::AssetStore store;
   if (!OpenGame(o, store, true)) return 1;
-  std::cerr << "lanehold: the window edition is not built yet; use `lanehold run SCRIPT`\n";
-  return 0;
+#ifdef LANEHOLD_HAVE_DESKTOP
+  return p.screenshot.empty() ? desktop::PlayWindow(p) : desktop::PlayScreenshot(p);
+#else
+  (void)p;
+  std::cerr << "lanehold: this build has no window (SDL2, SDL2_image and SDL2_ttf were not found); use `lanehold run SCRIPT`\n";
+  return 1;
+#endif
 }
 
 }  // namespace lanehold

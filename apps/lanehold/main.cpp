@@ -4,6 +4,9 @@
 #include <iostream>
 
 #include "Commands.h"
+#ifdef LANEHOLD_HAVE_SDL
+#include <SDL.h>  // on phones SDL starts the game through its own entry point
+#endif
 
 int main(int argc, char* argv[]) {
   CLI::App app{"Lanehold: a lane battle and settlement game"};

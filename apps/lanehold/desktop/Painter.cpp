@@ -1,0 +1,342 @@
+#include "Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ShapeGeometry.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/DrawList.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Project.h"
+#include "engine/RectTransform.h"
+#include "engine/Skeleton.h"
+#include "engine/SkeletonPartsRenderer.h"
+#include "engine/SpriteMask.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+
+namespace lanehold::desktop {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Uint8 Byte(float v) { return Uint8(std::lround(engine::Clamp01(v) * 255.f)); }
+
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+Vec2 MapUnit(const std::array<Vec2, 4>& q, Vec2 u) {
+  // Lower-left + u along the bottom edge + v along the left edge (the quad is a parallelogram).
+  return q[0] + (q[3] - q[0]) * u.x + (q[1] - q[0]) * u.y;
+}
+
+float Len(Vec2 v) { return v.Length(); }
+
+SDL_Rect Bounds(const std::array<Vec2, 4>& q) {
+  float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+  for (auto& p : q) {
+    x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+  }
+  int ix = int(std::floor(x0)), iy = int(std::floor(y0));
+  return {ix, iy, int(std::ceil(x1)) - ix, int(std::ceil(y1)) - iy};
+}
+
+// The look a renderer's material and own properties give: tint "_Color", and the "_FillColor"
+// flash pulled in by "_FillPhase".
+struct MaterialLook {
+  Color tint, fill;
+  float phase;
+};
+MaterialLook LookOf(const engine::Renderer& r) {
+  return {r.GetColor("_Color", Color{}), r.GetColor("_FillColor", Color{}), engine::Clamp01(r.GetFloat("_FillPhase", 0))};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, const std::string& contentRoot)
+    : renderer_(renderer), textures_(renderer, contentRoot), texts_(renderer, contentRoot) {}
+
+Vec2 Painter::WorldToPixels(Vec3 world) const {
+  return ScreenToPixels(camera_ ? camera_->WorldToScreenPoint(world) : world);
+}
+
+const TextureCache::Picture* Painter::PictureOf(const engine::Sprite* sprite) {
+  return sprite && !sprite->file.empty() ? textures_.Get(sprite->file) : nullptr;
+}
+
+std::vector<Vec2> Painter::OutlineOf(const engine::Sprite* sprite, const TextureCache::Picture* picture, const Quad& q) {
+  if (picture || !sprite) return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  float h = Len(q[1] - q[0]);
+  return ShapeOutline(sprite->shape, h > 0 ? Len(q[3] - q[0]) / h : 1);
+}
+
+void Painter::Draw(const engine::World& world) {
+  SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+  camera_ = engine::Camera::main();
+  Color bg = camera_ ? camera_->backgroundColor : Color{0, 0, 0, 1};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+
+  std::vector<engine::UIDrawItem> ui = engine::Canvas::DrawList(world);
+  // World-space canvases sort among the renderers by their sorting layer and order.
+  std::vector<const engine::UIDrawItem*> worldUi;
+  for (auto& u : ui)
+    if (!u.screenSpace) worldUi.push_back(&u);
+  auto keyOf = [](const engine::UIDrawItem* u) {
+    return engine::SortingKey{engine::SortingLayer::ValueOf(u->sortingLayer), u->sortingOrder};
+  };
+  std::stable_sort(worldUi.begin(), worldUi.end(), [&](auto* a, auto* b) { return keyOf(a) < keyOf(b); });
+
+  std::size_t nextUi = 0;
+  if (camera_) {
+    for (const engine::DrawItem& item : engine::DrawList::Build(world)) {
+      while (nextUi < worldUi.size() && keyOf(worldUi[nextUi]) < item.renderer->sortingKey()) DrawUI(*worldUi[nextUi++]);
+      DrawRenderer(item);
+    }
+    while (nextUi < worldUi.size()) DrawUI(*worldUi[nextUi++]);
+  }
+  for (auto& u : ui)
+    if (u.screenSpace) DrawUI(u);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Rect Painter::MaskRect(const engine::DrawItem& item) const {
+  const engine::SpriteMask& m = *item.masks.front();
+  Vec2 size = m.AreaSize();
+  Vec2 pivot = m.sprite ? m.sprite->pivot : Vec2{0.5f, 0.5f};
+  const engine::Transform& t = m.transform();
+  Vec2 lo{-pivot.x * size.x, -pivot.y * size.y}, hi{(1 - pivot.x) * size.x, (1 - pivot.y) * size.y};
+  Quad q{WorldToPixels(t.TransformPoint(Vec3{lo.x, lo.y, 0})), WorldToPixels(t.TransformPoint(Vec3{lo.x, hi.y, 0})),
+         WorldToPixels(t.TransformPoint(Vec3{hi.x, hi.y, 0})), WorldToPixels(t.TransformPoint(Vec3{hi.x, lo.y, 0}))};
+  return Bounds(q);
+}
+
+void Painter::DrawRenderer(const engine::DrawItem& item) {
+  const engine::Renderer& r = *item.renderer;
+  if (item.masks.empty() || r.maskInteraction == engine::MaskInteraction::None) {
+    DrawRendererBody(r);
+    return;
+  }
+  // Masks are drawn as their bounding rectangles on screen: inside one, the clip is the
+  // intersection of them all; outside, the bands around the first mask.
+  SDL_Rect m = MaskRect(item);
+  if (r.maskInteraction == engine::MaskInteraction::VisibleInside) {
+    for (std::size_t i = 1; i < item.masks.size(); ++i) {
+      engine::DrawItem one{item.renderer, {item.masks[i]}};
+      SDL_Rect other = MaskRect(one), both;
+      if (!SDL_IntersectRect(&m, &other, &both)) return;
+      m = both;
+    }
+    if (m.w <= 0 || m.h <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &m);
+    DrawRendererBody(r);
+  } else {
+    const SDL_Rect bands[4] = {{0, 0, width_, m.y},
+                               {0, m.y + m.h, width_, height_ - (m.y + m.h)},
+                               {0, m.y, m.x, m.h},
+                               {m.x + m.w, m.y, width_ - (m.x + m.w), m.h}};
+    for (const SDL_Rect& b : bands) {
+      if (b.w <= 0 || b.h <= 0) continue;
+      SDL_RenderSetClipRect(renderer_, &b);
+      DrawRendererBody(r);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Painter::DrawRendererBody(const engine::Renderer& r) {
+  MaterialLook m = LookOf(r);
+  Look look{Mul(r.color, m.tint), m.fill, m.phase};
+  const engine::Transform& t = r.transform();
+  if (auto* s = dynamic_cast<const engine::SpriteRenderer*>(&r)) {
+    if (!s->sprite) return;
+    look.tint = Mul(look.tint, s->sprite->color);
+    DrawSprite(t, {}, s->sprite.get(), s->DrawSize(), look, s->flipX, s->flipY);
+  } else if (auto* p = dynamic_cast<const engine::ParticleSystem*>(&r)) {
+    Vec3 origin = t.position();
+    for (const auto& particle : p->LiveParticles()) {
+      Look dot = look;
+      dot.tint = Mul(look.tint, particle.color);
+      if (p->sprite) dot.tint = Mul(dot.tint, p->sprite->color);
+      float h = particle.size / 2;
+      Vec3 c = origin + Vec3{particle.position.x, particle.position.y, 0};
+      Quad q{WorldToPixels(c + Vec3{-h, -h, 0}), WorldToPixels(c + Vec3{-h, h, 0}), WorldToPixels(c + Vec3{h, h, 0}),
+             WorldToPixels(c + Vec3{h, -h, 0})};
+      const auto* pic = PictureOf(p->sprite.get());
+      std::vector<Vec2> tris;
+      AppendFan(pic ? OutlineOf(p->sprite.get(), pic, q) : ShapeOutline(p->sprite ? p->sprite->shape : "circle", 1), tris);
+      DrawTriangles(q, tris, pic, dot);
+    }
+  } else if (auto* mr = dynamic_cast<const engine::MeshRenderer*>(&r)) {
+    const engine::GameObject& g = r.gameObject();
+    auto* sk = g.GetComponent<engine::Skeleton>();
+    auto* parts = g.GetComponent<engine::SkeletonPartsRenderer>();
+    if ((sk && sk->enabled()) || (parts && parts->enabled())) {
+      DrawSkeletonSlots(r, look);
+      return;
+    }
+    const engine::Sprite* tex = r.material ? r.material->texture.get() : nullptr;
+    Vec2 size = mr->size;
+    Vec2 lo = size * -0.5f, hi = size * 0.5f;
+    Quad q{WorldToPixels(t.TransformPoint(Vec3{lo.x, lo.y, 0})), WorldToPixels(t.TransformPoint(Vec3{lo.x, hi.y, 0})),
+           WorldToPixels(t.TransformPoint(Vec3{hi.x, hi.y, 0})), WorldToPixels(t.TransformPoint(Vec3{hi.x, lo.y, 0}))};
+    const auto* pic = PictureOf(tex);
+    std::vector<Vec2> tris;
+    AppendFan({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tris);
+    DrawTriangles(q, tris, pic, look);
+  }
+}
+
+void Painter::DrawSkeletonSlots(const engine::Renderer& r, const Look& look) {
+  const engine::GameObject& g = r.gameObject();
+  const engine::Skeleton* sk = g.GetComponent<engine::Skeleton>();
+  const engine::SkeletonPartsRenderer* parts = nullptr;
+  if (!sk || !sk->enabled()) {
+    parts = g.GetComponent<engine::SkeletonPartsRenderer>();
+    sk = parts ? parts->source() : nullptr;
+  }
+  if (!sk || !sk->skeletonData) return;
+  for (const engine::SkeletonSlot& slot : sk->slots) {
+    bool claimed = sk->SlotDrawnByParts(slot.name);
+    if (parts ? std::find(parts->slotNames.begin(), parts->slotNames.end(), slot.name) == parts->slotNames.end() : claimed)
+      continue;
+    auto picture = sk->AttachmentOf(slot.name);
+    const auto* data = sk->skeletonData->FindSlot(slot.name);
+    if (!picture || !data) continue;
+    Look l = look;
+    l.tint = Mul(Mul(Mul(look.tint, slot.color), sk->color), picture->color);
+    // Parts are placed where the skeleton puts them, whatever object draws them.
+    DrawSprite(sk->transform(), data->offset, picture.get(), picture->size, l);
+  }
+}
+
+void Painter::DrawSprite(const engine::Transform& t, Vec2 offset, const engine::Sprite* sprite, Vec2 size, const Look& look,
+                         bool flipX, bool flipY) {
+  if (!sprite || size.x == 0 || size.y == 0 || look.tint.a <= 0) return;
+  float x0 = -sprite->pivot.x * size.x, x1 = (1 - sprite->pivot.x) * size.x;
+  float y0 = -sprite->pivot.y * size.y, y1 = (1 - sprite->pivot.y) * size.y;
+  // Flipping mirrors the picture about the object's position.
+  if (flipX) { x0 = -x0; x1 = -x1; }
+  if (flipY) { y0 = -y0; y1 = -y1; }
+  auto at = [&](float x, float y) { return WorldToPixels(t.TransformPoint(Vec3{offset.x + x, offset.y + y, 0})); };
+  Quad q{at(x0, y0), at(x0, y1), at(x1, y1), at(x1, y0)};
+  const auto* pic = PictureOf(sprite);
+  std::vector<Vec2> tris;
+  AppendFan(OutlineOf(sprite, pic, q), tris);
+  DrawTriangles(q, tris, pic, look);
+}
+
+void Painter::DrawTriangles(const Quad& q, const std::vector<Vec2>& unit, const TextureCache::Picture* picture,
+                            const Look& look) {
+  if (unit.empty() || look.tint.a <= 0) return;
+  auto pass = [&](SDL_Texture* texture, Color c) {
+    SDL_Color col = ToSdl(c);
+    std::vector<SDL_Vertex> v;
+    v.reserve(unit.size());
+    for (Vec2 u : unit) {
+      Vec2 p = MapUnit(q, u);
+      v.push_back({{p.x, p.y}, col, {u.x, 1 - u.y}});
+    }
+    SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), nullptr, 0);
+  };
+  Color base = look.tint;
+  if (!picture) {
+    // A plain shape: its colour pulled toward the fill colour, alpha kept.
+    Color c = Color::Lerp(base, look.fill, look.fillPhase);
+    c.a = base.a;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    pass(nullptr, c);
+    return;
+  }
+  if (look.fillPhase <= 0) {
+    pass(picture->texture, base);
+    return;
+  }
+  // A picture: itself scaled by (1 - phase), then its silhouette in the fill colour × phase added:
+  // together picture × (1 - phase) + fill × phase, over what lies below by the picture's alpha.
+  float keep = 1 - look.fillPhase;
+  pass(picture->texture, {base.r * keep, base.g * keep, base.b * keep, base.a});
+  pass(picture->silhouette, {look.fill.r * look.fillPhase, look.fill.g * look.fillPhase, look.fill.b * look.fillPhase, base.a});
+}
+
+void Painter::DrawUI(const engine::UIDrawItem& item) {
+  Quad q;
+  for (int i = 0; i < 4; ++i) q[i] = item.screenSpace ? ScreenToPixels(item.corners[i]) : WorldToPixels(item.corners[i]);
+  if (dynamic_cast<const engine::Text*>(item.graphic)) DrawUIText(item, q);
+  else if (dynamic_cast<const engine::Image*>(item.graphic)) DrawUIImage(item, q);
+}
+
+void Painter::DrawUIImage(const engine::UIDrawItem& item, const Quad& quad) {
+  const auto& image = static_cast<const engine::Image&>(*item.graphic);
+  const engine::RectTransform* rt = image.rectTransform();
+  if (!rt) return;
+  engine::Rect r = rt->rect();
+  if (r.width <= 0 || r.height <= 0) return;
+  const engine::Sprite* sprite = image.sprite.get();
+  const auto* pic = PictureOf(sprite);
+  Quad q = quad;
+  if (image.preserveAspect && sprite) {
+    // Shrink the quad to the picture's proportions, centred.
+    float want = pic ? float(pic->width) / float(std::max(1, pic->height)) : (sprite->size.y > 0 ? sprite->size.x / sprite->size.y : 1);
+    float have = r.width / r.height;
+    Vec2 lo{0, 0}, hi{1, 1};
+    if (want > 0 && have > want) { lo.x = 0.5f - 0.5f * want / have; hi.x = 1 - lo.x; }
+    else if (want > 0 && have < want) { lo.y = 0.5f - 0.5f * have / want; hi.y = 1 - lo.y; }
+    q = {MapUnit(quad, lo), MapUnit(quad, {lo.x, hi.y}), MapUnit(quad, hi), MapUnit(quad, {hi.x, lo.y})};
+    r = {r.x + lo.x * r.width, r.y + lo.y * r.height, (hi.x - lo.x) * r.width, (hi.y - lo.y) * r.height};
+  }
+  std::vector<Vec2> fill = image.FillPolygon(r);
+  if (fill.size() < 3) return;
+  for (Vec2& p : fill) p = {(p.x - r.x) / r.width, (p.y - r.y) / r.height};
+  std::vector<Vec2> outline = OutlineOf(sprite, pic, q), fan, tris;
+  AppendFan(fill, fan);
+  // Each triangle of the fill, cut to the shape: the shapes are convex, the fill need not be.
+  for (std::size_t i = 0; i + 2 < fan.size(); i += 3) {
+    std::vector<Vec2> tri{fan[i], fan[i + 1], fan[i + 2]};
+    Vec2 a = tri[1] - tri[0], b = tri[2] - tri[0];
+    if (a.x * b.y - a.y * b.x < 0) std::swap(tri[1], tri[2]);
+    AppendFan(ClipToConvex(outline, tri), tris);
+  }
+  Color c = item.color;
+  if (sprite) c = Mul(c, sprite->color);
+  DrawTriangles(q, tris, pic, Look{c, {}, 0});
+}
+
+void Painter::DrawUIText(const engine::UIDrawItem& item, const Quad& q) {
+  const auto& text = static_cast<const engine::Text&>(*item.graphic);
+  const engine::RectTransform* rt = text.rectTransform();
+  if (!rt || text.text.empty() || item.color.a <= 0) return;
+  engine::Rect r = rt->rect();
+  float scale = r.width > 0 ? Len(q[3] - q[0]) / r.width : 1;
+  SDL_Rect box = Bounds(q);
+  TextCache::Request req;
+  req.text = text.text;
+  req.font = text.font;
+  req.pixelSize = std::max(1, int(std::lround(float(text.fontSize) * scale)));
+  req.bold = text.fontStyle == engine::FontStyle::Bold;
+  req.wrapWidth = std::max(1, box.w);
+  Vec2 anchor = engine::AnchorFraction(text.alignment);
+  req.align = anchor.x < 0.25f ? 0 : anchor.x > 0.75f ? 2 : 1;
+  const TextCache::Label* label = texts_.Get(req);
+  if (!label) return;
+  SDL_FRect dst{float(box.x) + float(box.w - label->width) * anchor.x, float(box.y) + float(box.h - label->height) * (1 - anchor.y),
+                float(label->width), float(label->height)};
+  SDL_Color c = ToSdl(item.color);
+  SDL_SetTextureColorMod(label->texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(label->texture, c.a);
+  SDL_RenderCopyF(renderer_, label->texture, nullptr, &dst);
+}
+
+}  // namespace lanehold::desktop

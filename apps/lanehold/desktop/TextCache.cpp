@@ -1,0 +1,71 @@
+#include "TextCache.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace lanehold::desktop {
+
+const char* TextCache::kGameFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+namespace {
+// Labels whose text or size keeps changing (counters, scaling tweens) would pile up otherwise.
+constexpr std::size_t kMaxLabels = 512;
+constexpr std::size_t kMaxFonts = 32;
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, std::string contentRoot) : renderer_(renderer), root_(std::move(contentRoot)) {
+  if (!TTF_WasInit()) TTF_Init();
+}
+
+TextCache::~TextCache() {
+  Clear();
+  for (auto& [k, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+}
+
+void TextCache::Clear() {
+  for (auto& [k, l] : labels_)
+    if (l.texture) SDL_DestroyTexture(l.texture);
+  labels_.clear();
+}
+
+TTF_Font* TextCache::FontOf(const std::string& file, int pixelSize) {
+  auto key = std::make_pair(file, pixelSize);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (fonts_.size() >= kMaxFonts) {
+    Clear();  // labels hold no font, but a fresh start keeps both caches small together
+    for (auto& [k, f] : fonts_)
+      if (f) TTF_CloseFont(f);
+    fonts_.clear();
+  }
+  std::string path = file.empty() ? kGameFont : root_ + "/" + file;
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, 0) : nullptr;
+  if (!f) engine::Log::Write("render: cannot open the font " + path + ": " + TTF_GetError());
+  fonts_[key] = f;
+  return f;
+}
+
+const TextCache::Label* TextCache::Get(const Request& r) {
+  if (r.text.empty() || r.pixelSize <= 0) return nullptr;
+  auto key = std::make_tuple(r.text, r.font, r.pixelSize, r.bold, r.wrapWidth, r.align);
+  if (auto it = labels_.find(key); it != labels_.end()) return it->second.texture ? &it->second : nullptr;
+  TTF_Font* font = FontOf(r.font, r.pixelSize);
+  if (!font) return nullptr;
+  if (labels_.size() >= kMaxLabels) Clear();
+  TTF_SetFontStyle(font, r.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+  TTF_SetFontWrappedAlign(font, r.align == 1 ? TTF_WRAPPED_ALIGN_CENTER : r.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
+  SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, r.text.c_str(), white, Uint32(std::max(0, r.wrapWidth)));
+  Label& l = labels_[key];
+  if (!s) return nullptr;
+  l.width = s->w;
+  l.height = s->h;
+  l.texture = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (l.texture) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_BLEND);
+  return l.texture ? &l : nullptr;
+}
+
+}  // namespace lanehold::desktop
