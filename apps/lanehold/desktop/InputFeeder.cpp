@@ -23,7 +23,10 @@ std::string InputFeeder::KeyName(SDL_Keycode k) {
 }
 
 void InputFeeder::PointerAt(float x, float y, float scale, int height) {
-  Push({Change::Pointer, {x * scale, float(height) - y * scale}});
+  Change c;
+    c.kind = Change::Pointer;
+  c.pointer = {x * scale, float(height) - y * scale};
+  Push(std::move(c));
 }
 
 void InputFeeder::Handle(const SDL_Event& e, float scale, int height) {
@@ -36,7 +39,7 @@ void InputFeeder::Handle(const SDL_Event& e, float scale, int height) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touch arrives as finger events
       PointerAt(float(e.button.x), float(e.button.y), scale, height);
-      Push({Change::Button, {}, button(e.button.button), {}, e.type == SDL_MOUSEBUTTONDOWN});
+      PushButton(button(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -51,9 +54,9 @@ void InputFeeder::Handle(const SDL_Event& e, float scale, int height) {
       int w = 0, h = 0;
       if (SDL_Window* win = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSize(win, &w, &h);
       PointerAt(e.tfinger.x * float(w), e.tfinger.y * float(h), scale, height);
-      if (e.type == SDL_FINGERDOWN) Push({Change::Button, {}, engine::Input::Primary, {}, true});
+      if (e.type == SDL_FINGERDOWN) PushButton(engine::Input::Primary, true);
       if (e.type == SDL_FINGERUP) {
-        Push({Change::Button, {}, engine::Input::Primary, {}, false});
+        PushButton(engine::Input::Primary, false);
         fingerDown_ = false;
       }
       break;
@@ -62,7 +65,12 @@ void InputFeeder::Handle(const SDL_Event& e, float scale, int height) {
     case SDL_KEYUP: {
       if (e.key.repeat) break;
       std::string name = KeyName(e.key.keysym.sym);
-      if (!name.empty()) Push({Change::Key, {}, 0, name, e.type == SDL_KEYDOWN});
+      if (name.empty()) break;
+      Change c;
+    c.kind = Change::Key;
+      c.key = name;
+      c.down = e.type == SDL_KEYDOWN;
+      Push(std::move(c));
       break;
     }
     default:

@@ -23,13 +23,20 @@ class InputFeeder {
 
  private:
   struct Change {
-    enum Kind { Pointer, Button, Key } kind;
+    enum Kind { Pointer, Button, Key } kind = Pointer;
     engine::Vec2 pointer;
     int button = 0;
     std::string key;
     bool down = false;
   };
   void Push(Change c) { pending_.push_back(std::move(c)); }
+  void PushButton(int button, bool down) {
+    Change c;
+    c.kind = Change::Button;
+    c.button = button;
+    c.down = down;
+    Push(std::move(c));
+  }
   void PointerAt(float x, float y, float scale, int height);
 
   std::deque<Change> pending_;

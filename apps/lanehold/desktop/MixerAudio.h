@@ -1,6 +1,7 @@
 #pragma once
 // The engine's audio device on SDL_mixer: each playing source gets a mixer channel, each clip is
 // decoded once. Playback always starts at the beginning of a clip.
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <map>
