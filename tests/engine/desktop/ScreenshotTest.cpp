@@ -1,0 +1,102 @@
+// The desktop edition's drawing, checked on off-screen screenshots of a small scene. The software
+// renderer gives the same pixels on every machine, so exact colours can be asserted.
+#ifdef LANEHOLD_HAVE_DESKTOP
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/Session.h"
+
+namespace {
+
+const std::string kContent = std::string(LANEHOLD_TEST_DATA) + "/desktop";
+
+struct Rgba {
+  int r, g, b, a;
+  bool operator==(const Rgba&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Rgba& c) {
+  return o << '(' << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ')';
+}
+
+class Picture {
+ public:
+  explicit Picture(const std::string& path) {
+    if (SDL_Surface* s = IMG_Load(path.c_str())) {
+      surface_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(s);
+    }
+  }
+  ~Picture() { if (surface_) SDL_FreeSurface(surface_); }
+  bool ok() const { return surface_ != nullptr; }
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  /// x from the left, y from the top.
+  Rgba At(int x, int y) const {
+    const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + 4 * x;
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+TEST(Desktop, ScreenshotDrawsSpritesShapesFlashAndUi) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  std::string out = testsupport::TempDir("shot") + "/shot.png";
+  auto r = testsupport::RunLanehold({"play", "--content", kContent, "--data-dir", testsupport::TempDir("shotdata"),
+                                     "--scene", "Shot", "--screenshot", out, "--frames", "3"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  Picture pic(out);
+  ASSERT_TRUE(pic.ok());
+  ASSERT_EQ(pic.width(), 1280);
+  ASSERT_EQ(pic.height(), 720);
+  // 72 pixels a world unit (a camera 5 units tall each way on a 720-pixel screen).
+  struct Case { const char* what; int x, y; Rgba want; };
+  const Case cases[] = {
+      {"background", 100, 300, {0, 0, 0, 255}},
+      {"red rect sprite over a circle sorted behind it", 352, 360, {255, 0, 0, 255}},
+      {"green circle shape", 640, 360, {0, 255, 0, 255}},
+      {"outside the circle, inside its box", 640 - 68, 360 - 68, {0, 0, 0, 255}},
+      {"blue PNG sprite", 928, 360, {0, 0, 255, 255}},
+      {"PNG at full white fill phase", 928, 144, {255, 255, 255, 255}},
+      {"UI image: 200 reference units at the lower left", 50, 670, {255, 255, 0, 255}},
+      {"just past the UI image", 110, 670, {0, 0, 0, 255}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pic.At(c.x, c.y), c.want) << c.what;
+  // The label (Chinese and Latin) leaves white glyph pixels in its box at the top centre.
+  int lit = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 440; x < 840; ++x) lit += pic.At(x, y) == Rgba{255, 255, 255, 255};
+  EXPECT_GT(lit, 1000);
+  int litChinese = 0;  // the two ideographs come first
+  for (int y = 0; y < 100; ++y)
+    for (int x = 440; x < 570; ++x) litChinese += pic.At(x, y).r > 128;
+  EXPECT_GT(litChinese, 300);
+}
+
+TEST(Desktop, ScreenshotStepWritesOnlyNamedPngFiles) {
+  std::string dir = testsupport::TempDir("shotstep");
+  std::string ok = dir + "/menu.png";
+  auto r = testsupport::RunSession("[{\"load\": \"Shot\"}, {\"screenshot\": \"" + ok + "\"}]", testsupport::TempDir("stepdata"),
+                                   {"--content", kContent});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  Picture pic(ok);
+  ASSERT_TRUE(pic.ok());
+  EXPECT_EQ(pic.width(), 2560);  // the headless screen
+  EXPECT_EQ(pic.At(1280, 720), (Rgba{0, 255, 0, 255}));
+  for (const std::string& bad : {dir + "/menu.txt", dir + "/../up.png", std::string("shots/")}) {
+    auto b = testsupport::RunSession("[{\"screenshot\": \"" + bad + "\"}]", testsupport::TempDir("stepdata"),
+                                     {"--content", kContent});
+    EXPECT_EQ(b.exitCode, 2) << bad;
+    EXPECT_NE(b.err.find("screenshot"), std::string::npos) << b.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir + "/menu.txt"));
+}
+
+}  // namespace
+#endif
