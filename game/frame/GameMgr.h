@@ -89,7 +89,7 @@ class GameMgr : public engine::Component {
   /// True with `random` percent chance: `random` >= a uniform draw from 0 to 100.
   bool RandomBool(float random) const;
   /// Opens the warning panel if closed, closes it if open, and shows `warn` on it.
-  void Warnning(const std::string& warn);
+  void Warnning(std::string warn);
   /// Returns `obj` to the pool after `delay` seconds of unpaused time.
   void DestroyAfterDelay(engine::GameObject* obj, float delay);
 

@@ -33,6 +33,12 @@ class AssetBundle {
 /// Where the installed content lives (the content folder on desktop).
 struct Application {
   static std::string dataPath();
+  /// Asks the frame loop to end the game after the current frame.
+  static void Quit() { quitRequested_ = true; }
+  static bool quitRequested() { return quitRequested_; }
+
+ private:
+  static inline bool quitRequested_ = false;
 };
 
 }  // namespace engine

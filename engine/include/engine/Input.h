@@ -33,10 +33,15 @@ struct Input {
   static void Reset();
 };
 
+/// How the device holds the screen; the platform applies it (landscape-left keeps the home
+/// button on the right).
+enum class ScreenOrientation { AutoRotation, Portrait, LandscapeLeft, LandscapeRight };
+
 /// Screen size in pixels (the window, or the headless surface).
 struct Screen {
   static inline int width = 2560;
   static inline int height = 1440;
+  static inline ScreenOrientation orientation = ScreenOrientation::AutoRotation;
 };
 
 }  // namespace engine

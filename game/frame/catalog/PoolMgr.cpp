@@ -1,5 +1,6 @@
 #include "game/frame/catalog/PoolMgr.h"
 
+#include "engine/Animator.h"
 #include "engine/World.h"
 
 PoolMgr& PoolMgr::Instance() {
@@ -22,6 +23,8 @@ engine::GameObject* PoolMgr::TakeParked(const std::string& key) {
 engine::GameObject* PoolMgr::Ready(engine::GameObject* g, const std::string& key) {
   g->SetActive(true);
   g->transform().SetParent(nullptr);
+  // Show the start state at once, not one frame late.
+  if (auto* a = g->GetComponent<engine::Animator>()) a->Update(0.f);
   g->name = key;
   return g;
 }

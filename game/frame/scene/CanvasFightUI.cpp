@@ -1,0 +1,3 @@
+#include "game/frame/scene/CanvasFightUI.h"
+
+LH_REGISTER_COMPONENT(CanvasFightUI);

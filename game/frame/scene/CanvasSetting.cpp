@@ -1,0 +1,122 @@
+#include "game/frame/scene/CanvasSetting.h"
+
+#include <utility>
+
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Host.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
+#include "game/frame/GameMgr.h"
+#include "game/frame/scene/CanvasUI.h"
+
+namespace {
+
+// Dialog parts may sit under a hidden holder, so the search includes inactive objects.
+engine::GameObject* FindInScene(const std::string& name) {
+  engine::GameObject* found = nullptr;
+  engine::World::Current().ForEachObject(
+      [&](engine::GameObject& g) {
+        if (!found && g.name == name) found = &g;
+      },
+      true);
+  return found;
+}
+
+template <class T>
+T* PartNamed(const std::string& name) {
+  engine::GameObject* g = FindInScene(name);
+  return g ? g->GetComponent<T>() : nullptr;
+}
+
+engine::GameObject* FirstChild(const engine::Ref<engine::GameObject>& holder) {
+  if (!holder || holder->transform().childCount() == 0) return nullptr;
+  return &holder->transform().GetChild(0)->gameObject();
+}
+
+// Shown at once at full alpha: a dialog answers something the player just did.
+void ShowAtOnce(engine::GameObject* dialog) {
+  if (auto* group = dialog->GetComponent<engine::CanvasGroup>()) {
+    engine::Tweens::Kill(group);  // a closing fade still running would hide it again
+    group->alpha = 1;
+  }
+  dialog->SetActive(true);
+}
+
+void CloseDialog(const engine::Ref<engine::GameObject>& dialog) {
+  if (dialog && CanvasUI::Instance) CanvasUI::Instance->CloseUI(dialog.get());
+}
+
+}  // namespace
+
+void CanvasSetting::Awake() { Instance = this; }
+
+void CanvasSetting::OpenSetting(engine::GameObject* ui) {
+  if (!ui) return;
+  GameMgr* game = GameMgr::instance.get();
+  if (ui->activeSelf()) {
+    // Closing while the speed setting is 0 leaves the game paused.
+    if (game && game->gameSpeed != 0) {
+      game->isGamePaused = false;
+      game->AllAnimStop(false);
+    }
+    if (CanvasUI::Instance) CanvasUI::Instance->CloseUI(ui);
+  } else {
+    if (game) {
+      game->isGamePaused = true;
+      game->AllAnimStop(true);
+    }
+    if (CanvasUI::Instance) CanvasUI::Instance->OpenUI(ui);
+  }
+  engine::HostBridge::Call("ShowAD_YS");
+}
+
+void CanvasSetting::OpenChooseUI(const std::string& _content, std::function<void()> _trueAction,
+                                 bool _isCloseChooseGo) {
+  engine::GameObject* dialog = FirstChild(chooseUIGo);
+  auto* text = PartNamed<engine::Text>("ChooseText");
+  auto* yes = PartNamed<engine::Button>("ChooseYes");
+  auto* no = PartNamed<engine::Button>("ChooseNo");
+  if (!dialog || !text || !yes || !no) return;
+  ShowAtOnce(dialog);
+  text->text = _content;
+  engine::Ref<engine::GameObject> d = dialog;
+  yes->onClick.RemoveAllListeners();
+  yes->onClick.AddListener([d, action = std::move(_trueAction)] {
+    if (action) action();
+    CloseDialog(d);
+  });
+  if (_isCloseChooseGo) {
+    no->onClick.RemoveAllListeners();
+    no->onClick.AddListener([d] { CloseDialog(d); });
+  }
+}
+
+void CanvasSetting::OpenTipsUI(const std::string& _content, std::function<void()> _trueAction) {
+  engine::GameObject* dialog = FirstChild(tipsUIGo);
+  auto* text = PartNamed<engine::Text>("TipsText");
+  auto* yes = PartNamed<engine::Button>("TipsYes");
+  if (!dialog || !text || !yes) return;
+  ShowAtOnce(dialog);
+  text->text = _content;
+  engine::Ref<engine::GameObject> d = dialog;
+  yes->onClick.RemoveAllListeners();
+  yes->onClick.AddListener([d, action = std::move(_trueAction)] {
+    if (action) action();
+    CloseDialog(d);
+  });
+}
+
+void CanvasSetting::Fields(engine::FieldList<CanvasSetting>& f) {
+  f("buttonList", &CanvasSetting::buttonList).Optional();
+  f("chooseUIGo", &CanvasSetting::chooseUIGo).Optional();
+  f("tipsUIGo", &CanvasSetting::tipsUIGo).Optional();
+}
+
+void CanvasSetting::Methods(engine::MethodList<CanvasSetting>& m) {
+  m("OpenSetting", &CanvasSetting::OpenSetting);
+  m("SetMusic", &CanvasSetting::SetMusic);
+}
+
+LH_REGISTER_COMPONENT(CanvasSetting);

@@ -1,0 +1,18 @@
+#include "game/frame/scene/ScreenMgr.h"
+
+#include <string>
+
+#include "engine/Input.h"
+
+void ScreenMgr::Awake() { Instance = this; }
+
+void ScreenMgr::Start() { engine::Screen::orientation = engine::ScreenOrientation::LandscapeLeft; }
+
+void ScreenMgr::Fields(engine::FieldList<ScreenMgr>& f) {
+  f.Dumped("orientation", [](const ScreenMgr&) {
+    return std::string(engine::Screen::orientation == engine::ScreenOrientation::LandscapeLeft ? "LandscapeLeft"
+                                                                                              : "other");
+  });
+}
+
+LH_REGISTER_COMPONENT(ScreenMgr);
