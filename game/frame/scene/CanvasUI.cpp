@@ -81,8 +81,9 @@ void CanvasUI::GoScene(std::string sceneName) {
 
 engine::Routine CanvasUI::AsyncLoadScene(std::string sceneName) {
   auto op = engine::SceneManager::LoadSceneAsync(sceneName);
-  if (!op) co_return;
-  co_await engine::WaitUntil{[op] { return op->isDone; }};
+  // A plain frame loop: GCC 12 destroys a co_await temporary holding a std::function twice when
+  // the routine dies suspended (as it does here, with its component, at the scene swap).
+  while (op && !op->isDone) co_await engine::NextFrame{};
 }
 
 void CanvasUI::GameX0() { engine::Time::timeScale = 0; }

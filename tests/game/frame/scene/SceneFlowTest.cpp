@@ -217,6 +217,13 @@ TEST(SceneChange, HostCallDependsOnTheSceneLeftAndRestartReloads) {
   EXPECT_NE(CanvasUI::Instance.get(), before) << "the scene was loaded again";
   EXPECT_EQ(Calls(host, "ShowAD_YS"), 1);
   EXPECT_EQ(engine::Log::TakeLines(), (std::vector<std::string>{"切换弹原生"}));
+
+  // A background load asks the host for nothing and ends once the scene is in place.
+  auto* canvas = CanvasUI::Instance.get();
+  canvas->StartCoroutine(canvas->AsyncLoadScene("MainMenu"));
+  for (int i = 0; i < 20 && world.sceneName() != "MainMenu"; ++i) world.Step(0.02f);
+  EXPECT_EQ(world.sceneName(), "MainMenu");
+  EXPECT_EQ(host.calls.size(), 2u);
   engine::HostBridge::Set(std::make_unique<engine::NullHostBridge>());
 }
 
