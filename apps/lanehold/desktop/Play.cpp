@@ -12,6 +12,7 @@
 #include "InputFeeder.h"
 #include "Painter.h"
 #include "Screenshot.h"
+#include "engine/AssetBundle.h"
 #include "engine/AssetStore.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -146,6 +147,7 @@ int PlayWindow(const PlayOptions& p) {
       last = now;
       input.FeedFrame();
       world.Step(dt);
+      if (engine::Application::quitRequested()) running = false;  // the game's quit control
       painter->Draw(world);
       SDL_RenderPresent(renderer);
       std::uint32_t spent = SDL_GetTicks() - frameStart;
