@@ -1,8 +1,28 @@
 #pragma once
-/// Plays an AnimatorController on its object. The animator system advances every active animator
-/// by the scaled frame time × `speed` after LateUpdate; events whose time is passed fire then and
-/// call their method (with the event's integer) on the components of this object. Speed 0 freezes
-/// the animator where it is.
+/// Plays an AnimatorController on its object. The animator system advances every active, enabled
+/// animator once per frame after LateUpdate (FramePhase::Animate) by the scaled frame time ×
+/// `speed`; events fire there and call their method, with the event's integer, on the components
+/// of this object (GameObject::SendMessage).
+///
+/// The rules of one advance:
+/// - Transitions are tried first, before any time passes, so parameters set this frame take
+///   effect before the old state's events could fire. Transitions from any state ("*") come
+///   before those of the current state, each group in authored order; a transition fires when
+///   its target state exists, all its conditions hold and, with an exit time, the state's
+///   normalised time has reached it. The triggers among its conditions are then consumed.
+/// - The state's time then advances. An exit-time transition fires at the very moment its exit
+///   time is reached and the rest of the frame's time goes on in the new state, so chains of
+///   clips keep exact time. At most 8 transitions are taken in one frame.
+/// - An event fires on the advance that carries the state's time across its time: the first
+///   advance after entering a state includes its start (an event at 0, or at the time Play
+///   started from), later ones start just after the previous time. An advance by 0 (speed 0,
+///   Update(0)) fires nothing, so a frozen animator deals nothing until it runs on. Events
+///   crossed in one advance fire in time order; when a handler changes the state (Play), the
+///   rest of that frame's events and time are dropped.
+/// - Looping states repeat their events in every cycle (an event at 0 and one at the clip's end
+///   both fire at each wrap); normalised time keeps growing (its whole part counts the cycles).
+/// - A state that does not loop holds its last pose: its time keeps growing, normalised time
+///   goes to 1 and beyond, and its events (those at the clip's end included) fire once.
 #include <map>
 #include <memory>
 #include <string>
@@ -16,7 +36,8 @@ namespace engine {
 struct AnimatorStateInfo {
   std::string name;
   float length = 0;
-  /// Time in the state over its length: grows past 1 when looping, stops at 1 otherwise.
+  /// Time in the state over its length; 1 and beyond once a clip has played through (a clip of
+  /// length 0 is always at 1).
   float normalizedTime = 0;
   bool loop = false;
   bool IsName(const std::string& n) const { return name == n; }
@@ -26,32 +47,40 @@ class Animator : public Component {
   LH_COMPONENT(Animator)
  public:
   std::shared_ptr<AnimatorController> runtimeAnimatorController;
+  /// Multiplies the frame time; 0 freezes the animator where it is (negative counts as 0).
   float speed = 1;
-  std::string state;     ///< the current state; empty until the first update
-  float stateTime = 0;   ///< seconds played in the current state
-  std::map<std::string, bool> parameters;  ///< bools and set triggers
+  std::string state;    ///< the current state; empty until the first advance
+  float stateTime = 0;  ///< seconds played in the current state
+  /// Bools and triggers by name (the controller's defaults filled in on the first advance).
+  std::map<std::string, bool> parameters;
 
   static void Fields(FieldList<Animator>& f);
 
-  /// Jumps to the named state at the given normalised time (nothing when there is no such state).
+  /// Enters the named state at the given normalised time, from its start by default, also when it
+  /// is the current state; nothing when the controller has no such state.
   void Play(const std::string& stateName, float normalizedTime = 0);
   void SetBool(const std::string& name, bool value) { parameters[name] = value; }
+  /// The parameter's value, else the controller's default for it, else false.
   bool GetBool(const std::string& name) const;
   void SetTrigger(const std::string& name) { parameters[name] = true; }
   void ResetTrigger(const std::string& name) { parameters[name] = false; }
-  /// Layer 0 is the only layer.
+  /// Layer 0 is the only layer; other layers report an empty state.
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
-  /// Advances by `dt` seconds (before speed); Update(0) enters the default state at once.
+  bool HasState(int layer, const std::string& stateName) const;
+  /// Advances by `dt` seconds (before speed). Update(0) enters the default state at once.
   void Update(float dt);
   using Component::Update;
 
-  void Awake() override;
-
  private:
   void Enter(const std::string& name, float time);
-  void FireEvents(const AnimatorState& s, float from, float to);
   bool TryTransition();
-  bool entered_ = false;
+  bool Eligible(const AnimatorTransition& t) const;
+  /// Seconds of state time until an exit-time transition becomes eligible (infinite if none).
+  float TimeToExit() const;
+  /// Plays `step` seconds of the current state, firing its events; false if a handler took over.
+  bool Advance(const AnimatorState& s, float step);
+  bool fresh_ = true;  ///< not advanced since entering the state
+  unsigned entries_ = 0;
 };
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
-/// An animation state machine as content. States have a clip length, a loop flag and events at
-/// given times (an event names a method and carries an integer); parameters are bools or
-/// triggers; transitions go from a state (or from any state, "*") to another when all their
-/// conditions hold and, if asked, once the state has played to its exit time. JSON:
+/// An animation state machine as content (see docs/content.md, "Animation controllers"). States
+/// have a clip length, a loop flag and events at given times (an event names a method and carries
+/// an integer); parameters are bools or triggers; transitions go from a state, or from any state
+/// ("*"), to another when all their conditions hold and, if asked, once the state has played to
+/// its exit time. JSON:
 ///   {"type": "AnimatorController", "defaultState": "idle",
 ///    "parameters": [{"name": "run"}, {"name": "hit", "trigger": true}],
 ///    "states": [{"name": "fight1", "length": 0.6, "events": [{"time": 0.3, "method": "Hit", "int": 0}]}],
@@ -17,8 +18,8 @@ namespace engine {
 
 struct AnimationEvent {
   LH_RECORD(AnimationEvent)
-  float time = 0;      ///< seconds into the clip
-  std::string method;  ///< called on every component of the animated object
+  float time = 0;      ///< seconds into the clip, 0..length
+  std::string method;  ///< called with `intParameter` on every component of the animated object
   int intParameter = 0;
   static void Fields(FieldList<AnimationEvent>& f);
 };
@@ -35,7 +36,7 @@ struct AnimatorState {
 struct AnimatorParameter {
   LH_RECORD(AnimatorParameter)
   std::string name;
-  bool trigger = false;       ///< a trigger is consumed by the transition it fires
+  bool trigger = false;  ///< a trigger is consumed by the transition it fires
   bool defaultValue = false;
   static void Fields(FieldList<AnimatorParameter>& f);
 };
@@ -67,7 +68,12 @@ class AnimatorController : public Asset {
   std::vector<AnimatorTransition> transitions;
   static void Fields(FieldList<AnimatorController>& f);
 
+  /// The first state or parameter of that name, or null.
   const AnimatorState* FindState(const std::string& name) const;
+  const AnimatorParameter* FindParameter(const std::string& name) const;
+
+  /// Reports states, transitions and events that cannot work as authored.
+  void OnLoaded(LoadCtx& c) override;
 };
 
 }  // namespace engine

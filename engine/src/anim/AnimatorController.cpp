@@ -1,5 +1,7 @@
 #include "engine/AnimatorController.h"
 
+#include <set>
+
 namespace engine {
 
 void AnimationEvent::Fields(FieldList<AnimationEvent>& f) {
@@ -45,6 +47,41 @@ const AnimatorState* AnimatorController::FindState(const std::string& name) cons
   for (auto& s : states)
     if (s.name == name) return &s;
   return nullptr;
+}
+
+const AnimatorParameter* AnimatorController::FindParameter(const std::string& name) const {
+  for (auto& p : parameters)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+void AnimatorController::OnLoaded(LoadCtx& c) {
+  auto report = [&c](const std::string& field, const std::string& msg) {
+    c.field = field;
+    c.Error(msg);
+  };
+  if (!FindState(defaultState)) report("defaultState", "no state named \"" + defaultState + "\"");
+  std::set<std::string> seen;
+  for (size_t i = 0; i < states.size(); ++i) {
+    const AnimatorState& s = states[i];
+    const std::string at = "states[" + std::to_string(i) + "]";
+    if (!seen.insert(s.name).second) report(at + ".name", "a second state named \"" + s.name + "\"");
+    if (!(s.length >= 0)) report(at + ".length", "a clip cannot be shorter than 0 seconds");
+    for (size_t k = 0; k < s.events.size(); ++k)
+      if (!(s.events[k].time >= 0 && s.events[k].time <= s.length))
+        report(at + ".events[" + std::to_string(k) + "].time", "outside the clip (0 to its length)");
+  }
+  for (size_t i = 0; i < transitions.size(); ++i) {
+    const AnimatorTransition& t = transitions[i];
+    const std::string at = "transitions[" + std::to_string(i) + "]";
+    if (t.from != "*" && !FindState(t.from)) report(at + ".from", "no state named \"" + t.from + "\"");
+    if (!FindState(t.to)) report(at + ".to", "no state named \"" + t.to + "\"");
+    for (size_t k = 0; k < t.conditions.size(); ++k)
+      if (!FindParameter(t.conditions[k].parameter))
+        report(at + ".conditions[" + std::to_string(k) + "].parameter",
+               "no parameter named \"" + t.conditions[k].parameter + "\"");
+  }
+  c.field.clear();
 }
 
 LH_REGISTER_ASSET(AnimatorController);
