@@ -6,6 +6,8 @@
 namespace engine {
 
 class Camera;
+class CanvasGroup;
+class RectTransform;
 class Renderer;
 
 namespace Tweens {
@@ -15,6 +17,10 @@ Tween Tint(Renderer& r, Color to, float duration);
 Tween Fade(Renderer& r, float alpha, float duration);
 /// The camera's orthographic size (half the visible height).
 Tween OrthoSize(Camera& c, float to, float duration);
+/// The group's alpha.
+Tween Fade(CanvasGroup& g, float alpha, float duration);
+/// The element's anchored position (canvas units).
+Tween AnchorPos(RectTransform& r, Vec2 to, float duration);
 
 }  // namespace Tweens
 }  // namespace engine

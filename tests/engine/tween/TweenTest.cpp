@@ -193,3 +193,29 @@ TEST(Tween, KillAllFromACallbackStopsTheRestButNotNewTweens) {
   EXPECT_FALSE(sequenceDone);
   EXPECT_FLOAT_EQ(fresh, 1.f);
 }
+
+#include "engine/Camera.h"
+#include "engine/CanvasGroup.h"
+#include "engine/RectTransform.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TweenShortcuts.h"
+
+TEST(Tween, ShortcutsTargetTheirComponent) {
+  Rig r;
+  auto* group = r.go->AddComponent<CanvasGroup>();
+  auto* rect = r.go->AddComponent<RectTransform>();
+  auto* cam = r.go->AddComponent<Camera>();
+  auto* sprite = r.go->AddComponent<SpriteRenderer>();
+  Tweens::Fade(*group, 0, 0.5f);
+  Tweens::AnchorPos(*rect, {40, 720}, 0.5f);
+  Tweens::OrthoSize(*cam, 17, 0.5f);
+  Tweens::Tint(*sprite, {0, 0, 1, 1}, 0.5f);
+  for (const Object* target : std::initializer_list<const Object*>{group, rect, cam, sprite})
+    EXPECT_EQ(Tweens::Count(target), 1);
+  r.Run(4);
+  EXPECT_FLOAT_EQ(group->alpha, 0);
+  EXPECT_EQ(rect->anchoredPosition, (Vec2{40, 720}));
+  EXPECT_FLOAT_EQ(cam->orthographicSize, 17);
+  EXPECT_EQ(sprite->color, (Color{0, 0, 1, 1}));
+  EXPECT_EQ(Tweens::CountAll(), 0);
+}
