@@ -2,6 +2,7 @@
 /// Where a unit stands and whom it can reach: its lane cells, settling on its row (sinking in
 /// water), the nearest valid enemy, walking toward it and facing the enemy side.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "game/battle/Team.h"
 #include "game/frame/records/Enums.h"
 #include "game/units/SpecialConditions.h"
 
@@ -18,7 +20,6 @@ enum class MaskInteraction;
 }
 class RoleCo;
 struct Grid;
-struct Team;
 
 class RoleMoveCo : public engine::Component {
   LH_COMPONENT(RoleMoveCo)
@@ -30,8 +31,8 @@ class RoleMoveCo : public engine::Component {
   std::vector<std::shared_ptr<Grid>> gridList;  ///< the cells the unit stands on
   engine::Ref<engine::GameObject> aim;          ///< the walking target, or none
   float roleMoveRandomPos = 0;  ///< vertical offset on the row, drawn in [-0.15, 0]
-  std::shared_ptr<Team> friendTeam;
-  std::shared_ptr<Team> enemyTeam;
+  Team friendTeam;  ///< the unit's own team as of the last frame; empty until first assigned
+  Team enemyTeam;   ///< the opposing team as of the last frame
   float moveMinDis = 1;
   bool forceMoving = false;  ///< a forced move owns the position; row settling waits
   std::vector<engine::Ref<engine::GameObject>> bodyAlwaysNormalList;
@@ -39,7 +40,6 @@ class RoleMoveCo : public engine::Component {
   std::shared_ptr<engine::Material> insideMaterial;  ///< authored; no rule reads it
   std::shared_ptr<engine::Material> outsideMaterial;
 
-  RoleMoveCo();
   static void Fields(engine::FieldList<RoleMoveCo>& f);
 
   /// Claims the unit's cells when it is placed.
@@ -79,7 +79,7 @@ class RoleMoveCo : public engine::Component {
   void Update() override;
 
  private:
-  /// The water look over `cell` for this unit.
-  engine::MaskInteraction MaskFor(const std::shared_ptr<Grid>& cell) const;
+  /// The water look over `cell` for this unit; none over no cell or a cell without a type.
+  std::optional<engine::MaskInteraction> MaskFor(const std::shared_ptr<Grid>& cell) const;
   std::shared_ptr<Grid> lastGrid;
 };

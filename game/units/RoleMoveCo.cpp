@@ -1,0 +1,347 @@
+#include "game/units/RoleMoveCo.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "engine/Animator.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Physics2D.h"
+#include "engine/Project.h"
+#include "engine/Random.h"
+#include "engine/Renderer.h"
+#include "engine/Skeleton.h"
+#include "engine/SkeletonPartsRenderer.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "game/battle/FightMgr.h"
+#include "game/battle/Grid.h"
+#include "game/battle/GridMgr.h"
+#include "game/frame/GameMgr.h"
+#include "game/units/RoleAbCo.h"
+#include "game/units/RoleCo.h"
+#include "game/units/RoleSkillCo.h"
+#include "game/units/RoleWeaponCo.h"
+
+namespace {
+
+constexpr float kFarthest = std::numeric_limits<float>::max();
+
+RoleAbCo* AbOf(engine::GameObject* go) { return go ? go->GetComponent<RoleAbCo>() : nullptr; }
+
+bool HasType(const RoleAbCo* ab, RoleSpecialType t) {
+  if (!ab) return false;
+  auto& l = ab->roleAb.roleSpecialTypeList;
+  return std::find(l.begin(), l.end(), t) != l.end();
+}
+
+std::shared_ptr<Grid> CellAt(engine::Vec3 pos) {
+  return GridMgr::instance ? GridMgr::instance->GetGridByPos(pos) : nullptr;
+}
+
+std::string GridName(const std::shared_ptr<Grid>& g) { return g ? g->gridName : std::string(); }
+
+}  // namespace
+
+void RoleMoveCo::Fields(engine::FieldList<RoleMoveCo>& f) {
+  f("roleCo", &RoleMoveCo::roleCo).Optional();
+  f("skillAimDisTypeList", &RoleMoveCo::skillAimDisTypeList).Optional();
+  f("bottomPos", &RoleMoveCo::bottomPos).Optional();
+  f.Dumped("grid", [](const RoleMoveCo& c) { return GridName(c.grid); });
+  f.Dumped("gridList", [](const RoleMoveCo& c) {
+    std::vector<std::string> names;
+    for (auto& g : c.gridList) names.push_back(GridName(g));
+    return names;
+  });
+  f("aim", &RoleMoveCo::aim).Optional();
+  f("roleMoveRandomPos", &RoleMoveCo::roleMoveRandomPos).Optional();
+  f.Dumped("friendTeam", [](const RoleMoveCo& c) { return c.friendTeam.teamName; });
+  f.Dumped("enemyTeam", [](const RoleMoveCo& c) { return c.enemyTeam.teamName; });
+  f("moveMinDis", &RoleMoveCo::moveMinDis).Optional();
+  f("forceMoving", &RoleMoveCo::forceMoving).Optional();
+  f("bodyAlwaysNormalList", &RoleMoveCo::bodyAlwaysNormalList).Optional();
+  f("normalMaterial", &RoleMoveCo::normalMaterial).Optional();
+  f("insideMaterial", &RoleMoveCo::insideMaterial).Optional();
+  f("outsideMaterial", &RoleMoveCo::outsideMaterial).Optional();
+}
+
+void RoleMoveCo::Start() { roleMoveRandomPos = engine::Random::Range(-0.15f, 0.f); }
+
+void RoleMoveCo::Update() {
+  if (!roleCo || !roleCo->isPlaced) return;
+  ChangeRolePos();
+  if (!GameMgr::GameTimeRuns()) return;
+  GetGridList();
+  auto* ab = roleCo->roleAbCo.get();
+  if (!ab || ab->isDead) return;
+  if (roleCo->roleSkillCo) aim = roleCo->roleSkillCo->SkillAimFind(skillAimDisTypeList, -1);
+  Move();
+  FriendEnemyTeam();
+}
+
+void RoleMoveCo::Init() {
+  GetGridList();
+  auto* ab = roleCo ? roleCo->roleAbCo.get() : nullptr;
+  if (!ab || !ab->roleAbConf || !ab->roleAbConf->placeGrid) return;
+  bool platform = HasType(ab, RoleSpecialType::平台);
+  for (auto& cell : gridList) {
+    if (!cell) continue;
+    if (platform)
+      cell->planeRole = &gameObject();
+    else
+      cell->haveRole = true;
+    cell->placeRoleList.emplace_back(&gameObject());
+  }
+}
+
+void RoleMoveCo::GetGridList() {
+  if (bottomPos.empty()) {
+    auto cell = CellAt(transform().position());
+    if (cell && cell->gridConf) gridList = {cell};
+  } else {
+    std::vector<std::shared_ptr<Grid>> found;
+    for (auto& marker : bottomPos)
+      if (marker)
+        if (auto cell = CellAt(marker->transform().position())) found.push_back(cell);
+    if (!found.empty()) gridList = std::move(found);
+  }
+  lastGrid = grid;
+  grid = CellAt(transform().position());
+}
+
+void RoleMoveCo::FriendEnemyTeam() {
+  auto* fight = FightMgr::Instance.get();
+  if (!fight) return;
+  const std::string& tag = gameObject().tag;
+  if (tag == "team1") {
+    friendTeam = fight->team1;
+    enemyTeam = fight->team2;
+  } else if (tag == "team2") {
+    friendTeam = fight->team2;
+    enemyTeam = fight->team1;
+  }
+}
+
+engine::GameObject* RoleMoveCo::FindNearestAim(engine::GameObject* go, const SpecialConditions& sc) {
+  return FindNearestAim(enemyTeam.teamRoleList, go, sc);
+}
+
+engine::GameObject* RoleMoveCo::FindNearestAim(const std::vector<engine::Ref<engine::GameObject>>& list,
+                                               engine::GameObject* go, const SpecialConditions& sc) {
+  if (!go) return nullptr;
+  float best = kFarthest;
+  engine::GameObject* found = nullptr;
+  engine::Vec3 from = go->transform().position();
+  for (auto& ref : list) {
+    engine::GameObject* c = ref.get();
+    if (!IsValidAim(c, sc)) continue;
+    float d = engine::Vec3::Distance(c->transform().position(), from);
+    if (d < best) {  // ties keep the earlier unit
+      best = d;
+      found = c;
+    }
+  }
+  return found;
+}
+
+std::vector<engine::GameObject*> RoleMoveCo::FindNearestAim(engine::Vec3 pos, const std::string& team, float dis,
+                                                            const SpecialConditions& sc) {
+  std::vector<engine::GameObject*> out;
+  const Team* t = team == "friend" ? &friendTeam : team == "enemy" ? &enemyTeam : nullptr;
+  if (!t) return out;
+  for (auto& ref : t->teamRoleList) {
+    engine::GameObject* c = ref.get();
+    if (IsValidAim(c, sc) && engine::Vec3::Distance(c->transform().position(), pos) < dis) out.push_back(c);
+  }
+  return out;
+}
+
+engine::GameObject* RoleMoveCo::FindAppointAim(int index, engine::GameObject* go, const SpecialConditions& sc) {
+  if (!roleCo || !go) return nullptr;
+  const std::string& tag = gameObject().tag;
+  std::string enemyTag = tag == "team1" ? "team2" : tag == "team2" ? "team1" : "";
+  int mask = engine::LayerMask::GetMask({"Role"});
+  float best = kFarthest;
+  engine::GameObject* found = nullptr;
+  for (auto& ray : roleCo->ReturnAppointDirection(index)) {
+    for (auto& hit : engine::Physics2D::RaycastAllTowards(ray.start.xy(), ray.end.xy(), ray.maxDis, mask)) {
+      engine::GameObject* c = hit.gameObject();
+      if (!c || c->tag != enemyTag || !IsValidAim(c, sc)) continue;
+      float d = engine::Vec3::Distance(c->transform().position(), go->transform().position());
+      if (d < best) {
+        best = d;
+        found = c;
+      }
+    }
+  }
+  return found;
+}
+
+bool RoleMoveCo::IsValidAim(engine::GameObject* target, const SpecialConditions& sc) {
+  auto* ab = AbOf(target);
+  if (!ab || ab->isDead || target->destroyPending() || gridList.empty()) return false;
+  auto* move = target->GetComponent<RoleMoveCo>();
+  if (!move || move->gridList.empty()) return false;
+  return JudgeBool(target, sc);
+}
+
+bool RoleMoveCo::JudgeBool(engine::GameObject* target, const SpecialConditions& sc) {
+  auto* ab = AbOf(target);
+  if (!ab) return false;
+  if (!sc.findFly && HasType(ab, RoleSpecialType::飞行)) return false;
+  if (!sc.findGround && HasType(ab, RoleSpecialType::地面)) return false;
+  if (!sc.findInvisible && HasType(ab, RoleSpecialType::隐身)) return false;
+  if (!sc.findPlane && HasType(ab, RoleSpecialType::平台) && ab->roleOnPlane) return false;
+  if (!sc.findOtherRow) {
+    auto* move = target->GetComponent<RoleMoveCo>();
+    if (!move || !GridMgr::ISGridSameRow(gridList, move->gridList)) return false;
+  }
+  if (sc.find360) return true;
+  float own = transform().position().x, other = target->transform().position().x;
+  const std::string& tag = gameObject().tag;
+  if (tag == "team1") return own < other;
+  if (tag == "team2") return own > other;
+  return false;
+}
+
+void RoleMoveCo::Move() {
+  if (roleCo && roleCo->roleSkillCo && !roleCo->roleSkillCo->ChargeSkillingReturnBool()) NPCMove1();
+  FaceToEnemy();
+}
+
+void RoleMoveCo::NPCMove1() {
+  auto* ab = roleCo ? roleCo->roleAbCo.get() : nullptr;
+  if (!ab) return;
+  float reach = kFarthest;
+  if (roleCo->roleSkillCo)
+    for (auto& s : roleCo->roleSkillCo->skillList)
+      if (!s.skillDisable) reach = std::min(reach, s.skillDis);
+  moveMinDis = reach == kFarthest ? 1 : reach;
+  auto* anim = roleCo->anim.get();
+  auto setRun = [anim](bool v) {
+    if (anim) anim->SetBool("run", v);
+  };
+  if (ab->roleAb.speed == 0) return setRun(false);
+  if (aim && engine::Vec3::Distance(aim->transform().position(), transform().position()) < moveMinDis)
+    return setRun(false);
+  const std::string& tag = gameObject().tag;
+  float step = ab->roleAb.speed * engine::Time::deltaTime;
+  if (tag == "team1") {
+    setRun(true);
+    transform().Translate({step, 0, 0});
+  } else if (tag == "team2") {
+    setRun(true);
+    transform().Translate({-step, 0, 0});
+  }
+}
+
+void RoleMoveCo::FaceToEnemy() {
+  if (!roleCo || !roleCo->roleRole) return;
+  const std::string& tag = gameObject().tag;
+  if (tag == "team1") roleCo->roleRole->transform().SetLocalEulerAngles({0, 0, 0});
+  if (tag == "team2") roleCo->roleRole->transform().SetLocalEulerAngles({0, -180, 0});
+}
+
+void RoleMoveCo::ChangeRolePos() {
+  GridChangeMaskInteraction();
+  if (forceMoving || !grid || !roleCo) return;
+  auto* ab = roleCo->roleAbCo.get();
+  if (!ab) return;
+  std::optional<float> y;
+  if (HasType(ab, RoleSpecialType::平台) || ab->planeUnderRole) {
+    if (grid->gridGo) y = grid->gridGo->transform().position().y;
+  } else if (grid->gridConf) {
+    bool placeGrid = ab->roleAbConf && ab->roleAbConf->placeGrid;
+    if (grid->gridConf->gridType == GridType::水池) {
+      if (!HasType(ab, RoleSpecialType::飞行)) y = grid->pos.y - 0.8f + roleMoveRandomPos;
+    } else {
+      y = grid->pos.y + (placeGrid ? 0.05f : roleMoveRandomPos);
+    }
+  }
+  if (!y) return;
+  float x = roleCo->roleRole ? roleCo->roleRole->transform().position().x : transform().position().x;
+  transform().SetPosition(engine::Vec3::MoveTowards(transform().position(), {x, *y, 0}, 2 * engine::Time::deltaTime));
+}
+
+std::optional<engine::MaskInteraction> RoleMoveCo::MaskFor(const std::shared_ptr<Grid>& cell) const {
+  if (!cell || !cell->gridConf) return std::nullopt;
+  auto* ab = roleCo ? roleCo->roleAbCo.get() : nullptr;
+  bool water = cell->gridConf->gridType == GridType::水池;
+  if (water && !HasType(ab, RoleSpecialType::飞行)) {
+    bool platform = HasType(ab, RoleSpecialType::平台);
+    bool onPlatform = ab && ab->planeUnderRole;
+    return (platform || !onPlatform) ? engine::MaskInteraction::VisibleOutside : engine::MaskInteraction::None;
+  }
+  return engine::MaskInteraction::None;
+}
+
+void RoleMoveCo::GridChangeMaskInteraction() {
+  if (auto m = MaskFor(grid)) ChangeMaskInteraction(*m);
+}
+
+void RoleMoveCo::GridChangeMaskInteraction(const std::shared_ptr<Grid>& cell, engine::GameObject* go) {
+  if (!grid || !cell) return;
+  bool water = cell->gridConf && cell->gridConf->gridType == GridType::水池;
+  auto m = water ? MaskFor(cell) : std::optional(engine::MaskInteraction::None);
+  ChangeMaskInteraction(m.value_or(engine::MaskInteraction::None), go);
+}
+
+void RoleMoveCo::ChangeMaskInteraction(engine::MaskInteraction interaction) {
+  if (!roleCo) return;
+  bool outside = interaction == engine::MaskInteraction::VisibleOutside;
+  if (auto* bottom = transform().Find("bottom")) bottom->gameObject().SetActive(!outside);
+  if (auto* body = roleCo->rolePlayer.get()) {
+    if (auto* mr = body->GetComponent<engine::MeshRenderer>()) mr->maskInteraction = interaction;
+    for (int i = 0; i < body->transform().childCount(); ++i) {
+      auto& part = body->transform().GetChild(i)->gameObject();
+      auto* mr = part.GetComponent<engine::MeshRenderer>();
+      if (!mr || !part.GetComponent<engine::SkeletonPartsRenderer>()) continue;
+      if (outside) {
+        bool keepNormal = std::any_of(bodyAlwaysNormalList.begin(), bodyAlwaysNormalList.end(),
+                                      [&](auto& r) { return r.get() == &part; });
+        if (keepNormal) continue;
+        if (outsideMaterial) mr->material = outsideMaterial;
+      } else if (normalMaterial) {
+        mr->material = normalMaterial;
+      }
+      mr->maskInteraction = interaction;
+    }
+  }
+  if (roleCo->roleWeaponCo)
+    for (auto& piece : roleCo->roleWeaponCo->roleWeaponList) {
+      if (!piece) continue;
+      if (auto* sk = piece->GetComponent<engine::Skeleton>())
+        if (auto* mr = sk->meshRenderer()) mr->maskInteraction = interaction;
+      if (auto* sr = piece->GetComponent<engine::SpriteRenderer>()) sr->maskInteraction = interaction;
+    }
+}
+
+void RoleMoveCo::ChangeMaskInteraction(engine::MaskInteraction interaction, engine::GameObject* go) {
+  auto* mr = go ? go->GetComponent<engine::MeshRenderer>() : nullptr;
+  if (!mr) return;
+  bool outside = interaction == engine::MaskInteraction::VisibleOutside;
+  if (outside && outsideMaterial) mr->material = outsideMaterial;
+  if (!outside && normalMaterial) mr->material = normalMaterial;
+  mr->maskInteraction = interaction;
+}
+
+engine::Routine RoleMoveCo::ForceMoveTime(engine::GameObject* go, engine::Vec3 target, float time) {
+  engine::Ref<engine::GameObject> ref(go);
+  engine::Vec3 start = go ? go->transform().position() : engine::Vec3{};
+  float elapsed = 0;
+  for (;;) {
+    if (elapsed >= time || GameMgr::IsPaused() || !ref) {
+      if (ref) {
+        ref->transform().SetPosition(target);
+        if (auto* move = ref->GetComponent<RoleMoveCo>()) move->forceMoving = true;
+      }
+      co_return;
+    }
+    float t = time > 0 ? engine::Clamp01(elapsed / time) : 1;
+    ref->transform().SetPosition(engine::Vec3::Lerp(start, target, t));
+    co_await engine::NextFrame{};
+    elapsed += engine::Time::deltaTime;
+  }
+}
+
+LH_REGISTER_COMPONENT(RoleMoveCo);

@@ -1,0 +1,275 @@
+#include "game/units/RoleSkillCo.h"
+
+#include <algorithm>
+
+#include "engine/Animator.h"
+#include "engine/AssetStore.h"
+#include "engine/Skeleton.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "game/battle/Grid.h"
+#include "game/frame/GameMgr.h"
+#include "game/frame/catalog/PoolMgr.h"
+#include "game/units/RoleAbCo.h"
+#include "game/units/RoleCo.h"
+#include "game/units/RoleMoveCo.h"
+#include "game/units/SpecialConditions.h"
+
+LH_ENUM_NAMES(RoleSkillCo::SkillingName, {"born", RoleSkillCo::SkillingName::born},
+              {"fight1", RoleSkillCo::SkillingName::fight1}, {"fight2", RoleSkillCo::SkillingName::fight2},
+              {"fight3", RoleSkillCo::SkillingName::fight3}, {"fight4", RoleSkillCo::SkillingName::fight4})
+
+namespace {
+
+constexpr const char* kButterVfx = "SpecialVFX/黄油特效/黄油特效";
+constexpr float kInvokeSkillingTime = 0.3f;
+constexpr float kBusyUntil = 0.99f;
+
+bool HasFlag(const std::vector<SkillAimDisType>& flags, SkillAimDisType t) {
+  return std::find(flags.begin(), flags.end(), t) != flags.end();
+}
+
+bool Alive(engine::GameObject* go) {
+  auto* ab = go ? go->GetComponent<RoleAbCo>() : nullptr;
+  return ab && !ab->isDead;
+}
+
+// Waits `seconds` of unpaused game time, then clears the skill-start guard.
+engine::Routine ClearInvokeSkilling(engine::Ref<RoleSkillCo> self, float seconds) {
+  float elapsed = 0;
+  while (elapsed < seconds) {
+    co_await engine::NextFrame{};
+    if (!GameMgr::IsPaused()) elapsed += engine::Time::deltaTime;
+  }
+  if (self) self->SetIsInvokeSkilling();
+}
+
+}  // namespace
+
+void RoleSkillCo::Fields(engine::FieldList<RoleSkillCo>& f) {
+  f("roleCo", &RoleSkillCo::roleCo).Optional();
+  f("skillList", &RoleSkillCo::skillList).Optional();
+  f("skillListInit", &RoleSkillCo::skillListInit).Optional();
+  f("lastTimeDamage", &RoleSkillCo::lastTimeDamage).Optional();
+  f("rebornNum", &RoleSkillCo::rebornNum).Optional();
+  f("skilling", &RoleSkillCo::skilling).Optional();
+  f("isInvokeSkilling", &RoleSkillCo::isInvokeSkilling).Optional();
+  f("roleBody", &RoleSkillCo::roleBody).Optional();
+  f("bodyBreaking", &RoleSkillCo::bodyBreaking).Optional();
+  f("SM", &RoleSkillCo::SM).Optional();
+  f("curSkin", &RoleSkillCo::curSkin).Optional();
+  f.Dumped("animState", [](const RoleSkillCo& c) { return c.stateName_; });
+}
+
+void RoleSkillCo::Methods(engine::MethodList<RoleSkillCo>& m) {
+  m("SetIsInvokeSkilling", &RoleSkillCo::SetIsInvokeSkilling);
+  m("Die", &RoleSkillCo::Die);
+  m("DieDestory", &RoleSkillCo::DieDestory);
+  m("ChangeAllSkin", &RoleSkillCo::ChangeAllSkin);
+}
+
+void RoleSkillCo::SkillInit(const RoleAbConf& roleAbConf) {
+  skillList.clear();
+  skillListInit.clear();
+  for (const Skill& s : roleAbConf.skillList) {
+    skillList.push_back(Skill(s));
+    skillListInit.push_back(Skill(s));
+  }
+}
+
+void RoleSkillCo::Update() {
+  if (!GameMgr::GameTimeRuns() || !roleCo || !roleCo->isPlaced) return;
+  auto* ab = roleCo->roleAbCo.get();
+  if (!ab || ab->isDead) return;
+  skilling = ChargeSkillingReturnBool();
+  SkillCDCal();
+  if (ab->roleAb.hp <= 0) {
+    ab->isDead = true;
+    if (rebornNum > 0) {
+      --rebornNum;
+      roleCo->ReBornVoid();
+    } else {
+      Die();
+    }
+  }
+}
+
+bool RoleSkillCo::ChargeSkillingReturnBool() {
+  auto* anim = roleCo ? roleCo->anim.get() : nullptr;
+  if (!anim) return false;
+  auto info = anim->GetCurrentAnimatorStateInfo(0);
+  stateName_ = info.name;
+  for (auto& [name, value] : lhEnumNames(static_cast<SkillingName*>(nullptr)))
+    if (info.IsName(name) && info.normalizedTime < kBusyUntil) return true;
+  return false;
+}
+
+void RoleSkillCo::SkillCDCal() {
+  for (int k = int(skillList.size()) - 1; k >= 0; --k) skillList[k].skillCDCur += engine::Time::deltaTime;
+  for (int k = int(skillList.size()) - 1; k >= 0; --k) {
+    // The test runs for each slot until one starts: it also refreshes skillDisable.
+    if (SkillJudge(k) && !skilling && !isInvokeSkilling) {
+      skillList[k].skillCDCur = 0;
+      isInvokeSkilling = true;
+      StartCoroutine(ClearInvokeSkilling(this, kInvokeSkillingTime));
+      StartSkillAnim(k);
+      return;
+    }
+  }
+}
+
+bool RoleSkillCo::SkillJudge(int i) { return SkillJudgeTime(i) && SkillJudgeDis(i); }
+
+bool RoleSkillCo::SkillJudgeTime(int i) {
+  if (skilling || i < 0 || i >= int(skillList.size())) return false;
+  return skillList[i].skillCDCur >= skillList[i].skillCDMax;
+}
+
+bool RoleSkillCo::SkillJudgeDis(int i) {
+  if (i < 0 || i >= int(skillList.size()) || !roleCo) return false;
+  Skill& slot = skillList[i];
+  slot.skillDisable = true;
+  if (!HasFlag(slot.skillAimDisTypeList, SkillAimDisType::无视目标)) {
+    engine::GameObject* target = SkillAim(i);
+    bool accepted = roleCo->JudgeSpecialAim(target, i);
+    if (accepted) slot.skillDisable = false;
+    return target && Alive(target) &&
+           engine::Vec3::Distance(target->transform().position(), transform().position()) <= slot.skillDis && accepted;
+  }
+  if (roleCo->JudgeSpecialAim(nullptr, i)) {
+    slot.skillDisable = false;
+    return true;
+  }
+  return false;
+}
+
+engine::GameObject* RoleSkillCo::SkillJudgeDisReturnGo(int i) {
+  if (i < 0 || i >= int(skillList.size()) || !roleCo) return nullptr;
+  engine::GameObject* target = SkillAim(i);
+  if (!target || !Alive(target)) return nullptr;
+  if (engine::Vec3::Distance(target->transform().position(), transform().position()) > skillList[i].skillDis)
+    return nullptr;
+  return roleCo->JudgeSpecialAim(target, i) ? target : nullptr;
+}
+
+engine::GameObject* RoleSkillCo::SkillJudgeDisReturnGo(const Skill& skill) {
+  engine::GameObject* target = SkillAim(skill);
+  if (!target || !Alive(target)) return nullptr;
+  if (engine::Vec3::Distance(target->transform().position(), transform().position()) > skill.skillDis) return nullptr;
+  return target;
+}
+
+engine::GameObject* RoleSkillCo::SkillAim(int i) {
+  if (i < 0 || i >= int(skillList.size())) return nullptr;
+  return SkillAimFind(skillList[i].skillAimDisTypeList, i);
+}
+
+engine::GameObject* RoleSkillCo::SkillAim(const Skill& skill) { return SkillAimFind(skill.skillAimDisTypeList, -1); }
+
+engine::GameObject* RoleSkillCo::SkillAimFind(const Skill& skill, int i) {
+  return SkillAimFind(skill.skillAimDisTypeList, i);
+}
+
+engine::GameObject* RoleSkillCo::SkillAimFind(const std::vector<SkillAimDisType>& flags, int i) {
+  auto* move = roleCo ? roleCo->roleMoveCo.get() : nullptr;
+  if (!move) return nullptr;
+  SpecialConditions sc = SpecialConditions::FromFlags(flags);
+  if (i != -1 && HasFlag(flags, SkillAimDisType::指定方向)) return move->FindAppointAim(i, &gameObject(), sc);
+  return move->FindNearestAim(move->enemyTeam.teamRoleList, &gameObject(), sc);
+}
+
+void RoleSkillCo::StartSkillAnim(int i) {
+  if (roleCo && roleCo->anim) roleCo->anim->Play("fight" + std::to_string(i + 1));
+  skilling = true;
+}
+
+void RoleSkillCo::CauseDamage(const std::shared_ptr<Damage>& damage) {
+  if (!damage || !Alive(damage->aim.get())) return;
+  if (auto* target = damage->aim->GetComponent<RoleSkillCo>()) target->GetHurt(damage);
+}
+
+void RoleSkillCo::GetHurt(const std::shared_ptr<Damage>& damage) {
+  auto* ab = roleCo ? roleCo->roleAbCo.get() : nullptr;
+  if (!damage || !ab || ab->isDead) return;
+  Flash();
+  lastTimeDamage = damage;
+  float a = ab->roleAb.armor, d = damage->damage;
+  if (a > 0 && d - a > 0) {
+    ab->roleAb.armor = 0;
+    ab->roleAb.hp -= d - a;
+  } else if (a > 0) {
+    ab->roleAb.armor -= d;
+  } else {
+    ab->roleAb.hp -= d;
+  }
+  roleCo->GetHurtVoid(damage);
+  ChangeStatus(damage);
+  BodyStartKnockBack(damage);
+}
+
+void RoleSkillCo::ChangeStatus(const std::shared_ptr<Damage>& damage) {
+  auto* ab = roleCo ? roleCo->roleAbCo.get() : nullptr;
+  if (!ab || !damage) return;
+  for (auto& s : damage->roleStatusList) {
+    if (!s) continue;
+    auto same = std::find_if(ab->roleStatusList.begin(), ab->roleStatusList.end(),
+                             [&](auto& own) { return own && own->roleStatusType == s->roleStatusType; });
+    if (same != ab->roleStatusList.end()) {
+      (*same)->statusTime = std::max((*same)->statusTime, s->statusTime);
+      (*same)->statusNum += s->statusNum;
+    } else {
+      ab->roleStatusList.push_back(s);
+      GenStatusGo(s);
+    }
+  }
+}
+
+void RoleSkillCo::GenStatusGo(const std::shared_ptr<RoleStatus>& roleStatus) {
+  if (!roleStatus || roleStatus->roleStatusType != RoleStatusType::黄油 || !roleCo || !roleCo->roleRole) return;
+  auto prefab = engine::AssetStore::Get().Load<engine::Template>(kButterVfx);
+  if (!prefab || !prefab->root) return;
+  engine::GameObject* vfx = PoolMgr::Instance().GetObj(*prefab);
+  if (!vfx) return;
+  vfx->transform().SetParent(&roleCo->roleRole->transform());
+  vfx->transform().SetPosition(transform().position());
+  vfx->name = "黄油特效";
+}
+
+namespace {
+// Leaves the cells of a grid-placed unit; `dropPlatform` also clears it as a cell's platform.
+void LeaveCells(engine::GameObject& unit, RoleCo& role, bool dropPlatform) {
+  auto* ab = role.roleAbCo.get();
+  if (!ab || !ab->roleAbConf || !ab->roleAbConf->placeGrid || !role.roleMoveCo) return;
+  for (auto& cell : role.roleMoveCo->gridList) {
+    if (!cell) continue;
+    auto& list = cell->placeRoleList;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& r) { return r.get() == &unit; });
+    if (it != list.end()) {
+      cell->haveRole = false;
+      list.erase(it);
+    }
+    if (dropPlatform && cell->planeRole.get() == &unit) cell->planeRole = nullptr;
+  }
+}
+}  // namespace
+
+void RoleSkillCo::Die() {
+  if (!roleCo) return;
+  if (auto* ab = roleCo->roleAbCo.get()) ab->isDead = true;
+  if (roleCo->anim) roleCo->anim->SetBool("die", true);
+  LeaveCells(gameObject(), *roleCo, false);
+  BodyBreakUp();
+  WeaponBreakUp();
+  roleCo->DieMustVoid();
+}
+
+void RoleSkillCo::DieDestory() {
+  if (!roleCo) return;
+  if (auto* ab = roleCo->roleAbCo.get()) ab->isDead = true;
+  LeaveCells(gameObject(), *roleCo, true);
+  roleCo->DieMustVoid();
+  engine::World::Current().Destroy(&gameObject());
+}
+
+LH_REGISTER_COMPONENT(RoleSkillCo);

@@ -1,0 +1,42 @@
+#include "game/units/RoleUICo.h"
+
+#include "engine/Json.h"
+#include "engine/Text.h"
+#include "game/units/RoleAbCo.h"
+#include "game/units/RoleCo.h"
+
+namespace {
+// The shortest decimal form that reads back as the same float ("12", "7.5").
+std::string FloatText(float v) { return engine::DumpLine(engine::FloatJson(v)); }
+
+void SetLabel(engine::GameObject* go, float v) {
+  if (!go) return;
+  if (auto* t = go->GetComponent<engine::Text>()) t->text = FloatText(v);
+}
+}  // namespace
+
+void RoleUICo::Fields(engine::FieldList<RoleUICo>& f) {
+  f("roleCo", &RoleUICo::roleCo).Optional();
+  f("RoleUI", &RoleUICo::RoleUI).Optional();
+  f("showUI", &RoleUICo::showUI).Optional();
+  f("DamageGo", &RoleUICo::DamageGo).Optional();
+  f("HpGo", &RoleUICo::HpGo).Optional();
+  f("ArmorGo", &RoleUICo::ArmorGo).Optional();
+}
+
+void RoleUICo::Update() {
+  if (!roleCo) return;
+  if (!roleCo->isPlaced) {
+    showUI = false;
+    if (RoleUI && RoleUI->activeSelf()) RoleUI->SetActive(false);
+  } else if (RoleUI && RoleUI->activeSelf() != showUI) {
+    RoleUI->SetActive(showUI);
+  }
+  auto* ab = roleCo->roleAbCo.get();
+  if (!ab || ab->isDead) return;
+  SetLabel(DamageGo, ab->roleAb.damage);
+  SetLabel(HpGo, ab->roleAb.hp);
+  SetLabel(ArmorGo, ab->roleAb.armor);
+}
+
+LH_REGISTER_COMPONENT(RoleUICo);
