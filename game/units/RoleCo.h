@@ -14,6 +14,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "game/frame/GameMgr.h"
 
 namespace engine {
 class Animator;
@@ -34,7 +35,7 @@ struct AppointDirection {
   float maxDis = 0;
 };
 
-class RoleCo : public engine::Component {
+class RoleCo : public engine::Component, public AnimatedBody {
   LH_COMPONENT(RoleCo)
  public:
   engine::Ref<engine::GameObject> rolePlayer;  ///< the animated body
@@ -77,6 +78,9 @@ class RoleCo : public engine::Component {
   virtual void ReleaseSkill(int i);
   /// Animation event: any other timed step of slot `i`'s animation.
   virtual void ReleaseVoid(int i);
+
+  /// The body's state machine, which the game manager stops and resumes with the game.
+  engine::Animator* BodyAnimator() const override { return anim.get(); }
 
   /// Links the unit's components (subclasses that override it call the base first).
   void Awake() override;

@@ -1,6 +1,6 @@
 #pragma once
-/// A unit's equipment slots. The pieces and their slots come with equipment; for now the unit
-/// carries the component so that its parts link the same way with or without equipment.
+/// A unit's equipment and drawing order. For now it keeps the body drawn in lane order; the
+/// equipment slots and pieces that hang on it come with equipment.
 #include <vector>
 
 #include "engine/Component.h"
@@ -12,8 +12,20 @@ class RoleWeaponCo : public engine::Component {
   LH_COMPONENT(RoleWeaponCo)
  public:
   engine::Ref<RoleCo> roleCo;
-  /// The equipment pieces on the unit (objects carrying a weapon's renderers).
+  /// Authored: the body parts in drawing order, back to front.
+  std::vector<engine::Ref<engine::GameObject>> roleBodySortList;
+  /// The equipment pieces on the unit, in order of attachment.
   std::vector<engine::Ref<engine::GameObject>> roleWeaponList;
 
   static void Fields(engine::FieldList<RoleWeaponCo>& f);
+
+  /// Draws the body in lane order (a platform behind its rider) and its parts in list order above
+  /// it; nothing once the body has been thrown apart.
+  void SetBodySort();
+  /// The base drawing order of a unit at (x, y): -trunc(500 y) - trunc(50 x).
+  static int ChangeSort(float x, float y);
+  /// The row-only form: -trunc(500 y).
+  static int ChangeSortOnlyY(float x, float y);
+
+  void LateUpdate() override { SetBodySort(); }
 };

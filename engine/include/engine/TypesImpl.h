@@ -336,8 +336,9 @@ struct Builder {
   }
 };
 
+// By value: a `const std::string&` parameter must not bind to a temporary inside.
 template <class A>
-A ArgAs(const MethodArg& a) {
+std::decay_t<A> ArgAs(const MethodArg& a) {
   using D = std::decay_t<A>;
   if constexpr (std::is_same_v<D, bool>) return a.kind == MethodArg::Kind::Bool ? a.b : a.i != 0;
   else if constexpr (std::is_integral_v<D>) return static_cast<D>(a.kind == MethodArg::Kind::Float ? int(a.f) : a.i);

@@ -1,0 +1,3 @@
+#include "game/roster/Zombie.h"
+
+LH_REGISTER_COMPONENT(僵尸);
