@@ -169,9 +169,9 @@ TEST(UnitTargeting, NearestWinsAndTiesKeepTheEarlierUnit) {
   dead->roleAbCo->isDead = true;
   auto& team = self->roleMoveCo->enemyTeam.teamRoleList;
   team = {&far->gameObject(), &tieB->gameObject(), &tieA->gameObject(), &dead->gameObject(), &noCells->gameObject()};
-  EXPECT_EQ(self->roleSkillCo->SkillAimFind({}, -1), &tieB->gameObject());
+  EXPECT_EQ(self->roleSkillCo->SkillAimFind(std::vector<SkillAimDisType>{}, -1), &tieB->gameObject());
   team = {&tieA->gameObject(), &tieB->gameObject()};
-  EXPECT_EQ(self->roleSkillCo->SkillAimFind({}, -1), &tieA->gameObject());
+  EXPECT_EQ(self->roleSkillCo->SkillAimFind(std::vector<SkillAimDisType>{}, -1), &tieA->gameObject());
   // The radius search keeps list order and names only "friend" or "enemy".
   auto near = self->roleMoveCo->FindNearestAim(engine::Vec3{5, 0, 0}, "enemy", 3, {});
   EXPECT_EQ(near, (std::vector<engine::GameObject*>{&tieA->gameObject(), &tieB->gameObject()}));
