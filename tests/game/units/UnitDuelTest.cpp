@@ -1,0 +1,117 @@
+// A zombie walks its row into a low slime, built from the real templates: it stops in reach, both
+// strike from their animation events, the loser dies, throws its parts and fades out.
+#include <gtest/gtest.h>
+
+#include "engine/Animator.h"
+#include "engine/AssetStore.h"
+#include "engine/Random.h"
+#include "engine/Skeleton.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "game/battle/GridMgr.h"
+#include "game/frame/GameMgr.h"
+#include "game/units/RoleAbCo.h"
+#include "game/units/RoleCo.h"
+#include "game/units/RoleMoveCo.h"
+#include "game/units/RoleSkillCo.h"
+
+namespace {
+
+constexpr float kDt = 1.f / 30;
+
+struct Duel {
+  engine::AssetStore store;
+  engine::World world;
+  engine::GameObject* slime = nullptr;
+  engine::GameObject* zombie = nullptr;
+
+  Duel() {
+    engine::Random::Seed(7);
+    store.Open(LANEHOLD_SOURCE_CONTENT);
+    auto* game = world.CreateObject("GameMgr")->AddComponent<GameMgr>();
+    game->isGameStarted = true;
+    // One row of six grass cells, two world units apart.
+    auto grass = std::make_shared<GridConf>();
+    auto* gridRoot = world.CreateObject("Grid");
+    auto* row = world.CreateObject("row0", gridRoot);
+    for (int j = 0; j < 6; ++j) world.CreateObject("cell" + std::to_string(j), row)->transform().localPosition = {2.f * j, 0, 0};
+    auto* grid = world.CreateObject("GridMgr")->AddComponent<GridMgr>();
+    grid->gridConfList = {grass, grass};
+    grid->GridGo = gridRoot;
+    slime = Spawn("Role/FightRole/Prefab/LowSlime", "Role/LowSlime", "team1", {2, 0.05f, 0});
+    zombie = Spawn("Role/FightRole/Prefab/Zombie", "Role/Zombie", "team2", {9, 0, 0});
+  }
+
+  engine::GameObject* Spawn(const std::string& prefab, const std::string& conf, const std::string& tag, engine::Vec3 pos) {
+    auto t = store.Load<engine::Template>(prefab);
+    EXPECT_TRUE(t) << prefab;
+    auto* go = world.Instantiate(*t);
+    go->tag = tag;
+    go->transform().SetPosition(pos);
+    go->GetComponent<RoleAbCo>()->roleAbConf = store.Load<RoleAbConf>(conf);
+    return go;
+  }
+
+  // Without a battle manager the teams are the two units themselves.
+  void Step() {
+    if (slime && zombie) {
+      slime->GetComponent<RoleMoveCo>()->enemyTeam.teamRoleList = {zombie};
+      zombie->GetComponent<RoleMoveCo>()->enemyTeam.teamRoleList = {slime};
+    }
+    world.Step(kDt);
+  }
+  void Run(float seconds) {
+    for (int i = 0; i < int(seconds / kDt + 0.5f); ++i) Step();
+  }
+};
+
+}  // namespace
+
+TEST(UnitDuel, ZombieWalksFightsDiesAndFadesOut) {
+  Duel d;
+  d.Step();
+  auto* slimeRole = d.slime->GetComponent<RoleCo>();
+  auto* zombieAb = d.zombie->GetComponent<RoleAbCo>();
+  auto* slimeAb = d.slime->GetComponent<RoleAbCo>();
+  ASSERT_TRUE(slimeRole->isPlaced);
+  // Linked on creation, private stats on the first frame, cells claimed by the grid-placed slime.
+  EXPECT_EQ(slimeRole->rolePlayer->name, "rolePlayer");
+  EXPECT_NE(slimeAb->roleAbConf, d.store.Load<RoleAbConf>("Role/LowSlime"));
+  EXPECT_FLOAT_EQ(slimeAb->roleAb.hp, 120);
+  auto cell = GridMgr::instance->GetGridByGridPos(1, 0);
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(cell->haveRole);
+  // The slime's body colour is drawn once and is opaque.
+  auto* body = slimeRole->rolePlayer->GetComponent<engine::Skeleton>()->FindSlot("body");
+  ASSERT_TRUE(body);
+  engine::Color painted = body->color;
+  EXPECT_FLOAT_EQ(painted.a, 1);
+
+  // The zombie walks toward -x, faces it, and stops within its reach of the slime.
+  d.Run(1);
+  float x1 = d.zombie->transform().position().x;
+  EXPECT_LT(x1, 9);
+  EXPECT_EQ(d.zombie->GetComponent<RoleCo>()->roleRole->transform().localEulerAngles().y, -180);
+  d.Run(15);
+  float gap = d.zombie->transform().position().x - d.slime->transform().position().x;
+  EXPECT_GT(gap, 0);
+  EXPECT_LT(gap, 1.8f);  // in the slime's reach
+  EXPECT_LT(slimeAb->roleAb.hp, 120);
+  EXPECT_EQ(body->color, painted);
+
+  // The zombie loses: dead, "die" played, parts thrown, then gone within 1.8 s more.
+  engine::Ref<engine::GameObject> zombie(d.zombie);
+  for (int i = 0; i < 600 && !zombieAb->isDead; ++i) d.Step();
+  ASSERT_TRUE(zombieAb->isDead);
+  EXPECT_FALSE(slimeAb->isDead);
+  auto* skills = d.zombie->GetComponent<RoleSkillCo>();
+  EXPECT_TRUE(skills->bodyBreaking);
+  EXPECT_TRUE(d.zombie->GetComponent<RoleCo>()->anim->GetBool("die"));
+  d.Run(1.7f);
+  ASSERT_TRUE(zombie);
+  EXPECT_LT(d.zombie->GetComponent<RoleCo>()->rolePlayer->GetComponent<engine::Skeleton>()->color.a, 1);
+  d.zombie = nullptr;
+  d.Run(0.3f);
+  EXPECT_FALSE(zombie);
+}
