@@ -24,7 +24,7 @@ std::string InputFeeder::KeyName(SDL_Keycode k) {
 
 void InputFeeder::PointerAt(float x, float y, float scale, int height) {
   Change c;
-    c.kind = Change::Pointer;
+  c.kind = Change::Pointer;
   c.pointer = {x * scale, float(height) - y * scale};
   Push(std::move(c));
 }
@@ -67,7 +67,7 @@ void InputFeeder::Handle(const SDL_Event& e, float scale, int height) {
       std::string name = KeyName(e.key.keysym.sym);
       if (name.empty()) break;
       Change c;
-    c.kind = Change::Key;
+      c.kind = Change::Key;
       c.key = name;
       c.down = e.type == SDL_KEYDOWN;
       Push(std::move(c));

@@ -102,6 +102,7 @@ int PlayScreenshot(const PlayOptions& p) {
 
 int PlayWindow(const PlayOptions& p) {
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // pictures scaled smoothly
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "lanehold: cannot open a window (" << SDL_GetError()
               << "); `lanehold play --screenshot out.png` and `lanehold run SCRIPT` need no display\n";
