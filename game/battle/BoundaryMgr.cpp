@@ -1,0 +1,15 @@
+#include "game/battle/BoundaryMgr.h"
+
+#include "engine/Collider2D.h"
+#include "game/units/RoleSkillCo.h"
+
+void BoundaryMgr::Awake() { Instance = this; }
+
+void BoundaryMgr::OnTriggerEnter2D(engine::Collider2D* other) {
+  if (!other) return;
+  engine::GameObject& g = other->gameObject();
+  if (!g.CompareTag("team1")) return;
+  if (auto* skill = g.GetComponent<RoleSkillCo>()) skill->DieDestory();
+}
+
+LH_REGISTER_COMPONENT(BoundaryMgr);

@@ -1,0 +1,117 @@
+// The lane grid: cell types, position queries, distances and the sorting-order rule.
+#include <limits>
+
+#include "LaneFixture.h"
+#include "engine/SpriteMask.h"
+
+using lanetest::Lane;
+
+TEST(GridSort, OrderFollowsHeightThenColumn) {
+  struct Case {
+    float x, y;
+    int order, rowOnly;
+  };
+  // trunc rounds towards zero on both terms, also below the origin.
+  const Case cases[] = {
+      {0, 0, 0, 0},           {1, 2, -1050, -1000},   {-1.5f, -0.3f, 150 + 75, 150},
+      {0.019f, 0.0019f, 0, 0}, {2.5f, 1.25f, -625 - 125, -625},
+  };
+  for (auto& c : cases) {
+    EXPECT_EQ(GridCo::ChangeSort(c.x, c.y), c.order) << c.x << "," << c.y;
+    EXPECT_EQ(GridCo::ChangeSortOnlyY(c.x, c.y), c.rowOnly) << c.x << "," << c.y;
+  }
+  EXPECT_GT(GridCo::ChangeSort(0, 1), GridCo::ChangeSort(0, 2)) << "lower on the screen draws in front";
+  EXPECT_GT(GridCo::ChangeSort(1, 1), GridCo::ChangeSort(2, 1)) << "further left draws in front";
+}
+
+TEST_F(Lane, DefaultTypesFormAChessBoardStartingWithTheFirst) {
+  Build(2, 3);
+  ASSERT_EQ(grid->GridList.size(), 6u);
+  for (auto& g : grid->GridList) {
+    int sum = int(g->gridPos.x + g->gridPos.y);
+    EXPECT_EQ(g->gridConf, sum % 2 ? soil : grass) << g->gridName;
+  }
+  EXPECT_EQ(grid->GridList[5]->gridName, "1_2");
+  EXPECT_EQ(grid->GridList[5]->gridPos, (engine::Vec2{2, 1}));
+  EXPECT_EQ(grid->gridRowNum, 2);
+  ASSERT_EQ(grid->lastColumnGridList.size(), 2u);
+  EXPECT_EQ(grid->lastColumnGridList[1]->gridName, "1_2");
+  EXPECT_EQ(grid->firstColumnGridList[1]->gridName, "1_0");
+}
+
+TEST_F(Lane, LevelCellTypesComeFirstEarlierEntryWinning) {
+  level->initGridConf.push_back({water, {{1, 0}, {2, 1}}});
+  level->initGridConf.push_back({soil, {{1, 0}, {0, 0}}});
+  Build(2, 3);
+  EXPECT_EQ(grid->GetGridByGridPos(1, 0)->gridConf, water) << "the earlier entry wins";
+  EXPECT_EQ(grid->GetGridByGridPos(2, 1)->gridConf, water);
+  EXPECT_EQ(grid->GetGridByGridPos(0, 0)->gridConf, soil);
+  EXPECT_EQ(grid->GetGridByGridPos(0, 1)->gridConf, soil) << "the rest keep the chess board";
+}
+
+TEST_F(Lane, WaterCellsShowTheirMasksRangedAroundTheCell) {
+  level->initGridConf.push_back({water, {{1, 0}}});
+  Build(1, 2);
+  for (auto& g : grid->GridList) {
+    auto* co = g->gridGo->GetComponent<GridCo>();
+    ASSERT_NE(co, nullptr);
+    EXPECT_EQ(co->grid, g) << "the cell's component holds the grid's own record";
+    auto mask = [&](const char* n) { return world.CreateObject(n, g->gridGo.get())->AddComponent<engine::SpriteMask>(); };
+    co->mask = mask("mask");
+    co->maskTemp = mask("maskTemp");
+    co->maskBullet = mask("maskBullet");
+    co->Init();
+  }
+  auto* dry = grid->GridList[0]->gridGo->GetComponent<GridCo>();
+  auto* wet = grid->GridList[1]->gridGo->GetComponent<GridCo>();  // at (2, 0)
+  EXPECT_FALSE(dry->mask->gameObject().activeSelf());
+  EXPECT_FALSE(dry->maskBullet->gameObject().activeSelf());
+  ASSERT_TRUE(wet->mask->gameObject().activeSelf());
+  EXPECT_EQ(wet->mask->frontSortingOrder, 500 - 50);
+  EXPECT_EQ(wet->mask->backSortingOrder, -150 - 90);
+  EXPECT_EQ(wet->maskTemp->frontSortingOrder, 500);
+  EXPECT_EQ(wet->maskTemp->backSortingOrder, -90);
+  EXPECT_EQ(wet->maskBullet->backSortingOrder, -90);
+}
+
+TEST_F(Lane, PositionsMapToTheFirstCellWithinReach) {
+  Build(2, 3);
+  auto at = [&](engine::Vec3 p) {
+    auto g = grid->GetGridByPos(p);
+    return g ? g->gridName : std::string("none");
+  };
+  EXPECT_EQ(at({1, 1, 7}), "0_0") << "1.0 away on both axes still counts, the earlier cell wins; z ignored";
+  EXPECT_EQ(at({3, 2.5f, 0}), "1_1");
+  EXPECT_EQ(at({4, 2.5f, 0}), "1_2");
+  EXPECT_EQ(at({-1.01f, 0, 0}), "none");
+  EXPECT_EQ(at({4, 3.5f, 0}), "none");
+  EXPECT_EQ(grid->GetGridByGridPos(3, 0), nullptr);
+  EXPECT_EQ(grid->GetGridByGridPos(0, -1), nullptr);
+  EXPECT_EQ(grid->GetGridByRow(1).size(), 3u);
+}
+
+TEST_F(Lane, RowAndColumnDistances) {
+  Build(3, 4);
+  auto at = [&](float x, float y) { return grid->GetGridByGridPos(x, y); };
+  std::vector<std::shared_ptr<Grid>> a{at(0, 0), at(1, 2)}, b{at(3, 1)}, none;
+  EXPECT_FLOAT_EQ(GridMgr::GetGridListRowDis(a, b), 1);
+  EXPECT_FLOAT_EQ(GridMgr::GetGridListColumnDis(a, b), 2);
+  EXPECT_EQ(GridMgr::GetGridListRowDis(none, b), std::numeric_limits<float>::max());
+  EXPECT_EQ(GridMgr::GetGridListColumnDis(a, none), 3.4028235e38f);
+  EXPECT_FALSE(GridMgr::ISGridSameRow(a, b));
+  EXPECT_TRUE(GridMgr::ISGridSameRow(a, {at(3, 2)}));
+  EXPECT_FALSE(GridMgr::ISGridSameRow(none, none));
+}
+
+TEST_F(Lane, SettlementSkipsTheExtraRows) {
+  level->gameMode = GameMode::Sim模拟;
+  Build(3, 2);
+  // The extra rows are named only now: build the grid again.
+  game->gameMode = GameMode::Sim模拟;
+  game->MoreGrid = {world.FindPath("GridGo/row1")};
+  grid->GetGrid();
+  EXPECT_EQ(grid->gridRowNum, 3);
+  EXPECT_EQ(grid->GridList.size(), 4u);
+  EXPECT_EQ(grid->GetGridByPos({0, 2, 0}), nullptr) << "no cell over a skipped row";
+  EXPECT_EQ(grid->lastColumnGridList.size(), 2u);
+}
