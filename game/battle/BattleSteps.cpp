@@ -1,0 +1,43 @@
+// Scripted steps of level selection: they act through the real pointer on the real screen.
+#include <optional>
+
+#include "engine/Json.h"
+#include "engine/Script.h"
+#include "engine/World.h"
+#include "game/battle/LevelCardCo.h"
+#include "game/battle/LevelChooseMgr.h"
+
+namespace {
+
+/// {"selectLevel": N}: clicks the card of the level whose levelId is N.
+void SelectLevel(engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
+  if (!v.is_number_integer()) throw engine::StepError("selectLevel takes a levelId");
+  int id = v.get<int>();
+  for (auto* card : s.world.FindObjectsOfType<LevelCardCo>())
+    if (card->levelConf && card->levelConf->levelId == id) {
+      auto at = engine::ScriptHooks::objectScreenPoint ? engine::ScriptHooks::objectScreenPoint(card->gameObject())
+                                                       : std::nullopt;
+      if (!at) throw engine::StepError("the card of level " + std::to_string(id) + " is not on screen");
+      s.ClickScreen(*at);
+      return;
+    }
+  throw engine::StepError("no level card for level " + std::to_string(id));
+}
+
+/// {"startLevel": true}: presses the detail panel's start control and runs frames until the
+/// battle scene is loaded and its first frames are done.
+void StartLevel(engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
+  if (!v.is_boolean() || !v.get<bool>()) throw engine::StepError("startLevel takes true");
+  LevelChooseMgr* screen = LevelChooseMgr::Instance.get();
+  if (!screen || !screen->levelDetailGo || !screen->levelDetailGo->activeInHierarchy())
+    throw engine::StepError("the level detail panel is not open");
+  s.ClickScreen(s.ScreenPointOf(engine::Json(screen->levelDetailGo->Path() + "/" + LevelChooseMgr::kStartControl)));
+  // Two frames: the first runs every manager's first frame, the second the frame after it.
+  s.RunUntil([&] { return s.world.sceneName() == "FightScene1" && s.world.sceneFrames() >= 2; }, 600,
+             "the battle scene did not load");
+}
+
+}  // namespace
+
+LH_REGISTER_STEP("selectLevel", SelectLevel);
+LH_REGISTER_STEP("startLevel", StartLevel);

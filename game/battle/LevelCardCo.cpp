@@ -1,0 +1,47 @@
+#include "game/battle/LevelCardCo.h"
+
+#include <algorithm>
+
+#include "engine/Text.h"
+#include "game/battle/LevelChooseMgr.h"
+#include "game/frame/catalog/GameResMgr.h"
+#include "game/frame/save/DataSaveMgr.h"
+
+namespace {
+bool Holds(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+}  // namespace
+
+void LevelCardCo::Init() {
+  if (!levelConf) return;
+  if (levelNameText) levelNameText->text = levelConf->levelName;
+  const PlayerData* save = DataSaveMgr::Instance ? &DataSaveMgr::Instance->playerData : nullptr;
+  bool finished = save && Holds(save->finishedLevelIdList, levelConf->levelId);
+  bool unlocked = save && Holds(save->unlockLevelIdList, levelConf->levelId);
+  // A finished level stays playable even when it is not in the unlocked list.
+  canSelect = finished || unlocked;
+  if (finish) finish->SetActive(finished);
+  if (mask) mask->SetActive(!canSelect);
+}
+
+void LevelCardCo::Selected() {
+  if (!canSelect || !levelConf) return;
+  auto* screen = LevelChooseMgr::Instance.get();
+  if (screen) screen->levelConf = levelConf;
+  if (auto local = GameResMgr::LocalDataConf()) local->levelConf = levelConf;
+  if (screen) screen->ToggleDetail();
+}
+
+void LevelCardCo::Fields(engine::FieldList<LevelCardCo>& f) {
+  f("levelNameText", &LevelCardCo::levelNameText);
+  f("levelConf", &LevelCardCo::levelConf).Optional();
+  f("mask", &LevelCardCo::mask);
+  f("finish", &LevelCardCo::finish);
+  f("canSelect", &LevelCardCo::canSelect).Optional();
+}
+
+void LevelCardCo::Methods(engine::MethodList<LevelCardCo>& m) {
+  m("Init", &LevelCardCo::Init);
+  m("Selected", &LevelCardCo::Selected);
+}
+
+LH_REGISTER_COMPONENT(LevelCardCo);
