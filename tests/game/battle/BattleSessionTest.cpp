@@ -1,0 +1,85 @@
+// Level selection and the battle's end as a player meets them, through `lanehold run`.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "support/Session.h"
+
+using namespace testsupport;
+using nlohmann::json;
+
+namespace {
+
+const char* kSave = "Game/Player/Player_0.1.4.qsv";
+
+json Player(const json& saveDump) { return saveDump["files"][kSave]["player"]; }
+
+/// The components of the first object in the dump that carries a component of this type.
+json FirstWith(const json& scene, const std::string& type) {
+  for (auto& o : scene["objects"])
+    if (o.contains("components") && o["components"].contains(type)) return o;
+  return nullptr;
+}
+
+std::vector<json> AllWith(const json& scene, const std::string& type) {
+  std::vector<json> out;
+  for (auto& o : scene["objects"])
+    if (o.contains("components") && o["components"].contains(type)) out.push_back(o);
+  return out;
+}
+
+bool Shown(const json& scene, const std::string& path) { return FindObject(scene, path).is_object(); }
+
+TEST(BattleSession, NewPlayerSeesLevelZeroOpenAndTheDetailPanelToggles) {
+  auto r = RunSession(ScriptPath("battle_level_select.json"), TempDir("data"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto scenes = r.Dumps("scene");
+  ASSERT_EQ(scenes.size(), 4u);
+  auto cards = AllWith(scenes[0], "LevelCardCo");
+  ASSERT_GE(cards.size(), 3u);
+  for (auto& c : cards) {
+    bool first = c["path"] == "LevelSelect/LevelCardGrid/LevelCard0";
+    EXPECT_EQ(c["components"]["LevelCardCo"]["canSelect"], first) << c["path"];
+    EXPECT_EQ(Shown(scenes[0], c["path"].get<std::string>() + "/Mask"), !first) << "the locked cover";
+    EXPECT_FALSE(Shown(scenes[0], c["path"].get<std::string>() + "/Finish"));
+  }
+  EXPECT_FALSE(Shown(scenes[0], "LevelSelect/LevelDetail"));
+  EXPECT_FALSE(Shown(scenes[1], "LevelSelect/LevelDetail")) << "a locked card does nothing";
+  EXPECT_TRUE(Shown(scenes[2], "LevelSelect/LevelDetail"));
+  EXPECT_FALSE(Shown(scenes[3], "LevelSelect/LevelDetail")) << "choosing again closes the panel";
+}
+
+TEST(BattleSession, SkippingToVictoryShowsRewardsAndSavesThemCoinsEachTimeUnlocksOnce) {
+  auto r = RunSession(ScriptPath("battle_skip.json"), TempDir("data"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto scenes = r.Dumps("scene");
+  ASSERT_EQ(scenes.size(), 2u);
+  EXPECT_EQ(scenes[0]["scene"], "FightScene1");
+  auto title = FindObject(scenes[0], "LaneBattle/BattleCanvas/LevelTitle");
+  ASSERT_TRUE(title.is_object());
+  EXPECT_EQ(title["components"]["Text"]["text"], "关卡0 - 草原");
+  EXPECT_FALSE(Shown(scenes[0], "LaneBattle/BattleCanvas/SuccessUI"));
+  auto grid = FirstWith(scenes[0], "GridMgr");
+  ASSERT_TRUE(grid.is_object());
+  EXPECT_EQ(grid["components"]["GridMgr"]["GridList"].size(), 45u);
+
+  EXPECT_TRUE(Shown(scenes[1], "LaneBattle/BattleCanvas/SuccessUI"));
+  auto rewardGrid = FindObject(scenes[1], "LaneBattle/BattleCanvas/SuccessUI/RewardCardGrid");
+  ASSERT_TRUE(rewardGrid.is_object());
+  auto saves = r.Dumps("save");
+  ASSERT_EQ(saves.size(), 2u);
+  auto first = Player(saves[0]), second = Player(saves[1]);
+  EXPECT_EQ(first["coin"].get<int>() + 100, second["coin"].get<int>()) << "coins are granted at every press";
+  EXPECT_EQ(first["finishedLevelIdList"], json::parse("[0]"));
+  EXPECT_EQ(second["finishedLevelIdList"], json::parse("[0]"));
+  EXPECT_EQ(second["unlockLevelIdList"], json::parse("[0, 1]")) << "unlocks are recorded once";
+  auto roles = second["roleList"];
+  EXPECT_EQ(std::count(roles.begin(), roles.end(), "兔兔豌豆射手"), 1);
+  auto logs = r.Dumps("log");
+  ASSERT_EQ(logs.size(), 1u);
+  auto lines = logs[0]["lines"];
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "游戏已跳过并触发胜利"), 2);
+}
+
+}  // namespace
