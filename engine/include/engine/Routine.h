@@ -2,6 +2,11 @@
 /// Timed routines as C++20 coroutines. A routine is created suspended; starting it on a component
 /// runs its first step at once. Inside, `co_await NextFrame{}`, `co_await EndOfFrame{}`,
 /// `co_await Seconds{t}` (scaled time), `co_await WaitUntil{pred}` or `co_await otherRoutine`.
+///
+/// GCC 12 destroys the temporaries of a co_await expression twice when the routine is destroyed
+/// while suspended there. The awaiters here survive that; a predicate whose captures own
+/// something (a shared_ptr, a string) must be a named local: `auto ready = [op] {...};
+/// co_await WaitUntil{ready};`.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -60,6 +65,8 @@ enum class WaitKind { NextFrame, EndOfFrame, Seconds, Until };
 namespace detail {
 /// Records the wait of the routine being run; called by the awaitables below.
 void SetWait(std::coroutine_handle<> h, WaitKind k, float seconds, std::function<bool()> until);
+/// Keeps a WaitUntil predicate with the running routine; returns where it is kept.
+const std::function<bool()>* StashUntil(std::function<bool()> pred);
 }
 
 struct NextFrame {
@@ -80,11 +87,18 @@ struct Seconds {
   void await_resume() const noexcept {}
 };
 /// Checked once per frame, with the routines waiting a frame.
+/// The awaiter itself holds only a pointer: the predicate is kept by the running routine. (GCC 12
+/// destroys a co_await temporary that owns resources twice when the coroutine is destroyed while
+/// suspended, so awaiters must stay trivially destructible.)
 struct WaitUntil {
-  std::function<bool()> pred;
-  bool await_ready() const { return pred(); }
-  void await_suspend(std::coroutine_handle<> h) const { detail::SetWait(h, WaitKind::Until, 0, pred); }
+  template <class F>
+  explicit WaitUntil(F&& f) : pred_(detail::StashUntil(std::function<bool()>(std::forward<F>(f)))) {}
+  bool await_ready() const { return (*pred_)(); }
+  void await_suspend(std::coroutine_handle<> h) const { detail::SetWait(h, WaitKind::Until, 0, {}); }
   void await_resume() const noexcept {}
+
+ private:
+  const std::function<bool()>* pred_;
 };
 
 }  // namespace engine

@@ -53,8 +53,16 @@ void detail::SetWait(std::coroutine_handle<> h, WaitKind k, float seconds, std::
   t->current = h;
   t->wait = k;
   t->remaining = seconds;
-  t->until = std::move(until);
+  if (until || k != WaitKind::Until) t->until = std::move(until);  // else: stashed by WaitUntil
   t->waitFrame = World::Current().frameCount();
+}
+
+const std::function<bool()>* detail::StashUntil(std::function<bool()> pred) {
+  static thread_local std::function<bool()> outside;  // awaited outside a started routine
+  World::Task* t = gRunningTask;
+  std::function<bool()>& slot = t ? t->until : outside;
+  slot = std::move(pred);
+  return &slot;
 }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {

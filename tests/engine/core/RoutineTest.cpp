@@ -103,3 +103,35 @@ TEST(Routines, InvokeCallsByNameAfterTheDelay) {
 }
 
 }  // namespace
+
+namespace {
+class Waiter : public Component {
+  LH_COMPONENT(Waiter)
+ public:
+  bool go = false;
+  int done = 0;
+  Routine Wait() {
+    co_await WaitUntil{[this] { return go; }};  // a temporary awaiter; the routine dies waiting
+    ++done;
+  }
+  Routine Nested() { co_await Wait(); }
+};
+LH_REGISTER_COMPONENT(Waiter);
+
+TEST(Routines, WaitUntilResumesWhenTrueAndDiesCleanlyWithItsOwner) {
+  World world;
+  auto* w = world.CreateObject("w")->AddComponent<Waiter>();
+  w->StartCoroutine(w->Wait());
+  world.Step(0.1f);
+  EXPECT_EQ(w->done, 0);
+  w->go = true;
+  world.Step(0.1f);
+  EXPECT_EQ(w->done, 1);
+  w->go = false;
+  w->StartCoroutine(w->Wait());
+  w->StartCoroutine(w->Nested());
+  world.Destroy(&w->gameObject());  // the waiting routines are destroyed mid-wait
+  world.Step(0.1f);
+  world.Step(0.1f);
+}
+}  // namespace
