@@ -45,7 +45,7 @@ class Picture {
   SDL_Surface* surface_ = nullptr;
 };
 
-TEST(Desktop, ScreenshotDrawsSpritesShapesFlashAndUi) {
+TEST(Desktop, ScreenshotDrawsSpritesShapesFlashSkeletonsMasksAndUi) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   std::string out = testsupport::TempDir("shot") + "/shot.png";
   auto r = testsupport::RunLanehold({"play", "--content", kContent, "--data-dir", testsupport::TempDir("shotdata"),
@@ -66,6 +66,10 @@ TEST(Desktop, ScreenshotDrawsSpritesShapesFlashAndUi) {
       {"PNG at full white fill phase", 928, 144, {255, 255, 255, 255}},
       {"UI image: 200 reference units at the lower left", 50, 670, {255, 255, 0, 255}},
       {"just past the UI image", 110, 670, {0, 0, 0, 255}},
+      {"skeleton slot in its setup colour", 352, 620, {255, 0, 255, 255}},
+      {"slot drawn by the parts renderer alone, in its tint", 352, 558, {0, 0, 255, 255}},
+      {"masked sprite inside its mask", 640, 612, {0, 255, 0, 255}},
+      {"masked sprite outside its mask", 580, 612, {0, 0, 0, 255}},
   };
   for (const Case& c : cases) EXPECT_EQ(pic.At(c.x, c.y), c.want) << c.what;
   // The label (Chinese and Latin) leaves white glyph pixels in its box at the top centre.
