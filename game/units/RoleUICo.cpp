@@ -1,13 +1,18 @@
 #include "game/units/RoleUICo.h"
 
-#include "engine/Json.h"
+#include <charconv>
+
 #include "engine/Text.h"
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleCo.h"
 
 namespace {
-// The shortest decimal form that reads back as the same float ("12", "7.5").
-std::string FloatText(float v) { return engine::DumpLine(engine::FloatJson(v)); }
+// The shortest decimal form that reads back as the same float ("120", "7.5", "-3").
+std::string FloatText(float v) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : std::string();
+}
 
 void SetLabel(engine::GameObject* go, float v) {
   if (!go) return;

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/Skeleton.h"
 #include "engine/Template.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/battle/GridMgr.h"
@@ -15,6 +16,7 @@
 #include "game/units/RoleCo.h"
 #include "game/units/RoleMoveCo.h"
 #include "game/units/RoleSkillCo.h"
+#include "game/units/RoleUICo.h"
 
 namespace {
 
@@ -87,6 +89,15 @@ TEST(UnitDuel, ZombieWalksFightsDiesAndFadesOut) {
   ASSERT_TRUE(body);
   engine::Color painted = body->color;
   EXPECT_FLOAT_EQ(painted.a, 1);
+  // The stat overlay shows once asked for, with the live values.
+  auto* overlay = slimeRole->roleUICo.get();
+  ASSERT_TRUE(overlay);
+  EXPECT_FALSE(overlay->RoleUI->activeSelf());
+  overlay->showUI = true;
+  d.Step();
+  EXPECT_TRUE(overlay->RoleUI->activeSelf());
+  EXPECT_EQ(overlay->HpGo->GetComponent<engine::Text>()->text, "120");
+  EXPECT_EQ(overlay->DamageGo->GetComponent<engine::Text>()->text, "30");
 
   // The zombie walks toward -x, faces it, and stops within its reach of the slime.
   d.Run(1);
