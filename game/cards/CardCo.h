@@ -6,14 +6,18 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Image.h"
 #include "engine/Math.h"
+#include "engine/PointerEventData.h"
 #include "game/cards/RoleCardResCostGo.h"
 
-namespace engine {
-class Image;
-}
-
-class CardCo : public engine::Component {
+class CardCo : public engine::Component,
+               public engine::IPointerEnterHandler,
+               public engine::IPointerExitHandler,
+               public engine::IPointerClickHandler,
+               public engine::IBeginDragHandler,
+               public engine::IDragHandler,
+               public engine::IEndDragHandler {
   LH_COMPONENT(CardCo)
  public:
   engine::Ref<engine::Image> roleImg;  ///< the card picture; may be absent
@@ -50,11 +54,11 @@ class CardCo : public engine::Component {
   /// Every running frame of a drag.
   virtual void OnDragVoid() {}
 
-  // Pointer events (the same for every kind of card).
-  void PointerEnter() { CardIn(); }
-  void PointerExit() { CardOut(); }
-  void PointerClick();
-  void BeginDrag();
-  void Drag();
-  void EndDrag();
+  // Pointer events, the same for every kind of card (primary button only for clicks and drags).
+  void OnPointerEnter(engine::PointerEventData& e) override;
+  void OnPointerExit(engine::PointerEventData& e) override;
+  void OnPointerClick(engine::PointerEventData& e) override;
+  void OnBeginDrag(engine::PointerEventData& e) override;
+  void OnDrag(engine::PointerEventData& e) override;
+  void OnEndDrag(engine::PointerEventData& e) override;
 };

@@ -1,5 +1,18 @@
 #include "game/cards/RoleCardCo.h"
 
+#include <algorithm>
+
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "game/battle/FightMgr.h"
+#include "game/cards/FloatText.h"
+#include "game/cards/RoleChooseCardCo.h"
+#include "game/cards/UIMgr.h"
+#include "game/sim/ResMgr.h"
+
 void RoleCardCo::Fields(engine::FieldList<RoleCardCo>& f) {
   f("roleAbConf", &RoleCardCo::roleAbConf).Optional();
   f("cantUnSelect", &RoleCardCo::cantUnSelect).Optional();
@@ -7,14 +20,104 @@ void RoleCardCo::Fields(engine::FieldList<RoleCardCo>& f) {
   f("ResNumGo", &RoleCardCo::ResNumGo).Optional();
 }
 
-void RoleCardCo::InitData() {}
-bool RoleCardCo::JudgeCanPlace() { return false; }
-void RoleCardCo::CalCD() {}
-void RoleCardCo::CardIn() {}
-void RoleCardCo::CardOut() {}
-void RoleCardCo::Selected() {}
-void RoleCardCo::RemoveCard() {}
-void RoleCardCo::CardEndDrag() {}
-void RoleCardCo::OnDragVoid() {}
+/// The amount of the first cost of `type`.
+static float FirstCostOf(const SimResList& costs, SimResType type) {
+  for (auto& c : costs)
+    if (c && c->simResType == type) return c->resNum;
+  return 0;
+}
+
+void RoleCardCo::InitData() {
+  if (!roleAbConf) return;
+  if (roleImg) roleImg->sprite = roleAbConf->roleImg;
+  for (auto& e : resCostGoList)
+    if (e.resCostGo) e.resCostGo->SetActive(false);
+  const SimResList& costs = roleAbConf->resCostList;
+  for (auto& c : costs) {
+    if (!c) continue;
+    std::string amount = FloatText(FirstCostOf(costs, c->simResType));
+    auto entry = std::find_if(resCostGoList.begin(), resCostGoList.end(),
+                              [&](const RoleCardResCostGo& e) { return e.simResType == c->simResType; });
+    if (entry != resCostGoList.end()) {
+      if (entry->resCostGo) entry->resCostGo->SetActive(true);
+      if (entry->resCostText) entry->resCostText->text = amount;
+      continue;
+    }
+    if (!ResNumGo || !ResNumGo->root) continue;
+    engine::GameObject* go = gameObject().world()->Instantiate(*ResNumGo, RoleAbGo ? RoleAbGo.get() : &gameObject());
+    go->transform().localScale = {1, 1, 1};
+    engine::Transform* label = go->transform().Find("花费数值");
+    engine::Text* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
+    resCostGoList.emplace_back(c->simResType, go, text);
+    if (text) text->text = amount;
+    // A type missing from the resource table keeps the template's own icon.
+    if (engine::Transform* icon = go->transform().Find("图标"))
+      if (auto* img = icon->gameObject().GetComponent<engine::Image>())
+        if (ResMgr* rm = ResMgr::Instance.get())
+          if (auto sprite = rm->IconOf(c->simResType)) img->sprite = sprite;
+  }
+}
+
+bool RoleCardCo::JudgeCanPlace() {
+  FightMgr* fm = FightMgr::Instance.get();
+  return fm && roleAbConf && fm->JudgeCanPlace(*roleAbConf) && cd <= 0;
+}
+
+void RoleCardCo::CalCD() {
+  if (!CDMask) return;  // without a cooldown overlay the card never counts down
+  CDMask->SetActive(true);
+  if (cd >= 0) {
+    cd -= engine::Time::deltaTime;
+    if (auto* img = CDMask->GetComponent<engine::Image>())
+      img->fillAmount = roleAbConf && roleAbConf->cardCD != 0 ? cd / roleAbConf->cardCD : 0;
+  }
+}
+
+void RoleCardCo::CardIn() {
+  if (UIMgr* ui = UIMgr::Instance.get()) ui->SetRoleDetailCard(roleAbConf);
+  // TODO(#6): clear the settlement's building and worker detail flags once it exists.
+}
+
+void RoleCardCo::CardOut() {
+  if (UIMgr* ui = UIMgr::Instance.get()) ui->roleDetailCardShow = false;
+}
+
+void RoleCardCo::Selected() {
+  FightMgr* fm = FightMgr::Instance.get();
+  if (!canPlace || !fm) return;
+  fm->_roleAbConf = roleAbConf;
+  fm->_roleCard.Reset(&gameObject());
+  fm->StartPlaceRole(false);
+}
+
+void RoleCardCo::CardEndDrag() {
+  FightMgr* fm = FightMgr::Instance.get();
+  if (!fm || !fm->isPlacing) return;
+  if (fm->canPlace) {
+    fm->PlaceRole();
+  } else {
+    fm->CancelPlace();
+    CardOut();
+  }
+}
+
+void RoleCardCo::OnDragVoid() {
+  if (engine::Input::GetMouseButtonDown(engine::Input::Secondary))
+    if (FightMgr* fm = FightMgr::Instance.get()) fm->CancelPlace();
+}
+
+void RoleCardCo::RemoveCard() {
+  UIMgr* ui = UIMgr::Instance.get();
+  if (cantUnSelect || !ui || !roleAbConf) return;
+  auto& hand = ui->roleAbConfList;
+  auto it = std::find_if(hand.begin(), hand.end(), [&](auto& c) { return c && c->roleName == roleAbConf->roleName; });
+  if (it == hand.end()) return;
+  CardOut();
+  hand.erase(it);
+  if (ui->CardGridGo)
+    for (auto& child : ui->CardGridGo->children())
+      if (auto* card = child->GetComponent<RoleChooseCardCo>()) card->CardColor();
+  ui->RemoveRoleCard(roleAbConf);
+}
 
 LH_REGISTER_COMPONENT(RoleCardCo);

@@ -1,16 +1,58 @@
 #include "game/cards/RoleChooseCardCo.h"
 
+#include "engine/Image.h"
+#include "game/cards/UIMgr.h"
+
 void RoleChooseCardCo::Fields(engine::FieldList<RoleChooseCardCo>& f) {
+  f("Img", &RoleChooseCardCo::Img);
   f("roleAbConf", &RoleChooseCardCo::roleAbConf).Optional();
-  f("banImg", &RoleChooseCardCo::banImg).Optional();
+  f("banImg", &RoleChooseCardCo::banImg);
   f("isBan", &RoleChooseCardCo::isBan).Optional();
   f("canSelect", &RoleChooseCardCo::canSelect).Optional();
 }
 
-void RoleChooseCardCo::Init() {}
-void RoleChooseCardCo::Selected() {}
-void RoleChooseCardCo::CardIn() {}
-void RoleChooseCardCo::CardOut() {}
-void RoleChooseCardCo::CardColor() {}
+void RoleChooseCardCo::Init() {
+  if (Img && roleAbConf) Img->sprite = roleAbConf->roleImg;
+  CardColor();
+  if (isBan) canSelect = false;
+  if (banImg) banImg->SetActive(isBan);
+}
+
+void RoleChooseCardCo::Selected() {
+  UIMgr* ui = UIMgr::Instance.get();
+  if (!ui || !roleAbConf) return;
+  if (ui->HandHolds(roleAbConf->roleName)) return;
+  if (ui->roleAbConfList.size() >= UIMgr::kMaxHand) return;
+  ui->roleAbConfList.push_back(roleAbConf);
+  ui->GenRoleCard(roleAbConf, false);
+  CardColor();
+}
+
+void RoleChooseCardCo::CardIn() {
+  if (UIMgr* ui = UIMgr::Instance.get()) ui->SetRoleDetailCard(roleAbConf);
+}
+
+void RoleChooseCardCo::CardOut() {
+  if (UIMgr* ui = UIMgr::Instance.get()) ui->roleDetailCardShow = false;
+}
+
+void RoleChooseCardCo::CardColor() {
+  UIMgr* ui = UIMgr::Instance.get();
+  bool chosen = ui && roleAbConf && ui->HandHolds(roleAbConf->roleName);
+  if (auto* img = gameObject().GetComponent<engine::Image>())
+    img->color = chosen ? engine::Color{0, 1, 0, 1} : engine::Color{1, 1, 1, 1};
+}
+
+void RoleChooseCardCo::OnPointerClick(engine::PointerEventData& e) {
+  if (e.button == engine::Input::Primary && canSelect) Selected();
+}
+
+void RoleChooseCardCo::OnPointerDown(engine::PointerEventData& e) {
+  if (e.button == engine::Input::Primary) CardIn();
+}
+
+void RoleChooseCardCo::OnPointerUp(engine::PointerEventData& e) {
+  if (e.button == engine::Input::Primary) CardOut();
+}
 
 LH_REGISTER_COMPONENT(RoleChooseCardCo);

@@ -4,13 +4,15 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/PointerEventData.h"
 #include "game/frame/records/RoleAbConf.h"
 
-namespace engine {
-class Image;
-}
-
-class RoleChooseCardCo : public engine::Component {
+class RoleChooseCardCo : public engine::Component,
+                         public engine::IPointerClickHandler,
+                         public engine::IPointerDownHandler,
+                         public engine::IPointerUpHandler {
   LH_COMPONENT(RoleChooseCardCo)
  public:
   engine::Ref<engine::Image> Img;  ///< the portrait
@@ -31,4 +33,8 @@ class RoleChooseCardCo : public engine::Component {
   void CardOut();
   /// Green while the hand holds a character of this name, else white.
   void CardColor();
+
+  void OnPointerClick(engine::PointerEventData& e) override;
+  void OnPointerDown(engine::PointerEventData& e) override;
+  void OnPointerUp(engine::PointerEventData& e) override;
 };

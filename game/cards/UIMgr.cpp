@@ -4,6 +4,18 @@
 #include <climits>
 #include <limits>
 
+#include "engine/CanvasGroup.h"
+#include "engine/Input.h"
+#include "engine/World.h"
+#include "game/battle/EnemyMgr.h"
+#include "game/cards/CanvasFade.h"
+#include "game/cards/RoleCardCo.h"
+#include "game/cards/RoleChooseCardCo.h"
+#include "game/cards/RoleDetailCardCo.h"
+#include "game/frame/GameMgr.h"
+#include "game/frame/catalog/GameResMgr.h"
+#include "game/frame/save/DataSaveMgr.h"
+
 void UIMgr::Fields(engine::FieldList<UIMgr>& f) {
   f("roleAbConfList", &UIMgr::roleAbConfList).Optional();
   f("roleCard", &UIMgr::roleCard);
@@ -25,10 +37,107 @@ void UIMgr::OnDestroy() {
   if (Instance.get() == this) Instance.Reset();
 }
 
-void UIMgr::Update() {}
-void UIMgr::InitSelectRoleCard() {}
-void UIMgr::GenChooseCard() {}
-void UIMgr::GenEnemyChooseCard() {}
+void UIMgr::Update() {
+  // The first frame: the wave spawner has cloned the level by now (it starts first).
+  if (!initDone_) {
+    initDone_ = true;
+    InitSelectRoleCard();
+  }
+  ShowRoleDetailCard();
+}
+
+/// The running level, or null before the wave spawner has one.
+static LevelConf* Level() {
+  EnemyMgr* em = EnemyMgr::Instance.get();
+  return em ? em->levelConf.get() : nullptr;
+}
+
+static bool Contains(const std::vector<std::shared_ptr<RoleAbConf>>& list, const std::shared_ptr<RoleAbConf>& c) {
+  return std::find(list.begin(), list.end(), c) != list.end();
+}
+
+/// The scene's tips dialog (the settings canvas), reached by its method name.
+static void OpenTips(const std::string& text) {
+  engine::World* w = engine::World::CurrentOrNull();
+  if (!w) return;
+  for (auto* c : w->AllComponents(true))
+    if (c->Type().name == "CanvasSetting" && c->CallMethod("OpenTipsUI", engine::MethodArg::String(text))) return;
+}
+
+/// Destroys every child of a grid or bar (their fades die with them).
+static void ClearChildren(engine::GameObject* parent) {
+  if (!parent) return;
+  for (auto& child : parent->children()) engine::Destroy(child.get());
+}
+
+void UIMgr::InitSelectRoleCard() {
+  roleAbConfList.clear();
+  if (SelectCardScreen) {
+    SelectCardScreen->SetActive(true);
+    screenFade_ = StartFade(*this, *SelectCardScreen, 0, 1, 0.5f);
+  }
+  playerRoleAbConfList.clear();
+  DataSaveMgr* save = DataSaveMgr::Instance.get();
+  GameResMgr* res = GameResMgr::Instance.get();
+  if (save && res)
+    for (auto& name : save->playerData.roleList)
+      // A saved name the catalogue does not know is left out of the grid.
+      if (auto conf = res->GetRoleAbConf(name)) playerRoleAbConfList.push_back(conf);
+  GenChooseCard();
+  GenEnemyChooseCard();
+}
+
+engine::GameObject* UIMgr::NewChooseCard(engine::GameObject* grid, const std::shared_ptr<RoleAbConf>& conf,
+                                         bool isBan, bool canSelect) {
+  if (!chooseCard || !grid || !conf) return nullptr;
+  engine::GameObject* go = gameObject().world()->Instantiate(*chooseCard, grid);
+  auto* card = go->GetComponent<RoleChooseCardCo>();
+  if (card) {
+    card->roleAbConf = conf;
+    card->isBan = isBan;
+    card->canSelect = canSelect;
+    card->Init();
+  }
+  StartFade(*this, *go, 0, 1, 0.5f);
+  return go;
+}
+
+void UIMgr::GenChooseCard() {
+  LevelConf* level = Level();
+  if (level)
+    for (auto& conf : level->mustUseRoleList) {
+      if (!conf) continue;
+      roleAbConfList.push_back(conf);
+      GenRoleCard(conf, true);
+    }
+  if (level && level->chooseRoleDisable) {
+    OpenTips("这关不能自己选哦");
+    return;
+  }
+  ClearChildren(CardGridGo.get());
+  playerRoleAbConfList = SortRoleAbConfs(playerRoleAbConfList);
+  bool only = level && !level->onlyCanChooseRoleList.empty();
+  if (only) OpenTips("这关只能用这些角色哦");
+  for (auto& conf : playerRoleAbConfList) {
+    if (only && !Contains(level->onlyCanChooseRoleList, conf)) continue;
+    NewChooseCard(CardGridGo.get(), conf, level && Contains(level->banRoleList, conf), true);
+  }
+}
+
+void UIMgr::GenEnemyChooseCard() {
+  ClearChildren(EnemyCardGridGo.get());
+  EnemyMgr* em = EnemyMgr::Instance.get();
+  GameResMgr* res = GameResMgr::Instance.get();
+  if (!em || !em->levelConf || !res) return;
+  // The enemies in the order their names first occur in the level's waves.
+  std::vector<std::string> names;
+  for (auto& wave : em->levelConf->waveList)
+    for (auto& group : wave.waveRoleList)
+      if (group.roleAb && std::find(names.begin(), names.end(), group.roleAb->roleName) == names.end() &&
+          em->enemyDic.count(group.roleAb->roleName))
+        names.push_back(group.roleAb->roleName);
+  for (auto& name : names) NewChooseCard(EnemyCardGridGo.get(), res->GetRoleAbConf(name), false, false);
+}
 
 /// Sort key 1: food cards first, then wood, then gold; a card paying only in other kinds last.
 static int ResKey(const RoleAbConf& c) {
@@ -62,12 +171,69 @@ std::vector<std::shared_ptr<RoleAbConf>> UIMgr::SortRoleAbConfs(const std::vecto
   return out;
 }
 
-void UIMgr::GenRoleCard(const std::shared_ptr<RoleAbConf>&, bool) {}
-void UIMgr::GenRoleCard() {}
-void UIMgr::RemoveRoleCard(const std::shared_ptr<RoleAbConf>&) {}
-void UIMgr::SetRoleDetailCard(const std::shared_ptr<RoleAbConf>&) {}
-void UIMgr::ShowRoleDetailCard() {}
-void UIMgr::FinishSelectStartGame() {}
+void UIMgr::GenRoleCard(const std::shared_ptr<RoleAbConf>& conf, bool cantUnSelect) {
+  if (!roleCard || !roleCardBar || !conf) return;
+  engine::GameObject* go = gameObject().world()->Instantiate(*roleCard, roleCardBar.get());
+  if (auto* card = go->GetComponent<RoleCardCo>()) {
+    card->roleAbConf = conf;
+    card->cantUnSelect = cantUnSelect;
+  }
+  StartFade(*this, *go, 0, 1, 0.5f);
+}
+
+void UIMgr::GenRoleCard() {
+  ClearChildren(roleCardBar.get());
+  LevelConf* level = Level();
+  for (auto& conf : roleAbConfList) GenRoleCard(conf, level && Contains(level->mustUseRoleList, conf));
+}
+
+void UIMgr::RemoveRoleCard(const std::shared_ptr<RoleAbConf>& conf) {
+  if (!roleCardBar) return;
+  for (auto& child : roleCardBar->children()) {
+    auto* card = child->GetComponent<RoleCardCo>();
+    if (card && card->roleAbConf == conf && !child->destroyPending()) {
+      engine::Destroy(child.get());
+      return;
+    }
+  }
+}
+
+void UIMgr::SetRoleDetailCard(const std::shared_ptr<RoleAbConf>& conf) {
+  roleDetailCardShow = true;
+  if (!roleDetailCard) return;
+  if (auto* detail = roleDetailCard->GetComponent<RoleDetailCardCo>()) {
+    detail->roleAbConf = conf;
+    detail->SetData();
+  }
+}
+
+void UIMgr::ShowRoleDetailCard() {
+  if (!roleDetailCard) return;
+  if (!roleDetailCardShow) {
+    roleDetailCard->SetActive(false);
+    return;
+  }
+  roleDetailCard->SetActive(true);
+  engine::Vec2 p = engine::Input::mousePosition();
+  roleDetailCard->transform().SetPosition({p.x + 1, p.y - 1, 0});
+}
+
+static float CurrentAlpha(engine::GameObject& g) {
+  auto* group = g.GetComponent<engine::CanvasGroup>();
+  return group ? group->alpha : 1.f;
+}
+
+void UIMgr::FinishSelectStartGame() {
+  if (!SelectCardScreen) return;
+  engine::Ref<UIMgr> self(this);
+  StopCoroutine(screenFade_);  // a fade-out replaces a fade-in still running
+  screenFade_ = StartFade(*this, *SelectCardScreen, CurrentAlpha(*SelectCardScreen), 0, 0.2f, [self] {
+    if (!self) return;
+    self->roleDetailCardShow = false;
+    if (self->SelectCardScreen) self->SelectCardScreen->SetActive(false);
+    if (GameMgr* gm = GameMgr::instance.get()) gm->isGameStarted = true;
+  });
+}
 
 bool UIMgr::HandHolds(const std::string& roleName) const {
   return std::any_of(roleAbConfList.begin(), roleAbConfList.end(), [&](auto& c) { return c && c->roleName == roleName; });

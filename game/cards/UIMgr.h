@@ -64,5 +64,9 @@ class UIMgr : public engine::Component {
   bool HandHolds(const std::string& roleName) const;
 
  private:
+  /// A choose card under `grid`, set up and fading in.
+  engine::GameObject* NewChooseCard(engine::GameObject* grid, const std::shared_ptr<RoleAbConf>& conf, bool isBan,
+                                    bool canSelect);
   bool initDone_ = false;
+  engine::RoutineId screenFade_ = 0;
 };

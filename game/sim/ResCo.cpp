@@ -1,5 +1,14 @@
 #include "game/sim/ResCo.h"
 
+#include "engine/Camera.h"
+#include "engine/RectTransform.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "game/frame/GameMgr.h"
+#include "game/frame/catalog/PoolMgr.h"
+#include "game/sim/ResMgr.h"
+#include "game/sim/ResUICo.h"
+
 void ResCo::Fields(engine::FieldList<ResCo>& f) {
   f("startPos", &ResCo::startPos).Optional();
   f("endPos", &ResCo::endPos).Optional();
@@ -9,9 +18,55 @@ void ResCo::Fields(engine::FieldList<ResCo>& f) {
 
 void ResCo::Methods(engine::MethodList<ResCo>& m) { m("GenUIGo", &ResCo::GenUIGo); }
 
-void ResCo::Init() {}
-void ResCo::GenUIGo() {}
-engine::Routine ResCo::ParabolaFly() { co_return; }
-void ResCo::OnFinished() {}
+void ResCo::Init() {
+  ResMgr* rm = ResMgr::Instance.get();
+  if (imageGo && simRes && rm)
+    if (auto* sr = imageGo->GetComponent<engine::SpriteRenderer>())
+      if (auto icon = rm->IconOf(simRes->simResType)) sr->sprite = icon;
+  StopAllCoroutines();
+  StartCoroutine(ParabolaFly());
+}
+
+engine::Routine ResCo::ParabolaFly() {
+  const engine::Vec3 start = startPos, end = endPos;
+  const engine::Vec3 control = start + engine::Vec3{0, kArcHeight, 0};
+  float elapsed = 0;
+  while (true) {
+    if (elapsed >= kFlyTime) {
+      transform().SetPosition(end);
+      OnFinished();
+      co_return;
+    }
+    if (!GameMgr::IsPaused()) {
+      float t = elapsed / kFlyTime, u = 1 - t;
+      transform().SetPosition(start * (u * u) + control * (2 * t * u) + end * (t * t));
+      elapsed += engine::Time::deltaTime;
+    }
+    co_await engine::NextFrame{};
+  }
+}
+
+void ResCo::OnFinished() {
+  if (ResMgr* rm = ResMgr::Instance.get())
+    if (simRes) rm->Gain(simRes->simResType, simRes->resNum);
+  PoolMgr::Instance().Pushobj(&gameObject());
+}
+
+void ResCo::GenUIGo() {
+  GameMgr* gm = GameMgr::instance.get();
+  ResMgr* rm = ResMgr::Instance.get();
+  if (!gm || !rm || !rm->resUIGo || !gm->MainCamera) return;
+  engine::Vec3 screen = gm->MainCamera->WorldToScreenPoint(transform().position());
+  engine::GameObject* go = PoolMgr::Instance().GetObj(*rm->resUIGo);
+  if (!go) return;
+  go->transform().SetParent(gm->tempUIGo ? &gm->tempUIGo->transform() : nullptr, true);
+  auto* token = go->GetComponent<ResUICo>();
+  if (token) {
+    token->simRes = simRes;
+    token->Init();
+  }
+  go->transform().SetPosition({screen.x, screen.y, 0});
+  if (auto* rt = go->GetComponent<engine::RectTransform>()) rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+}
 
 LH_REGISTER_COMPONENT(ResCo);

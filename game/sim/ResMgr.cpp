@@ -1,5 +1,7 @@
 #include "game/sim/ResMgr.h"
 
+#include "engine/Text.h"
+#include "game/battle/EnemyMgr.h"
 #include "game/sim/ResStock.h"
 
 void ResMgr::Fields(engine::FieldList<ResMgr>& f) {
@@ -18,9 +20,30 @@ void ResMgr::OnDestroy() {
   if (Instance.get() == this) Instance.Reset();
 }
 
-void ResMgr::Update() {}
-void ResMgr::InitResList() {}
-void ResMgr::UpdateSimRes() {}
+void ResMgr::Update() {
+  // The first frame: the wave spawner has cloned the level by now (it starts first).
+  if (!built_) {
+    built_ = true;
+    InitResList();
+  }
+  UpdateSimRes();
+  UpdateResList();
+}
+
+void ResMgr::InitResList() {
+  EnemyMgr* em = EnemyMgr::Instance.get();
+  if (!simResTypeConf || !em || !em->levelConf) return;
+  resList = BuildResList(*simResTypeConf, em->levelConf->startSimRes);
+  resListTemp = CopyResList(resList);
+}
+
+void ResMgr::UpdateSimRes() {
+  for (auto& slot : resCostGoList) {
+    const SimRes* shown = FindRes(resListTemp, slot.simResType);
+    if (slot.resCostGo) slot.resCostGo->SetActive(shown != nullptr);
+    if (shown && slot.resCostText) slot.resCostText->text = ResBarText(shown->resNum);
+  }
+}
 void ResMgr::UpdateResList() { StepShownRes(resListTemp, resList); }
 
 bool ResMgr::CanAfford(const SimResList& costs) const { return ::CanAfford(resList, costs); }

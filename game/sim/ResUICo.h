@@ -4,11 +4,10 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
 #include "game/frame/records/SimResConf.h"
-
-namespace engine {
-class Image;
-}
 
 class ResUICo : public engine::Component {
   LH_COMPONENT(ResUICo)
@@ -24,4 +23,12 @@ class ResUICo : public engine::Component {
   void FlyTo();
   /// Raises the stock by the carried amount.
   void AddRes();
+
+  /// Seconds from the start of the flight to its end.
+  static constexpr float kFlyTotal = 1.8f;
+
+ private:
+  engine::Routine Flight();
+  engine::Vec2 from_;
+  engine::Vec2 target_;
 };

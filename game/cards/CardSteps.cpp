@@ -1,0 +1,117 @@
+// Scripted steps of the selection screen and the card bar. Each acts through the pointer on the
+// real UI: it finds the card (or control) on screen and clicks or drags it.
+//   {"choose": "roleName"}     clicks that character's card in the player's grid
+//   {"unchoose": "roleName"}   clicks that character's card in the bar
+//   {"startBattle": true}      presses the start control and runs frames until the game started
+//   {"place": {"role": "roleName", "cell": [column, row], "cancel": false, "frames": 8}}
+//                              drags the bar card to the lane cell's world position; with cancel
+//                              the secondary button is pressed before the release
+#include <algorithm>
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/Input.h"
+#include "engine/Script.h"
+#include "engine/World.h"
+#include "game/battle/GridMgr.h"
+#include "game/cards/RoleCardCo.h"
+#include "game/cards/RoleChooseCardCo.h"
+#include "game/cards/UIMgr.h"
+#include "game/frame/GameMgr.h"
+
+namespace {
+
+using engine::StepError;
+
+UIMgr& Ui() {
+  UIMgr* ui = UIMgr::Instance.get();
+  if (!ui) throw StepError("no card UI manager in the scene");
+  return *ui;
+}
+
+std::string NameOf(const engine::Json& v, const char* step) {
+  if (!v.is_string()) throw StepError(std::string(step) + " takes a character name");
+  return v.get<std::string>();
+}
+
+/// The first active child of `parent` carrying a card of type T for `roleName`.
+template <class T>
+engine::GameObject* CardIn(engine::GameObject* parent, const std::string& roleName) {
+  if (parent)
+    for (auto& child : parent->children()) {
+      auto* card = child->GetComponent<T>();
+      if (card && card->roleAbConf && card->roleAbConf->roleName == roleName && child->activeInHierarchy() &&
+          !child->destroyPending())
+        return child.get();
+    }
+  return nullptr;
+}
+
+/// The button under `root` whose click calls `method`.
+engine::GameObject* ButtonCalling(engine::GameObject* root, const std::string& method) {
+  if (!root) return nullptr;
+  for (auto* b : root->GetComponentsInChildren<engine::Button>())
+    for (auto& call : b->onClick.calls)
+      if (call.method == method) return &b->gameObject();
+  return nullptr;
+}
+
+void Choose(engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
+  std::string name = NameOf(v, "choose");
+  engine::GameObject* card = CardIn<RoleChooseCardCo>(Ui().CardGridGo.get(), name);
+  if (!card) throw StepError("no card of \"" + name + "\" in the player's grid");
+  s.ClickScreen(s.ScreenPointOf(card->Path()));
+}
+
+void Unchoose(engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
+  std::string name = NameOf(v, "unchoose");
+  engine::GameObject* card = CardIn<RoleCardCo>(Ui().roleCardBar.get(), name);
+  if (!card) throw StepError("no card of \"" + name + "\" in the card bar");
+  s.ClickScreen(s.ScreenPointOf(card->Path()));
+}
+
+void StartBattle(engine::ScriptSession& s, const engine::Json&, const engine::Json&) {
+  engine::GameObject* start = ButtonCalling(Ui().SelectCardScreen.get(), "FinishSelectStartGame");
+  if (!start || !start->activeInHierarchy()) throw StepError("the selection screen has no start control");
+  s.ClickScreen(s.ScreenPointOf(start->Path()));
+  s.RunUntil([] { return GameMgr::instance && GameMgr::instance->isGameStarted; }, 300, "the game did not start");
+}
+
+void Place(engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
+  if (!v.is_object() || !v.contains("role") || !v.contains("cell") || !v["cell"].is_array() || v["cell"].size() != 2)
+    throw StepError("place takes {\"role\": name, \"cell\": [column, row]}");
+  std::string name = NameOf(v["role"], "place");
+  engine::GameObject* card = CardIn<RoleCardCo>(Ui().roleCardBar.get(), name);
+  if (!card) throw StepError("no card of \"" + name + "\" in the card bar");
+  GridMgr* grid = GridMgr::instance.get();
+  if (!grid) throw StepError("no lane grid in the scene");
+  float column = v["cell"][0].get<float>(), row = v["cell"][1].get<float>();
+  // A cell off the grid is aimed at one cell-step beyond the nearest edge, so a drag can miss it.
+  engine::Vec3 target;
+  if (auto cell = grid->GetGridByGridPos(column, row)) {
+    target = cell->pos;
+  } else {
+    auto origin = grid->GetGridByGridPos(0, 0), next = grid->GetGridByGridPos(1, 1);
+    if (!origin || !next) throw StepError("the lane grid has no cells");
+    engine::Vec3 step = next->pos - origin->pos;
+    target = origin->pos + engine::Vec3{step.x * column, step.y * row, 0};
+  }
+  int frames = v.contains("frames") ? std::max(2, v["frames"].get<int>()) : 8;
+  engine::Vec2 from = s.ScreenPointOf(card->Path());
+  engine::Vec2 to = s.ScreenPointOf(engine::Json::array({target.x, target.y}));
+  s.MovePointer(from);
+  s.Press(engine::Input::Primary);
+  for (int i = 1; i <= frames; ++i) s.MovePointer(from + (to - from) * (float(i) / float(frames)));
+  if (v.value("cancel", false)) {
+    s.Press(engine::Input::Secondary);
+    s.Release(engine::Input::Secondary);
+  }
+  s.Release(engine::Input::Primary);
+}
+
+}  // namespace
+
+LH_REGISTER_STEP("choose", Choose);
+LH_REGISTER_STEP("unchoose", Unchoose);
+LH_REGISTER_STEP("startBattle", StartBattle);
+LH_REGISTER_STEP("place", Place);
