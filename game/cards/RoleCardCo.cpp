@@ -18,6 +18,7 @@ void RoleCardCo::Fields(engine::FieldList<RoleCardCo>& f) {
   f("cantUnSelect", &RoleCardCo::cantUnSelect).Optional();
   f("RoleAbGo", &RoleCardCo::RoleAbGo).Optional();
   f("ResNumGo", &RoleCardCo::ResNumGo).Optional();
+  f.Dumped("roleName", [](const RoleCardCo& c) { return c.roleAbConf ? c.roleAbConf->roleName : ""; });
 }
 
 /// The amount of the first cost of `type`.

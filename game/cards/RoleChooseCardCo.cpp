@@ -9,6 +9,7 @@ void RoleChooseCardCo::Fields(engine::FieldList<RoleChooseCardCo>& f) {
   f("banImg", &RoleChooseCardCo::banImg);
   f("isBan", &RoleChooseCardCo::isBan).Optional();
   f("canSelect", &RoleChooseCardCo::canSelect).Optional();
+  f.Dumped("roleName", [](const RoleChooseCardCo& c) { return c.roleAbConf ? c.roleAbConf->roleName : ""; });
 }
 
 void RoleChooseCardCo::Init() {

@@ -27,6 +27,11 @@ void UIMgr::Fields(engine::FieldList<UIMgr>& f) {
   f("chooseCard", &UIMgr::chooseCard);
   f("CardGridGo", &UIMgr::CardGridGo);
   f("EnemyCardGridGo", &UIMgr::EnemyCardGridGo);
+  f.Dumped("hand", [](const UIMgr& m) {
+    std::vector<std::string> names;
+    for (auto& c : m.roleAbConfList) names.push_back(c ? c->roleName : "");
+    return names;
+  });
 }
 
 void UIMgr::Methods(engine::MethodList<UIMgr>& m) { m("FinishSelectStartGame", &UIMgr::FinishSelectStartGame); }
