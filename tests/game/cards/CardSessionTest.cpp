@@ -1,0 +1,142 @@
+// Choosing a hand and placing from the card bar, played through the pointer on the battle scene.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/Session.h"
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+/// Every object of a scene dump below `prefix` that carries `component`, in scene order.
+std::vector<json> CardsUnder(const json& scene, const std::string& prefix, const std::string& component) {
+  std::vector<json> out;
+  for (auto& o : scene["objects"])
+    if (o["path"].get<std::string>().rfind(prefix, 0) == 0 && o["components"].contains(component)) out.push_back(o);
+  return out;
+}
+
+std::vector<std::string> Names(const std::vector<json>& cards, const std::string& component) {
+  std::vector<std::string> out;
+  for (auto& c : cards) out.push_back(c["components"][component]["roleName"]);
+  return out;
+}
+
+json Comp(const json& scene, const std::string& path, const std::string& component) {
+  json o = testsupport::FindObject(scene, path);
+  return o.is_null() ? json() : o["components"][component];
+}
+
+const std::string kGrid = "CardCanvas/SelectCardScreen/PlayerGrid/";
+const std::string kEnemies = "CardCanvas/SelectCardScreen/EnemyGrid/";
+const std::string kBar = "CardCanvas/CardBar/";
+const json kGreen = {0, 1, 0, 1};
+const json kWhite = {1, 1, 1, 1};
+
+std::vector<std::string> Hand(const json& scene) { return Comp(scene, "UIMgr", "UIMgr")["hand"]; }
+
+json ChooseCardOf(const json& scene, const std::string& grid, const std::string& name) {
+  for (auto& c : CardsUnder(scene, grid, "RoleChooseCardCo"))
+    if (c["components"]["RoleChooseCardCo"]["roleName"] == name) return c;
+  return nullptr;
+}
+
+TEST(CardSession, ChoosingTakingOutAndStartingTheBattle) {
+  auto r = testsupport::RunSession(testsupport::ScriptPath("cards_choose_hand.json"), testsupport::TempDir("choose"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto scenes = r.Dumps("scene");
+  ASSERT_EQ(scenes.size(), 5u);
+
+  const json& open = scenes[0];
+  EXPECT_TRUE(Hand(open).empty());
+  EXPECT_EQ(Names(CardsUnder(open, kGrid, "RoleChooseCardCo"), "RoleChooseCardCo"),
+            (std::vector<std::string>{"低阶史莱姆", "兔兔豌豆射手"}));
+  EXPECT_EQ(Names(CardsUnder(open, kEnemies, "RoleChooseCardCo"), "RoleChooseCardCo"),
+            (std::vector<std::string>{"僵尸"}));
+  EXPECT_TRUE(CardsUnder(open, kBar, "RoleCardCo").empty());
+
+  const json& chosenTwice = scenes[1];
+  EXPECT_EQ(Hand(chosenTwice), (std::vector<std::string>{"低阶史莱姆"}));
+  EXPECT_EQ(Names(CardsUnder(chosenTwice, kBar, "RoleCardCo"), "RoleCardCo"), (std::vector<std::string>{"低阶史莱姆"}));
+  EXPECT_EQ(ChooseCardOf(chosenTwice, kGrid, "低阶史莱姆")["components"]["Image"]["color"], kGreen);
+
+  const json& swapped = scenes[2];
+  EXPECT_EQ(Hand(swapped), (std::vector<std::string>{"兔兔豌豆射手"}));
+  EXPECT_EQ(Names(CardsUnder(swapped, kBar, "RoleCardCo"), "RoleCardCo"), (std::vector<std::string>{"兔兔豌豆射手"}));
+  EXPECT_EQ(ChooseCardOf(swapped, kGrid, "低阶史莱姆")["components"]["Image"]["color"], kWhite);
+
+  const json& started = scenes[3];
+  EXPECT_EQ(Comp(started, "GameMgr", "GameMgr")["isGameStarted"], true);
+  EXPECT_TRUE(testsupport::FindObject(started, "CardCanvas/SelectCardScreen").is_null()) << "the screen is closed";
+  EXPECT_EQ(Hand(started), (std::vector<std::string>{"兔兔豌豆射手", "低阶史莱姆"}));
+
+  EXPECT_EQ(Hand(scenes[4]), Hand(started)) << "a click on a bar card after the start takes nothing out";
+}
+
+/// A copy of the shipped content whose level 0 carries the given rules.
+std::string ContentWithLevelRules(const json& rules) {
+  std::string dir = testsupport::TempDir("content");
+  fs::copy(LANEHOLD_SOURCE_CONTENT, dir, fs::copy_options::recursive);
+  fs::remove(dir + "/content.index");
+  std::string level = dir + "/Level/Conf/level0.json";
+  json j = json::parse(std::ifstream(level));
+  j.update(rules);
+  std::ofstream(level) << j.dump();
+  return dir;
+}
+
+TEST(CardSession, TheLevelsRulesShapeTheHand) {
+  struct Case {
+    const char* what;
+    json rules;
+    std::vector<std::string> grid;  ///< the player's grid
+    std::vector<std::string> hand;  ///< after choosing every card of the grid (and trying to take a mandatory one out)
+    std::string tip;
+  } cases[] = {
+      {"mandatory and banned", {{"mustUseRoleList", {"Role/zombie"}}, {"banRoleList", {"Role/rabbitpea"}}},
+       {"低阶史莱姆", "兔兔豌豆射手"}, {"僵尸", "低阶史莱姆"}, ""},
+      {"only these", {{"onlyCanChooseRoleList", {"Role/slime", "Role/zombie"}}}, {"低阶史莱姆"}, {"低阶史莱姆"},
+       "这关只能用这些角色哦"},
+      {"no choosing", {{"chooseRoleDisable", true}, {"mustUseRoleList", {"Role/slime"}}}, {}, {"低阶史莱姆"},
+       "这关不能自己选哦"},
+  };
+  for (auto& c : cases) {
+    std::string steps = R"([{"load": "FightScene1"}, {"frames": 3}, {"dump": "scene"})";
+    for (auto& name : c.grid) steps += R"(, {"choose": ")" + name + R"("})";
+    if (c.hand.front() == "僵尸") steps += R"(, {"unchoose": "僵尸"})";  // mandatory: stays
+    steps += R"(, {"frames": 2}, {"dump": "scene"}])";
+    auto r = testsupport::RunSession(steps, testsupport::TempDir("rules"), {"--content", ContentWithLevelRules(c.rules)});
+    ASSERT_EQ(r.exitCode, 0) << c.what << ": " << r.err;
+    auto scenes = r.Dumps("scene");
+    ASSERT_EQ(scenes.size(), 2u) << c.what;
+    EXPECT_EQ(Names(CardsUnder(scenes[0], kGrid, "RoleChooseCardCo"), "RoleChooseCardCo"), c.grid) << c.what;
+    EXPECT_EQ(Names(CardsUnder(scenes[0], kEnemies, "RoleChooseCardCo"), "RoleChooseCardCo"),
+              (std::vector<std::string>{"僵尸"}))
+        << c.what << ": the enemy grid is always filled";
+    EXPECT_EQ(Hand(scenes[1]), c.hand) << c.what;
+    if (!c.tip.empty()) {
+      json tips = Comp(scenes[0], "Canvas/TipsUI/TipsDialog/TipsText", "Text");
+      EXPECT_EQ(tips["text"], c.tip) << c.what;
+    }
+  }
+  // The banned card shows its overlay and ignores the click; the mandatory zombie colours the
+  // enemy preview green.
+  auto r = testsupport::RunSession(
+      R"([{"load": "FightScene1"}, {"frames": 3}, {"choose": "兔兔豌豆射手"}, {"frames": 2}, {"dump": "scene"}])",
+      testsupport::TempDir("ban"),
+      {"--content", ContentWithLevelRules({{"mustUseRoleList", {"Role/zombie"}}, {"banRoleList", {"Role/rabbitpea"}}})});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  json scene = r.Dumps("scene").at(0);
+  json banned = ChooseCardOf(scene, kGrid, "兔兔豌豆射手");
+  EXPECT_EQ(banned["components"]["RoleChooseCardCo"]["isBan"], true);
+  EXPECT_EQ(banned["components"]["RoleChooseCardCo"]["canSelect"], false);
+  EXPECT_FALSE(testsupport::FindObject(scene, banned["path"].get<std::string>() + "/Ban").is_null());
+  EXPECT_EQ(Hand(scene), (std::vector<std::string>{"僵尸"}));
+  EXPECT_EQ(ChooseCardOf(scene, kEnemies, "僵尸")["components"]["Image"]["color"], kGreen);
+  EXPECT_TRUE(CardsUnder(scene, kBar, "RoleCardCo")[0]["components"]["RoleCardCo"]["cantUnSelect"]);
+}
+
+}  // namespace
