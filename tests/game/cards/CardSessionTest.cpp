@@ -140,3 +140,57 @@ TEST(CardSession, TheLevelsRulesShapeTheHand) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Units of the player's side standing in the scene.
+int PlayerUnits(const json& scene) {
+  int n = 0;
+  for (auto& o : scene["objects"])
+    if (o["tag"] == "team1" && o["path"].get<std::string>().rfind("GameMgr/roleGo/", 0) == 0) ++n;
+  return n;
+}
+
+float Food(const json& scene) {
+  for (auto& r : Comp(scene, "ResMgr", "ResMgr")["resList"])
+    if (r["simResType"] == "食物") return r["resNum"].get<float>();
+  return -1;
+}
+
+json BarCard(const json& scene, const std::string& name) {
+  for (auto& c : CardsUnder(scene, kBar, "RoleCardCo"))
+    if (c["components"]["RoleCardCo"]["roleName"] == name) return c["components"]["RoleCardCo"];
+  return nullptr;
+}
+
+TEST(CardSession, PlacingOnValidAndInvalidCells) {
+  auto r = testsupport::RunSession(testsupport::ScriptPath("cards_place.json"), testsupport::TempDir("place"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto s = r.Dumps("scene");
+  ASSERT_EQ(s.size(), 6u);
+  const float food = Food(s[0]);
+  EXPECT_EQ(PlayerUnits(s[0]), 0);
+  EXPECT_EQ(BarCard(s[0], "低阶史莱姆")["canPlace"], true);
+
+  // A free grass cell: the slime stands there, its price is paid and its card cools down.
+  EXPECT_EQ(PlayerUnits(s[1]), 1);
+  EXPECT_LT(Food(s[1]), food);
+  EXPECT_GT(BarCard(s[1], "低阶史莱姆")["cd"].get<float>(), 0);
+  EXPECT_EQ(BarCard(s[1], "低阶史莱姆")["canPlace"], false) << "cooling down";
+
+  struct Refused {
+    int dump;
+    const char* what;
+  } refused[] = {{2, "an occupied cell"}, {3, "off the grid"}, {4, "cancelled with the secondary button"}};
+  for (auto& c : refused) {
+    EXPECT_EQ(PlayerUnits(s[c.dump]), 1) << c.what;
+    EXPECT_EQ(Food(s[c.dump]), Food(s[1])) << c.what;
+    EXPECT_EQ(Comp(s[c.dump], "FightMgr", "FightMgr")["isPlacing"], false) << c.what;
+    EXPECT_LE(BarCard(s[c.dump], "兔兔豌豆射手")["cd"].get<float>(), 0) << c.what << ": no cooldown";
+  }
+
+  EXPECT_EQ(PlayerUnits(s[5]), 2) << "the same card still places on a free cell";
+  EXPECT_LT(Food(s[5]), Food(s[1]));
+}
+
+}  // namespace
