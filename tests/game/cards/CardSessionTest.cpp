@@ -30,13 +30,20 @@ json Comp(const json& scene, const std::string& path, const std::string& compone
   return o.is_null() ? json() : o["components"][component];
 }
 
+/// The fields of the first component of that type in the scene (managers are single).
+json Mgr(const json& scene, const std::string& component) {
+  for (auto& o : scene["objects"])
+    if (o["components"].contains(component)) return o["components"][component];
+  return nullptr;
+}
+
 const std::string kGrid = "CardCanvas/SelectCardScreen/PlayerGrid/";
 const std::string kEnemies = "CardCanvas/SelectCardScreen/EnemyGrid/";
 const std::string kBar = "CardCanvas/CardBar/";
 const json kGreen = {0, 1, 0, 1};
 const json kWhite = {1, 1, 1, 1};
 
-std::vector<std::string> Hand(const json& scene) { return Comp(scene, "UIMgr", "UIMgr")["hand"]; }
+std::vector<std::string> Hand(const json& scene) { return Mgr(scene, "UIMgr")["hand"]; }
 
 json ChooseCardOf(const json& scene, const std::string& grid, const std::string& name) {
   for (auto& c : CardsUnder(scene, grid, "RoleChooseCardCo"))
@@ -69,7 +76,7 @@ TEST(CardSession, ChoosingTakingOutAndStartingTheBattle) {
   EXPECT_EQ(ChooseCardOf(swapped, kGrid, "低阶史莱姆")["components"]["Image"]["color"], kWhite);
 
   const json& started = scenes[3];
-  EXPECT_EQ(Comp(started, "GameMgr", "GameMgr")["isGameStarted"], true);
+  EXPECT_EQ(Mgr(started, "GameMgr")["isGameStarted"], true);
   EXPECT_TRUE(testsupport::FindObject(started, "CardCanvas/SelectCardScreen").is_null()) << "the screen is closed";
   EXPECT_EQ(Hand(started), (std::vector<std::string>{"兔兔豌豆射手", "低阶史莱姆"}));
 
@@ -147,12 +154,12 @@ namespace {
 int PlayerUnits(const json& scene) {
   int n = 0;
   for (auto& o : scene["objects"])
-    if (o["tag"] == "team1" && o["path"].get<std::string>().rfind("GameMgr/roleGo/", 0) == 0) ++n;
+    if (o["tag"] == "team1" && o["components"].contains("RoleAbCo")) ++n;
   return n;
 }
 
 float Food(const json& scene) {
-  for (auto& r : Comp(scene, "ResMgr", "ResMgr")["resList"])
+  for (auto& r : Mgr(scene, "ResMgr")["resList"])
     if (r["simResType"] == "食物") return r["resNum"].get<float>();
   return -1;
 }
@@ -185,7 +192,7 @@ TEST(CardSession, PlacingOnValidAndInvalidCells) {
   for (auto& c : refused) {
     EXPECT_EQ(PlayerUnits(s[c.dump]), 1) << c.what;
     EXPECT_EQ(Food(s[c.dump]), Food(s[1])) << c.what;
-    EXPECT_EQ(Comp(s[c.dump], "FightMgr", "FightMgr")["isPlacing"], false) << c.what;
+    EXPECT_EQ(Mgr(s[c.dump], "FightMgr")["isPlacing"], false) << c.what;
     EXPECT_LE(BarCard(s[c.dump], "兔兔豌豆射手")["cd"].get<float>(), 0) << c.what << ": no cooldown";
   }
 
