@@ -201,3 +201,24 @@ TEST(CardSession, PlacingOnValidAndInvalidCells) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CardSession, AWaterCellRefusesALandFighter) {
+  std::string content = testsupport::TempDir("pond");
+  fs::copy(LANEHOLD_SOURCE_CONTENT, content, fs::copy_options::recursive);
+  fs::remove(content + "/content.index");
+  std::ofstream(content + "/Main/LocalData.json") << R"({"type": "LocalDataConf", "levelConf": "Level/Conf/level1"})";
+  auto r = testsupport::RunSession(R"([{"load": "FightScene1"}, {"frames": 3}, {"choose": "低阶史莱姆"},
+      {"startBattle": true}, {"frames": 2},
+      {"place": {"role": "低阶史莱姆", "cell": [3, 1]}}, {"frames": 3}, {"dump": "scene"},
+      {"place": {"role": "低阶史莱姆", "cell": [3, 0]}}, {"frames": 3}, {"dump": "scene"}])",
+                                   testsupport::TempDir("pondrun"), {"--content", content});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto s = r.Dumps("scene");
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(PlayerUnits(s[0]), 0) << "water is not a slime's ground";
+  EXPECT_EQ(PlayerUnits(s[1]), 1) << "the grass beside the pond is";
+}
+
+}  // namespace
