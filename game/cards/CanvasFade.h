@@ -1,17 +1,16 @@
 #pragma once
-/// Fading a UI subtree's canvas group, run as a routine of the component that asks for it (the
-/// fade ends with that component, or when the group goes away).
+/// Fading a UI subtree through the alpha of its canvas group.
 #include <functional>
 
 #include "engine/CanvasGroup.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/GameObject.h"
+#include "engine/Tween.h"
 
-/// Sets the group's alpha to `from`, then moves it linearly to `to` over `seconds` of scaled time
-/// and calls `done` (if any) once the target is reached.
-engine::Routine FadeCanvasGroup(engine::Ref<engine::CanvasGroup> group, float from, float to, float seconds,
-                                std::function<void()> done = {});
+/// Sets the alpha of the group on `target` (one is added when it has none) to `from` and tweens
+/// it to `to` over `seconds`; `done` runs when the fade completes. The tween's target is the
+/// group, so it dies with the object and `Tweens::Pause(group)` stops it.
+engine::Tween FadeCanvasGroup(engine::GameObject& target, float from, float to, float seconds,
+                              std::function<void()> done = {});
 
-/// Starts a fade on `owner` of the canvas group on `target` (one is added when it has none).
-engine::RoutineId StartFade(engine::Component& owner, engine::GameObject& target, float from, float to,
-                            float seconds, std::function<void()> done = {});
+/// Pauses the fades of the canvas group on `target`, if it has one.
+void PauseCanvasFade(engine::GameObject& target);

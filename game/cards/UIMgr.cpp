@@ -69,17 +69,20 @@ static void OpenTips(const std::string& text) {
     if (c->Type().name == "CanvasSetting" && c->CallMethod("OpenTipsUI", engine::MethodArg::String(text))) return;
 }
 
-/// Destroys every child of a grid or bar (their fades die with them).
+/// Pauses the fades of every child of a grid or bar and destroys it.
 static void ClearChildren(engine::GameObject* parent) {
   if (!parent) return;
-  for (auto& child : parent->children()) engine::Destroy(child.get());
+  for (auto& child : parent->children()) {
+    PauseCanvasFade(*child);
+    engine::Destroy(child.get());
+  }
 }
 
 void UIMgr::InitSelectRoleCard() {
   roleAbConfList.clear();
   if (SelectCardScreen) {
     SelectCardScreen->SetActive(true);
-    screenFade_ = StartFade(*this, *SelectCardScreen, 0, 1, 0.5f);
+    screenFade_ = FadeCanvasGroup(*SelectCardScreen, 0, 1, 0.5f);
   }
   playerRoleAbConfList.clear();
   DataSaveMgr* save = DataSaveMgr::Instance.get();
@@ -103,7 +106,7 @@ engine::GameObject* UIMgr::NewChooseCard(engine::GameObject* grid, const std::sh
     card->canSelect = canSelect;
     card->Init();
   }
-  StartFade(*this, *go, 0, 1, 0.5f);
+  FadeCanvasGroup(*go, 0, 1, 0.5f);
   return go;
 }
 
@@ -183,7 +186,7 @@ void UIMgr::GenRoleCard(const std::shared_ptr<RoleAbConf>& conf, bool cantUnSele
     card->roleAbConf = conf;
     card->cantUnSelect = cantUnSelect;
   }
-  StartFade(*this, *go, 0, 1, 0.5f);
+  FadeCanvasGroup(*go, 0, 1, 0.5f);
 }
 
 void UIMgr::GenRoleCard() {
@@ -197,6 +200,7 @@ void UIMgr::RemoveRoleCard(const std::shared_ptr<RoleAbConf>& conf) {
   for (auto& child : roleCardBar->children()) {
     auto* card = child->GetComponent<RoleCardCo>();
     if (card && card->roleAbConf == conf && !child->destroyPending()) {
+      PauseCanvasFade(*child);
       engine::Destroy(child.get());
       return;
     }
@@ -231,8 +235,8 @@ static float CurrentAlpha(engine::GameObject& g) {
 void UIMgr::FinishSelectStartGame() {
   if (!SelectCardScreen) return;
   engine::Ref<UIMgr> self(this);
-  StopCoroutine(screenFade_);  // a fade-out replaces a fade-in still running
-  screenFade_ = StartFade(*this, *SelectCardScreen, CurrentAlpha(*SelectCardScreen), 0, 0.2f, [self] {
+  screenFade_.Kill();  // a fade-out replaces a fade-in still running
+  screenFade_ = FadeCanvasGroup(*SelectCardScreen, CurrentAlpha(*SelectCardScreen), 0, 0.2f, [self] {
     if (!self) return;
     self->roleDetailCardShow = false;
     if (self->SelectCardScreen) self->SelectCardScreen->SetActive(false);

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Template.h"
+#include "engine/Tween.h"
 #include "game/frame/records/RoleAbConf.h"
 
 class UIMgr : public engine::Component {
@@ -68,5 +69,5 @@ class UIMgr : public engine::Component {
   engine::GameObject* NewChooseCard(engine::GameObject* grid, const std::shared_ptr<RoleAbConf>& conf, bool isBan,
                                     bool canSelect);
   bool initDone_ = false;
-  engine::RoutineId screenFade_ = 0;
+  engine::Tween screenFade_;
 };

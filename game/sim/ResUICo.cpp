@@ -3,7 +3,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
-#include "engine/Time.h"
+#include "engine/Tweens.h"
 #include "game/frame/catalog/PoolMgr.h"
 #include "game/sim/ResMgr.h"
 
@@ -31,36 +31,39 @@ static int SlotOf(SimResType t) {
 
 void ResUICo::FlyTo() {
   ResMgr* rm = ResMgr::Instance.get();
-  auto* rt = gameObject().GetComponent<engine::RectTransform>();
   engine::Vec2 bar;
   if (rm && rm->resCostGo)
     if (auto* barRt = rm->resCostGo->GetComponent<engine::RectTransform>()) bar = barRt->anchoredPosition;
+  // The token is anchored at the canvas centre; the bar's slots are 200 apart from 40 right of it.
   const int k = simRes ? SlotOf(simRes->simResType) : 0;
-  target_ = {bar.x - 1280 + 40 + 200.f * k, bar.y + 720};
-  from_ = rt ? rt->anchoredPosition : engine::Vec2{};
+  const engine::Vec2 target{bar.x - 1280 + 40 + 200.f * k, bar.y + 720};
   transform().localScale = {0, 0, 0};
-  if (!gameObject().GetComponent<engine::CanvasGroup>()) gameObject().AddComponent<engine::CanvasGroup>();
-  StopAllCoroutines();
-  StartCoroutine(Flight());
-}
-
-engine::Routine ResUICo::Flight() {
-  float e = 0;
-  // 0-0.1 s grow, 0.1-1.6 s move, 1.6-1.8 s fade.
-  while (e < kFlyTotal) {
-    co_await engine::NextFrame{};
-    e += engine::Time::deltaTime;
-    float grow = engine::Clamp01(e / 0.1f);
-    transform().localScale = {grow, grow, grow};
-    float move = engine::Clamp01((e - 0.1f) / 1.5f);
-    float eased = move * (2 - move);  // ease out
-    if (auto* rt = gameObject().GetComponent<engine::RectTransform>())
-      rt->anchoredPosition = from_ + (target_ - from_) * eased;
-    if (auto* group = gameObject().GetComponent<engine::CanvasGroup>())
-      group->alpha = 1 - engine::Clamp01((e - 1.6f) / 0.2f);
-  }
-  AddRes();
-  PoolMgr::Instance().Pushobj(&gameObject());
+  auto* group = gameObject().GetComponent<engine::CanvasGroup>();
+  if (!group) group = gameObject().AddComponent<engine::CanvasGroup>();
+  auto* rt = gameObject().GetComponent<engine::RectTransform>();
+  if (!rt) rt = gameObject().AddComponent<engine::RectTransform>();
+  engine::Ref<engine::RectTransform> r(rt);
+  engine::Ref<engine::CanvasGroup> g(group);
+  engine::Ref<ResUICo> self(this);
+  engine::Sequence seq = engine::Tweens::NewSequence();
+  seq.Append(engine::Tweens::Scale(transform(), 1.f, 0.1f).SetEase(engine::Ease::Linear))
+      .Append(engine::Tweens::To([r] { return r ? r->anchoredPosition : engine::Vec2{}; },
+                                 [r](engine::Vec2 p) {
+                                   if (r) r->anchoredPosition = p;
+                                 },
+                                 target, 1.5f, rt))
+      .AppendInterval(0.2f)
+      .Join(engine::Tweens::To([g] { return g ? g->alpha : 0.f; },
+                               [g](float a) {
+                                 if (g) g->alpha = a;
+                               },
+                               0.f, 0.2f, group));
+  seq.SetTarget(this);
+  seq.OnComplete([self] {
+    if (!self) return;
+    self->AddRes();
+    PoolMgr::Instance().Pushobj(&self->gameObject());
+  });
 }
 
 void ResUICo::AddRes() {

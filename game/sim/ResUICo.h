@@ -5,8 +5,6 @@
 
 #include "engine/Component.h"
 #include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
 #include "game/frame/records/SimResConf.h"
 
 class ResUICo : public engine::Component {
@@ -23,12 +21,4 @@ class ResUICo : public engine::Component {
   void FlyTo();
   /// Raises the stock by the carried amount.
   void AddRes();
-
-  /// Seconds from the start of the flight to its end.
-  static constexpr float kFlyTotal = 1.8f;
-
- private:
-  engine::Routine Flight();
-  engine::Vec2 from_;
-  engine::Vec2 target_;
 };
