@@ -15,6 +15,7 @@
 #include "game/frame/GameMgr.h"
 #include "game/frame/catalog/GameResMgr.h"
 #include "game/frame/save/DataSaveMgr.h"
+#include "game/frame/scene/CanvasSetting.h"
 
 void UIMgr::Fields(engine::FieldList<UIMgr>& f) {
   f("roleAbConfList", &UIMgr::roleAbConfList).Optional();
@@ -61,12 +62,8 @@ static bool Contains(const std::vector<std::shared_ptr<RoleAbConf>>& list, const
   return std::find(list.begin(), list.end(), c) != list.end();
 }
 
-/// The scene's tips dialog (the settings canvas), reached by its method name.
 static void OpenTips(const std::string& text) {
-  engine::World* w = engine::World::CurrentOrNull();
-  if (!w) return;
-  for (auto* c : w->AllComponents(true))
-    if (c->Type().name == "CanvasSetting" && c->CallMethod("OpenTipsUI", engine::MethodArg::String(text))) return;
+  if (CanvasSetting* dialogs = CanvasSetting::Instance.get()) dialogs->OpenTipsUI(text);
 }
 
 /// Pauses the fades of every child of a grid or bar and destroys it.
