@@ -56,18 +56,26 @@ engine::GameObject* ButtonCalling(engine::GameObject* root, const std::string& m
   return nullptr;
 }
 
+/// Where a card is on screen. Cards of one bar share their name, so the card itself is asked
+/// rather than its path.
+engine::Vec2 PointOf(engine::GameObject& card) {
+  if (engine::ScriptHooks::objectScreenPoint)
+    if (auto p = engine::ScriptHooks::objectScreenPoint(card)) return *p;
+  throw StepError("card \"" + card.Path() + "\" has no place on screen");
+}
+
 void Choose(engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
   std::string name = NameOf(v, "choose");
   engine::GameObject* card = CardIn<RoleChooseCardCo>(Ui().CardGridGo.get(), name);
   if (!card) throw StepError("no card of \"" + name + "\" in the player's grid");
-  s.ClickScreen(s.ScreenPointOf(card->Path()));
+  s.ClickScreen(PointOf(*card));
 }
 
 void Unchoose(engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
   std::string name = NameOf(v, "unchoose");
   engine::GameObject* card = CardIn<RoleCardCo>(Ui().roleCardBar.get(), name);
   if (!card) throw StepError("no card of \"" + name + "\" in the card bar");
-  s.ClickScreen(s.ScreenPointOf(card->Path()));
+  s.ClickScreen(PointOf(*card));
 }
 
 void StartBattle(engine::ScriptSession& s, const engine::Json&, const engine::Json&) {
@@ -86,18 +94,17 @@ void Place(engine::ScriptSession& s, const engine::Json& v, const engine::Json&)
   GridMgr* grid = GridMgr::instance.get();
   if (!grid) throw StepError("no lane grid in the scene");
   float column = v["cell"][0].get<float>(), row = v["cell"][1].get<float>();
-  // A cell off the grid is aimed at one cell-step beyond the nearest edge, so a drag can miss it.
+  // A cell off the grid is aimed at by stepping from cell (0, 0) by the cells' spacing.
   engine::Vec3 target;
   if (auto cell = grid->GetGridByGridPos(column, row)) {
     target = cell->pos;
   } else {
-    auto origin = grid->GetGridByGridPos(0, 0), next = grid->GetGridByGridPos(1, 1);
-    if (!origin || !next) throw StepError("the lane grid has no cells");
-    engine::Vec3 step = next->pos - origin->pos;
-    target = origin->pos + engine::Vec3{step.x * column, step.y * row, 0};
+    auto origin = grid->GetGridByGridPos(0, 0), right = grid->GetGridByGridPos(1, 0), up = grid->GetGridByGridPos(0, 1);
+    if (!origin || !right || !up) throw StepError("the lane grid has too few cells to step off it");
+    target = origin->pos + (right->pos - origin->pos) * column + (up->pos - origin->pos) * row;
   }
   int frames = v.contains("frames") ? std::max(2, v["frames"].get<int>()) : 8;
-  engine::Vec2 from = s.ScreenPointOf(card->Path());
+  engine::Vec2 from = PointOf(*card);
   engine::Vec2 to = s.ScreenPointOf(engine::Json::array({target.x, target.y}));
   s.MovePointer(from);
   s.Press(engine::Input::Primary);

@@ -103,8 +103,10 @@ void RoleCardCo::CardEndDrag() {
 }
 
 void RoleCardCo::OnDragVoid() {
-  if (engine::Input::GetMouseButtonDown(engine::Input::Secondary))
-    if (FightMgr* fm = FightMgr::Instance.get()) fm->CancelPlace();
+  // Only a placement in progress is cancelled: the battle manager still knows the last unit it
+  // placed, and a drag of an unplayable card must not remove that unit.
+  FightMgr* fm = FightMgr::Instance.get();
+  if (fm && fm->isPlacing && engine::Input::GetMouseButtonDown(engine::Input::Secondary)) fm->CancelPlace();
 }
 
 void RoleCardCo::RemoveCard() {

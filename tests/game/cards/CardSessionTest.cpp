@@ -103,11 +103,11 @@ TEST(CardSession, TheLevelsRulesShapeTheHand) {
     std::vector<std::string> hand;  ///< after choosing every card of the grid (and trying to take a mandatory one out)
     std::string tip;
   } cases[] = {
-      {"mandatory and banned", {{"mustUseRoleList", {"Role/zombie"}}, {"banRoleList", {"Role/rabbitpea"}}},
+      {"mandatory and banned", {{"mustUseRoleList", {"Role/Zombie"}}, {"banRoleList", {"Role/PeaBunny"}}},
        {"低阶史莱姆", "兔兔豌豆射手"}, {"僵尸", "低阶史莱姆"}, ""},
-      {"only these", {{"onlyCanChooseRoleList", {"Role/slime", "Role/zombie"}}}, {"低阶史莱姆"}, {"低阶史莱姆"},
+      {"only these", {{"onlyCanChooseRoleList", {"Role/LowSlime", "Role/Zombie"}}}, {"低阶史莱姆"}, {"低阶史莱姆"},
        "这关只能用这些角色哦"},
-      {"no choosing", {{"chooseRoleDisable", true}, {"mustUseRoleList", {"Role/slime"}}}, {}, {"低阶史莱姆"},
+      {"no choosing", {{"chooseRoleDisable", true}, {"mustUseRoleList", {"Role/LowSlime"}}}, {}, {"低阶史莱姆"},
        "这关不能自己选哦"},
   };
   for (auto& c : cases) {
@@ -134,7 +134,7 @@ TEST(CardSession, TheLevelsRulesShapeTheHand) {
   auto r = testsupport::RunSession(
       R"([{"load": "FightScene1"}, {"frames": 3}, {"choose": "兔兔豌豆射手"}, {"frames": 2}, {"dump": "scene"}])",
       testsupport::TempDir("ban"),
-      {"--content", ContentWithLevelRules({{"mustUseRoleList", {"Role/zombie"}}, {"banRoleList", {"Role/rabbitpea"}}})});
+      {"--content", ContentWithLevelRules({{"mustUseRoleList", {"Role/Zombie"}}, {"banRoleList", {"Role/PeaBunny"}}})});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   json scene = r.Dumps("scene").at(0);
   json banned = ChooseCardOf(scene, kGrid, "兔兔豌豆射手");
@@ -159,7 +159,8 @@ int PlayerUnits(const json& scene) {
 }
 
 float Food(const json& scene) {
-  for (auto& r : Mgr(scene, "ResMgr")["resList"])
+  json stock = Mgr(scene, "ResMgr")["resList"];
+  for (auto& r : stock)
     if (r["simResType"] == "食物") return r["resNum"].get<float>();
   return -1;
 }
