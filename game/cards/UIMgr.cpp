@@ -62,6 +62,7 @@ static bool Contains(const std::vector<std::shared_ptr<RoleAbConf>>& list, const
   return std::find(list.begin(), list.end(), c) != list.end();
 }
 
+/// The scene's tips dialog with `text` and no action.
 static void OpenTips(const std::string& text) {
   if (CanvasSetting* dialogs = CanvasSetting::Instance.get()) dialogs->OpenTipsUI(text);
 }
