@@ -69,6 +69,11 @@ TEST(CardSession, ChoosingTakingOutAndStartingTheBattle) {
   EXPECT_EQ(Hand(chosenTwice), (std::vector<std::string>{"低阶史莱姆"}));
   EXPECT_EQ(Names(CardsUnder(chosenTwice, kBar, "RoleCardCo"), "RoleCardCo"), (std::vector<std::string>{"低阶史莱姆"}));
   EXPECT_EQ(ChooseCardOf(chosenTwice, kGrid, "低阶史莱姆")["components"]["Image"]["color"], kGreen);
+  // Pointing at the bar card shows the detail card with the character's base stats.
+  json detail = Comp(chosenTwice, "CardCanvas/RoleDetailCard", "RoleDetailCardCo");
+  ASSERT_FALSE(detail.is_null()) << "the detail card is shown";
+  EXPECT_EQ(Comp(chosenTwice, "CardCanvas/RoleDetailCard/roleName", "Text")["text"], "低阶史莱姆");
+  EXPECT_FALSE(Comp(chosenTwice, "CardCanvas/RoleDetailCard/roleHp", "Text")["text"].get<std::string>().empty());
 
   const json& swapped = scenes[2];
   EXPECT_EQ(Hand(swapped), (std::vector<std::string>{"兔兔豌豆射手"}));
