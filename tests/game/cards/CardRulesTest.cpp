@@ -8,9 +8,11 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/battle/FightMgr.h"
 #include "game/cards/RoleCardCo.h"
 #include "game/cards/RoleChooseCardCo.h"
 #include "game/cards/UIMgr.h"
+#include "game/frame/GameMgr.h"
 #include "game/sim/ResMgr.h"
 
 namespace {
@@ -194,6 +196,43 @@ TEST_F(CardRules, CooldownCountsOnlyWithAnOverlayAndStopsJustBelowZero) {
   for (int i = 0; i < 6; ++i) card->CalCD();
   EXPECT_EQ(card->cd, -0.5f) << "counting stops once below zero";
   EXPECT_LE(fill->fillAmount, 0);
+}
+
+// The unplayable mask follows the stock every frame once the game has started, a pause included;
+// the cooldown stands still while paused.
+TEST_F(CardRules, MaskFollowsTheStockEvenWhilePausedAndCooldownWaits) {
+  auto* game = world.CreateObject("GameMgr")->AddComponent<GameMgr>();
+  world.CreateObject("FightMgr")->AddComponent<FightMgr>();
+  ResMgr::Instance->resList = {std::make_shared<SimRes>(食物, 50)};
+  RoleCardCo* card = BarCard(Conf("a", {{食物, 50}}));
+  GameObject* mask = world.CreateObject("Mask", &card->gameObject());
+  card->mask = mask;
+  GameObject* overlay = world.CreateObject("CDMask", &card->gameObject());
+  overlay->AddComponent<engine::Image>();
+  card->CDMask = overlay;
+
+  world.Step(0.1f);
+  EXPECT_FALSE(card->canPlace) << "not judged before the start";
+  EXPECT_TRUE(mask->activeSelf());
+  game->isGameStarted = true;
+  world.Step(0.1f);
+  EXPECT_TRUE(card->canPlace) << "equal amounts are affordable";
+  EXPECT_FALSE(mask->activeSelf());
+
+  game->isGamePaused = true;
+  card->cd = 1;
+  ResMgr::Instance->resList[0]->resNum = 49;
+  world.Step(0.1f);
+  EXPECT_FALSE(card->canPlace);
+  EXPECT_TRUE(mask->activeSelf());
+  EXPECT_EQ(card->cd, 1) << "no cooldown while paused";
+
+  game->isGamePaused = false;
+  ResMgr::Instance->resList[0]->resNum = 60;
+  world.Step(0.1f);
+  EXPECT_FLOAT_EQ(card->cd, 0.9f);
+  EXPECT_FALSE(card->canPlace) << "still cooling down";
+  EXPECT_TRUE(mask->activeSelf());
 }
 
 }  // namespace
