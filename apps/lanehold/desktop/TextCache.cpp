@@ -12,6 +12,25 @@ namespace {
 // Labels whose text or size keeps changing (counters, scaling tweens) would pile up otherwise.
 constexpr std::size_t kMaxLabels = 512;
 constexpr std::size_t kMaxFonts = 32;
+// Lines break between words and between ideographs, never inside a Latin word or a number: the
+// wrap width grows to the widest such word, which then overflows its box as a whole.
+int WrapWidthFor(TTF_Font* font, const std::string& text, int boxWidth) {
+  int widest = boxWidth;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t j = i;
+    while (j < text.size() && static_cast<unsigned char>(text[j]) > ' ' && static_cast<unsigned char>(text[j]) < 0x80) ++j;
+    if (j > i) {
+      int w = 0, h = 0;
+      if (TTF_SizeUTF8(font, text.substr(i, j - i).c_str(), &w, &h) == 0) widest = std::max(widest, w);
+      i = j;
+    } else {
+      ++i;
+    }
+  }
+  return widest;
+}
+
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string contentRoot) : renderer_(renderer), root_(std::move(contentRoot)) {
@@ -57,7 +76,8 @@ const TextCache::Label* TextCache::Get(const Request& r) {
   TTF_SetFontStyle(font, r.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
   TTF_SetFontWrappedAlign(font, r.align == 1 ? TTF_WRAPPED_ALIGN_CENTER : r.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
   SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, r.text.c_str(), white, Uint32(std::max(0, r.wrapWidth)));
+  int wrap = r.wrapWidth > 0 ? WrapWidthFor(font, r.text, r.wrapWidth) : 0;
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, r.text.c_str(), white, Uint32(wrap));
   Label& l = labels_[key];
   if (!s) return nullptr;
   l.width = s->w;

@@ -81,6 +81,16 @@ TEST(Desktop, ScreenshotDrawsSpritesShapesFlashSkeletonsMasksAndUi) {
   for (int y = 0; y < 100; ++y)
     for (int x = 440; x < 570; ++x) litChinese += pic.At(x, y).r > 128;
   EXPECT_GT(litChinese, 300);
+  // A number wider than its narrow box stays on one line (about 30 pixels high), overflowing it.
+  int firstRow = -1, lastRow = -1;
+  for (int y = 500; y < 720; ++y)
+    for (int x = 1150; x < 1280; ++x)
+      if (pic.At(x, y).r > 128) {
+        if (firstRow < 0) firstRow = y;
+        lastRow = y;
+      }
+  ASSERT_GE(firstRow, 0);
+  EXPECT_LT(lastRow - firstRow, 40);
 }
 
 TEST(Desktop, ScreenshotStepWritesOnlyNamedPngFiles) {
