@@ -65,8 +65,12 @@ TEST(BattleSession, SkippingToVictoryShowsRewardsAndSavesThemCoinsEachTimeUnlock
   EXPECT_EQ(grid["components"]["GridMgr"]["GridList"].size(), 45u);
 
   EXPECT_TRUE(Shown(scenes[1], "LaneBattle/BattleCanvas/SuccessUI"));
-  auto rewardGrid = FindObject(scenes[1], "LaneBattle/BattleCanvas/SuccessUI/RewardCardGrid");
-  ASSERT_TRUE(rewardGrid.is_object());
+  std::vector<std::string> rewards;  // the cards' labels, in order
+  for (auto& o : scenes[1]["objects"])
+    if (o["path"].get<std::string>().rfind("LaneBattle/BattleCanvas/SuccessUI/RewardCardGrid/", 0) == 0 &&
+        o["name"] == "Name")
+      rewards.push_back(o["components"]["Text"]["text"]);
+  EXPECT_EQ(rewards, (std::vector<std::string>{"100", "兔兔豌豆射手"})) << "coins first, then the character";
   auto saves = r.Dumps("save");
   ASSERT_EQ(saves.size(), 2u);
   auto first = Player(saves[0]), second = Player(saves[1]);
