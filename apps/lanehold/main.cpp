@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
 
   lanehold::PlayOptions play;
   auto* playCmd = app.add_subcommand("play", "Open the game window");
-  playCmd->add_option("--screenshot", play.screenshot, "Save a PNG of the screen after --frames frames and quit");
+  playCmd->add_option("--screenshot", play.screenshot, "Instead of the window: run --frames frames of 0.02 s off-screen and save a PNG of the screen (no display needed)");
   playCmd->add_option("--frames", play.frames, "Frames to run before the screenshot")->capture_default_str();
   playCmd->add_option("--scene", play.scene, "Scene to start in")->capture_default_str();
   addCommon(playCmd, true);
