@@ -228,3 +228,28 @@ TEST(CardSession, AWaterCellRefusesALandFighter) {
 }
 
 }  // namespace
+
+namespace {
+
+// A saved character the content no longer has is left out of the grid; the others are sorted.
+TEST(CardSession, ASavedNameWithoutConfigurationIsLeftOut) {
+  std::string data = testsupport::TempDir("unknown");
+  fs::create_directories(data + "/Game/Player");
+  std::ofstream(data + "/Game/Player/Player_0.1.4.qsv") << json{
+      {"player",
+       {{"playerName", "player"},
+        {"roleList", {"兔兔豌豆射手", "已删除的角色", "低阶史莱姆"}},
+        {"buildList", json::array()},
+        {"simRoleList", json::array()},
+        {"coin", 0},
+        {"finishedLevelIdList", json::array()},
+        {"unlockLevelIdList", {0}}}}}.dump();
+  auto r = testsupport::RunSession(R"([{"load": "FightScene1"}, {"frames": 3}, {"dump": "scene"}])", data);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  json scene = r.Dumps("scene").at(0);
+  EXPECT_EQ(Names(CardsUnder(scene, kGrid, "RoleChooseCardCo"), "RoleChooseCardCo"),
+            (std::vector<std::string>{"低阶史莱姆", "兔兔豌豆射手"}))
+      << "the slime costs less food than the bunny, so it comes first";
+}
+
+}  // namespace
