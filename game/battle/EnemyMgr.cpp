@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Collider2D.h"
 #include "engine/Host.h"
@@ -108,6 +109,8 @@ engine::Routine EnemyMgr::GenEnemy() {
 void EnemyMgr::GenEnemyIcon() {
   enemyIconList.clear();
   if (!levelConf || !GameWaveGo || !enemyIcon || levelConf->waveList.empty()) return;
+  // The bar's place on screen is known once the UI has been laid out.
+  engine::Canvas::UpdateAll(*gameObject().world());
   float s = float(engine::Screen::width) / 2560.0f;
   float last = float(levelConf->waveList.back().waveTime);
   auto* rect = GameWaveGo->GetComponent<engine::RectTransform>();
@@ -117,6 +120,8 @@ void EnemyMgr::GenEnemyIcon() {
     engine::GameObject* icon = PoolMgr::Instance().GetObj(*enemyIcon);
     icon->transform().SetParent(&GameWaveGo->transform(), true);
     icon->transform().localScale = {s, s, s};
+    // Lay the new icon out once, so that the move below is taken over as its place on the bar.
+    if (auto* iconRect = icon->GetComponent<engine::RectTransform>()) iconRect->Sync();
     icon->transform().SetPosition({bar.x - s * WaveFraction(float(w.waveTime), last) * width, bar.y, bar.z});
     if (auto* group = icon->GetComponent<engine::CanvasGroup>()) group->alpha = 1;
     enemyIconList.emplace_back(icon);
