@@ -48,6 +48,20 @@ void CloseDialog(const engine::Ref<engine::GameObject>& dialog) {
   if (dialog && CanvasUI::Instance) CanvasUI::Instance->CloseUI(dialog.get());
 }
 
+/// Shows a dialog with its text; its yes control runs only the latest action, then closes it.
+engine::Ref<engine::GameObject> ShowDialog(engine::GameObject* dialog, engine::Text& text, const std::string& content,
+                                           engine::Button& yes, std::function<void()> action) {
+  ShowAtOnce(dialog);
+  text.text = content;
+  engine::Ref<engine::GameObject> d = dialog;
+  yes.onClick.RemoveAllListeners();
+  yes.onClick.AddListener([d, action = std::move(action)] {
+    if (action) action();
+    CloseDialog(d);
+  });
+  return d;
+}
+
 }  // namespace
 
 void CanvasSetting::Awake() { Instance = this; }
@@ -79,14 +93,7 @@ void CanvasSetting::OpenChooseUI(const std::string& _content, std::function<void
   auto* yes = PartNamed<engine::Button>("ChooseYes");
   auto* no = PartNamed<engine::Button>("ChooseNo");
   if (!dialog || !text || !yes || !no) return;
-  ShowAtOnce(dialog);
-  text->text = _content;
-  engine::Ref<engine::GameObject> d = dialog;
-  yes->onClick.RemoveAllListeners();
-  yes->onClick.AddListener([d, action = std::move(_trueAction)] {
-    if (action) action();
-    CloseDialog(d);
-  });
+  engine::Ref<engine::GameObject> d = ShowDialog(dialog, *text, _content, *yes, std::move(_trueAction));
   if (_isCloseChooseGo) {
     no->onClick.RemoveAllListeners();
     no->onClick.AddListener([d] { CloseDialog(d); });
@@ -98,14 +105,7 @@ void CanvasSetting::OpenTipsUI(const std::string& _content, std::function<void()
   auto* text = PartNamed<engine::Text>("TipsText");
   auto* yes = PartNamed<engine::Button>("TipsYes");
   if (!dialog || !text || !yes) return;
-  ShowAtOnce(dialog);
-  text->text = _content;
-  engine::Ref<engine::GameObject> d = dialog;
-  yes->onClick.RemoveAllListeners();
-  yes->onClick.AddListener([d, action = std::move(_trueAction)] {
-    if (action) action();
-    CloseDialog(d);
-  });
+  ShowDialog(dialog, *text, _content, *yes, std::move(_trueAction));
 }
 
 void CanvasSetting::Fields(engine::FieldList<CanvasSetting>& f) {
