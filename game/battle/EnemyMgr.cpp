@@ -96,7 +96,7 @@ engine::Routine EnemyMgr::GenEnemy() {
         if (auto* ab = enemy->GetComponent<RoleAbCo>()) ab->roleAbConf = group.roleAb;
         for (auto& piece : group.weaponList)
           if (piece.equipWeaponChance >= engine::Random::Range(0.0f, 100.0f)) {
-            // TODO(#5): equip piece.weaponConf in piece.weaponBody once units carry equipment.
+            // Units carry no equipment yet; once they do, piece.weaponConf is equipped in piece.weaponBody.
           }
         enemy->tag = "team2";
         enemy->name = group.roleAb->roleName;

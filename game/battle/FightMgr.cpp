@@ -109,7 +109,7 @@ bool FightMgr::JudgeCanPlace(const RoleAbConf& conf) const {
 
 void FightMgr::StartPlaceRole(bool _freePlace) {
   if (!GameMgr::InputRuns() || !_roleAbConf) return;
-  // TODO(#5): abort a building placement of the settlement once the settlement exists.
+  // The settlement comes later; its building placement is to be aborted here as well.
   if (isPlacing && _role) {
     auto* ab = AbOf(_role.get());
     if (ab && ab->roleAbConf && ab->roleAbConf->roleName == _roleAbConf->roleName) return;

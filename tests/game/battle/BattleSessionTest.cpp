@@ -98,4 +98,16 @@ TEST(BattleSession, SkippingToVictoryShowsRewardsAndSavesThemCoinsEachTimeUnlock
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "游戏已跳过并触发胜利"), 2);
 }
 
+TEST(BattleSession, VictoryPanelBackButtonReturnsToTheLevelSelection) {
+  auto r = RunSession(ScriptPath("battle_panel_back.json"), TempDir("data"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto scenes = r.Dumps("scene");
+  ASSERT_EQ(scenes.size(), 2u);
+  EXPECT_EQ(scenes[0]["scene"], "FightScene1");
+  EXPECT_TRUE(Shown(scenes[0], "LaneBattle/BattleCanvas/SuccessUI/BackButton"));
+  EXPECT_TRUE(Shown(scenes[0], "LaneBattle/BattleCanvas/SuccessUI/RestartButton"));
+  EXPECT_EQ(scenes[1]["scene"], "MainMenu");
+  EXPECT_FALSE(AllWith(scenes[1], "LevelCardCo").empty());
+}
+
 }  // namespace

@@ -1,0 +1,20 @@
+#include "game/battle/BattleCanvasCo.h"
+
+#include <utility>
+
+#include "game/frame/scene/CanvasUI.h"
+
+void BattleCanvasCo::GoScene(std::string sceneName) {
+  if (CanvasUI* canvas = CanvasUI::Instance.get()) canvas->GoScene(std::move(sceneName));
+}
+
+void BattleCanvasCo::RestartGame() {
+  if (CanvasUI* canvas = CanvasUI::Instance.get()) canvas->RestartGame();
+}
+
+void BattleCanvasCo::Methods(engine::MethodList<BattleCanvasCo>& m) {
+  m("GoScene", &BattleCanvasCo::GoScene);
+  m("RestartGame", &BattleCanvasCo::RestartGame);
+}
+
+LH_REGISTER_COMPONENT(BattleCanvasCo);
