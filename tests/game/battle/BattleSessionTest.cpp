@@ -110,4 +110,19 @@ TEST(BattleSession, VictoryPanelBackButtonReturnsToTheLevelSelection) {
   EXPECT_FALSE(AllWith(scenes[1], "LevelCardCo").empty());
 }
 
+TEST(BattleSession, DefeatPanelRestartButtonReloadsTheLevelAtItsCardScreen) {
+  auto r = RunSession(ScriptPath("battle_panel_restart.json"), TempDir("data"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto scenes = r.Dumps("scene");
+  ASSERT_EQ(scenes.size(), 2u);
+  EXPECT_TRUE(Shown(scenes[0], "LaneBattle/BattleCanvas/LossUI/RestartButton"));
+  EXPECT_TRUE(Shown(scenes[0], "LaneBattle/BattleCanvas/LossUI/BackButton"));
+  EXPECT_EQ(scenes[1]["scene"], "FightScene1");
+  EXPECT_FALSE(Shown(scenes[1], "LaneBattle/BattleCanvas/LossUI"));
+  EXPECT_TRUE(Shown(scenes[1], "CardCanvas/SelectCardScreen")) << "the same level, from its card screen";
+  auto title = FindObject(scenes[1], "LaneBattle/BattleCanvas/LevelTitle");
+  ASSERT_TRUE(title.is_object());
+  EXPECT_EQ(title["components"]["Text"]["text"], "关卡0 - 草原");
+}
+
 }  // namespace
