@@ -78,4 +78,16 @@ nlohmann::json FindObject(const nlohmann::json& sceneDump, const std::string& pa
   return nullptr;
 }
 
+bool Shown(const nlohmann::json& sceneDump, const std::string& path) { return FindObject(sceneDump, path).is_object(); }
+
+nlohmann::json FirstWith(const nlohmann::json& sceneDump, const std::string& type) {
+  for (auto& o : sceneDump["objects"])
+    if (o.contains("components") && o["components"].contains(type)) return o;
+  return nullptr;
+}
+
+nlohmann::json PlayerRecord(const nlohmann::json& saveDump) {
+  return saveDump["files"]["Game/Player/Player_0.1.4.qsv"]["player"];
+}
+
 }  // namespace testsupport

@@ -29,5 +29,11 @@ std::string ScriptPath(const std::string& name);
 
 /// The first object in a scene dump with this path, or null json.
 nlohmann::json FindObject(const nlohmann::json& sceneDump, const std::string& path);
+/// Whether an active object with this path is in the scene dump.
+bool Shown(const nlohmann::json& sceneDump, const std::string& path);
+/// The first object in the dump that carries a component of this type, or null json.
+nlohmann::json FirstWith(const nlohmann::json& sceneDump, const std::string& type);
+/// The player's record in a save dump.
+nlohmann::json PlayerRecord(const nlohmann::json& saveDump);
 
 }  // namespace testsupport

@@ -10,18 +10,6 @@ using nlohmann::json;
 
 namespace {
 
-const char* kSave = "Game/Player/Player_0.1.4.qsv";
-
-json Player(const json& saveDump) { return saveDump["files"][kSave]["player"]; }
-
-json FirstWith(const json& scene, const std::string& type) {
-  for (auto& o : scene["objects"])
-    if (o.contains("components") && o["components"].contains(type)) return o;
-  return nullptr;
-}
-
-bool Shown(const json& scene, const std::string& path) { return FindObject(scene, path).is_object(); }
-
 int Tagged(const json& scene, const std::string& tag) {
   int n = 0;
   for (auto& o : scene["objects"]) n += o["tag"] == tag;
@@ -46,7 +34,7 @@ TEST(BattleSession, FirstLevelIsWonFromAnEmptySaveWithTheFirstRunFighter) {
   EXPECT_TRUE(Shown(end, "LaneBattle/BattleCanvas/SuccessUI"));
   EXPECT_FALSE(Shown(end, "LaneBattle/BattleCanvas/LossUI"));
   EXPECT_EQ(Tagged(end, "team2"), 0);
-  auto player = Player(r.Dumps("save").back());
+  auto player = PlayerRecord(r.Dumps("save").back());
   EXPECT_EQ(player["coin"], 100);
   EXPECT_EQ(player["finishedLevelIdList"], json::parse("[0]"));
   EXPECT_EQ(player["unlockLevelIdList"], json::parse("[0, 1]"));
@@ -62,7 +50,7 @@ TEST(BattleSession, AnUndefendedLaneIsLostWhenAWaveReachesTheEndZone) {
   EXPECT_TRUE(Shown(scenes[1], "LaneBattle/BattleCanvas/LossUI"));
   EXPECT_FALSE(Shown(scenes[1], "LaneBattle/BattleCanvas/SuccessUI"));
   EXPECT_EQ(FirstWith(scenes[1], "GameMgr")["components"]["GameMgr"]["isGameEnd"], true);
-  EXPECT_EQ(Player(r.Dumps("save").back())["finishedLevelIdList"], json::array());
+  EXPECT_EQ(PlayerRecord(r.Dumps("save").back())["finishedLevelIdList"], json::array());
 }
 
 TEST(BattleSession, OccupiedAndOffGridCellsAreRefusedAndACancelledDragCostsNothing) {

@@ -11,25 +11,12 @@ using nlohmann::json;
 
 namespace {
 
-const char* kSave = "Game/Player/Player_0.1.4.qsv";
-
-json Player(const json& saveDump) { return saveDump["files"][kSave]["player"]; }
-
-/// The components of the first object in the dump that carries a component of this type.
-json FirstWith(const json& scene, const std::string& type) {
-  for (auto& o : scene["objects"])
-    if (o.contains("components") && o["components"].contains(type)) return o;
-  return nullptr;
-}
-
 std::vector<json> AllWith(const json& scene, const std::string& type) {
   std::vector<json> out;
   for (auto& o : scene["objects"])
     if (o.contains("components") && o["components"].contains(type)) out.push_back(o);
   return out;
 }
-
-bool Shown(const json& scene, const std::string& path) { return FindObject(scene, path).is_object(); }
 
 TEST(BattleSession, NewPlayerSeesLevelZeroOpenAndTheDetailPanelToggles) {
   auto r = RunSession(ScriptPath("battle_level_select.json"), TempDir("data"));
@@ -85,7 +72,7 @@ TEST(BattleSession, SkippingToVictoryShowsRewardsAndSavesThemCoinsEachTimeUnlock
   EXPECT_EQ(rewards, (std::vector<std::string>{"100", "兔兔豌豆射手"})) << "coins first, then the character";
   auto saves = r.Dumps("save");
   ASSERT_EQ(saves.size(), 2u);
-  auto first = Player(saves[0]), second = Player(saves[1]);
+  auto first = PlayerRecord(saves[0]), second = PlayerRecord(saves[1]);
   EXPECT_EQ(first["coin"].get<int>() + 100, second["coin"].get<int>()) << "coins are granted at every press";
   EXPECT_EQ(first["finishedLevelIdList"], json::parse("[0]"));
   EXPECT_EQ(second["finishedLevelIdList"], json::parse("[0]"));
