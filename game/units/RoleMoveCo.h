@@ -13,7 +13,7 @@
 #include "engine/Routine.h"
 #include "game/battle/Team.h"
 #include "game/frame/records/Enums.h"
-#include "game/units/SpecialConditions.h"
+#include "game/units/TargetFilter.h"
 
 namespace engine {
 enum class MaskInteraction;

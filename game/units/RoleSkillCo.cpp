@@ -14,7 +14,7 @@
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleCo.h"
 #include "game/units/RoleMoveCo.h"
-#include "game/units/SpecialConditions.h"
+#include "game/units/TargetFilter.h"
 
 LH_ENUM_NAMES(RoleSkillCo::SkillingName, {"born", RoleSkillCo::SkillingName::born},
               {"fight1", RoleSkillCo::SkillingName::fight1}, {"fight2", RoleSkillCo::SkillingName::fight2},

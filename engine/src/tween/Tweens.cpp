@@ -80,34 +80,31 @@ int KillAll(bool complete) {
   return int(list.size());
 }
 
-int Kill(const Object* target, bool complete) {
+namespace {
+// Applies `f` to every live tween bound to `target`; returns how many there were.
+template <class F>
+int ForTarget(const Object* target, F f) {
   int n = 0;
+  if (!target) return n;
   for (auto& t : LiveTweens())
-    if (target && t->target == target) {
-      Tween(t).Kill(complete);
+    if (t->target == target) {
+      f(t);
       ++n;
     }
   return n;
+}
+}  // namespace
+
+int Kill(const Object* target, bool complete) {
+  return ForTarget(target, [&](auto& t) { Tween(t).Kill(complete); });
 }
 
 int Pause(const Object* target) {
-  int n = 0;
-  for (auto& t : LiveTweens())
-    if (target && t->target == target) {
-      t->playing = false;
-      ++n;
-    }
-  return n;
+  return ForTarget(target, [](auto& t) { t->playing = false; });
 }
 
 int Play(const Object* target) {
-  int n = 0;
-  for (auto& t : LiveTweens())
-    if (target && t->target == target) {
-      t->playing = true;
-      ++n;
-    }
-  return n;
+  return ForTarget(target, [](auto& t) { t->playing = true; });
 }
 
 int Count(const Object* target) {

@@ -1,4 +1,4 @@
-#include "game/units/SpecialConditions.h"
+#include "game/units/TargetFilter.h"
 
 SpecialConditions SpecialConditions::FromFlags(const std::vector<SkillAimDisType>& flags) {
   SpecialConditions sc;
