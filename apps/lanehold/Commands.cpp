@@ -81,7 +81,7 @@ int PlayCommand(const CommonOptions& o, const PlayOptions& p) {
   engine::AssetStore store;
   if (!OpenGame(o, store, true)) return 1;
 #ifdef LANEHOLD_HAVE_DESKTOP
-  return p.screenshot.empty() ? desktop::PlayWindow(p) : desktop::PlayScreenshot(p);
+  return desktop::Play(p);
 #else
   (void)p;
   std::cerr << "lanehold: this build has no window (SDL2, SDL2_image and SDL2_ttf were not found); use `lanehold run SCRIPT`\n";

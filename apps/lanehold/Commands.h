@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -20,8 +21,9 @@ struct RunOptions {
 };
 
 struct PlayOptions {
-  std::string screenshot;
-  int frames = 120;
+  std::optional<std::uint64_t> seed;  ///< none: from the clock in a window, 1 off-screen
+  std::string screenshot;             ///< a picture to take after `after` seconds, then end
+  float after = 2.4f;
   std::string scene = "MainMenu";
 };
 

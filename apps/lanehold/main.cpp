@@ -31,8 +31,14 @@ int main(int argc, char* argv[]) {
 
   lanehold::PlayOptions play;
   auto* playCmd = app.add_subcommand("play", "Open the game window");
-  playCmd->add_option("--screenshot", play.screenshot, "Instead of the window: run --frames frames of 0.02 s off-screen and save a PNG of the screen (no display needed)");
-  playCmd->add_option("--frames", play.frames, "Frames to run before the screenshot")->capture_default_str();
+  playCmd->add_option("--seed", play.seed, "Seed of the random source (default: from the clock)");
+  auto* shot = playCmd->add_option("--screenshot", play.screenshot,
+                                   "Play --after seconds, save a PNG of the game's frame and end; with no display "
+                                   "the frames are drawn off-screen, 0.02 s each");
+  playCmd->add_option("--after", play.after, "Seconds to play before the screenshot")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber)
+      ->needs(shot);
   playCmd->add_option("--scene", play.scene, "Scene to start in")->capture_default_str();
   addCommon(playCmd, true);
 

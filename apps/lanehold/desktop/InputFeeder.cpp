@@ -1,7 +1,5 @@
 #include "InputFeeder.h"
 
-#include <set>
-
 #include "engine/Input.h"
 
 namespace lanehold::desktop {
@@ -22,48 +20,58 @@ std::string InputFeeder::KeyName(SDL_Keycode k) {
   }
 }
 
-void InputFeeder::PointerAt(float x, float y, float scale, int height) {
+bool InputFeeder::IsFullscreenToggle(const SDL_KeyboardEvent& key) {
+  SDL_Keycode k = key.keysym.sym;
+  return k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT));
+}
+
+void InputFeeder::PointerAt(float x, float y, const Viewport& game) {
   Change c;
   c.kind = Change::Pointer;
-  c.pointer = {x * scale, float(height) - y * scale};
+  c.pointer = game.ToGame(x, y);
   Push(std::move(c));
 }
 
-void InputFeeder::Handle(const SDL_Event& e, float scale, int height) {
+void InputFeeder::ButtonAt(int button, bool down, float x, float y, const Viewport& game) {
+  if (down ? !game.Contains(x, y) || !pressed_.insert(button).second : pressed_.erase(button) == 0) return;
+  PointerAt(x, y, game);
+  PushButton(button, down);
+}
+
+void InputFeeder::Handle(const SDL_Event& e, const Viewport& game) {
   auto button = [](Uint8 b) { return b == SDL_BUTTON_RIGHT ? engine::Input::Secondary : b == SDL_BUTTON_MIDDLE ? engine::Input::Middle : engine::Input::Primary; };
   switch (e.type) {
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) PointerAt(float(e.motion.x), float(e.motion.y), scale, height);
+      if (e.motion.which != SDL_TOUCH_MOUSEID) PointerAt(float(e.motion.x), float(e.motion.y), game);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touch arrives as finger events
-      PointerAt(float(e.button.x), float(e.button.y), scale, height);
-      PushButton(button(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
+      ButtonAt(button(e.button.button), e.type == SDL_MOUSEBUTTONDOWN, float(e.button.x), float(e.button.y), game);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      // The first finger down is the pointer until it lifts; other fingers are ignored.
+      // The first finger down on the game's area is the pointer until it lifts; other fingers
+      // are ignored.
+      int w = 0, h = 0;
+      if (SDL_Window* win = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSize(win, &w, &h);
+      float x = e.tfinger.x * float(w), y = e.tfinger.y * float(h);
       if (e.type == SDL_FINGERDOWN && !fingerDown_) {
+        if (!game.Contains(x, y)) break;
         fingerDown_ = true;
         finger_ = e.tfinger.fingerId;
       } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
         break;
       }
-      int w = 0, h = 0;
-      if (SDL_Window* win = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSize(win, &w, &h);
-      PointerAt(e.tfinger.x * float(w), e.tfinger.y * float(h), scale, height);
-      if (e.type == SDL_FINGERDOWN) PushButton(engine::Input::Primary, true);
-      if (e.type == SDL_FINGERUP) {
-        PushButton(engine::Input::Primary, false);
-        fingerDown_ = false;
-      }
+      if (e.type == SDL_FINGERMOTION) PointerAt(x, y, game);
+      else ButtonAt(engine::Input::Primary, e.type == SDL_FINGERDOWN, x, y, game);
+      if (e.type == SDL_FINGERUP) fingerDown_ = false;
       break;
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      if (e.key.repeat) break;
+      if (e.key.repeat || IsFullscreenToggle(e.key)) break;
       std::string name = KeyName(e.key.keysym.sym);
       if (name.empty()) break;
       Change c;

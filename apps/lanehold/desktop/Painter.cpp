@@ -81,13 +81,16 @@ std::vector<Vec2> Painter::OutlineOf(const engine::Sprite* sprite, const Texture
 }
 
 void Painter::Draw(const engine::World& world) {
-  SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+  SDL_Rect area{};  // the whole output, or the game's part of a letterboxed window
+  SDL_RenderGetViewport(renderer_, &area);
+  width_ = area.w;
+  height_ = area.h;
   camera_ = engine::Camera::main();
   Color bg = camera_ ? camera_->backgroundColor : Color{0, 0, 0, 1};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
+  SDL_RenderFillRect(renderer_, nullptr);
 
   std::vector<engine::UIDrawItem> ui = engine::Canvas::DrawList(world);
   // World-space canvases sort among the renderers by their sorting layer and order.

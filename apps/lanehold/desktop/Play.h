@@ -1,17 +1,16 @@
 #pragma once
-// The desktop edition: the game in a window, or run for some frames and photographed off-screen.
+// The desktop edition: the game in a window, or photographed after a while (off-screen when there
+// is no display).
 namespace lanehold {
 struct PlayOptions;
 }
 
 namespace lanehold::desktop {
 
-/// Opens the window and plays from the options' scene until the window is closed. The content
-/// must be open already. Returns the exit status.
-int PlayWindow(const PlayOptions& p);
-
-/// Runs the options' scene for `frames` frames of fixed time on a 1280x720 screen and writes the
-/// screenshot PNG; needs no display. Returns the exit status.
-int PlayScreenshot(const PlayOptions& p);
+/// Plays from the options' scene in a window until it is closed. With a screenshot path it plays
+/// `after` seconds, saves a picture of the game's frame and ends; with no display that picture is
+/// made off-screen on the fixed frame time of scripted sessions instead. The content must be open
+/// already. Returns the exit status.
+int Play(const PlayOptions& p);
 
 }  // namespace lanehold::desktop

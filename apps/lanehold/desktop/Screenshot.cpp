@@ -53,6 +53,19 @@ bool SaveScreenshot(const engine::World& world, const std::string& contentRoot, 
   return ok;
 }
 
+bool SaveRendererPicture(SDL_Renderer* renderer, const std::string& path, std::string& error) {
+  if (!IsScreenshotPath(path, error)) return false;
+  SDL_Rect area{};
+  SDL_RenderGetViewport(renderer, &area);
+  SDL_Surface* surface =
+      area.w > 0 && area.h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+  bool ok = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
+            IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok) error = "cannot write the screenshot " + path + ": " + SDL_GetError();
+  if (surface) SDL_FreeSurface(surface);
+  return ok;
+}
+
 // {"screenshot": "shots/menu.png"}: a picture of the screen as it is now, at the screen's size.
 LH_REGISTER_STEP("screenshot", [](engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
   if (!v.is_string()) throw engine::StepError("screenshot takes the path of a .png file");

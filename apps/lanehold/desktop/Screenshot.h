@@ -3,6 +3,7 @@
 // an RGBA surface, written as PNG. Needs no display.
 #include <string>
 
+struct SDL_Renderer;
 namespace engine {
 class World;
 }
@@ -17,5 +18,9 @@ bool IsScreenshotPath(const std::string& path, std::string& error);
 /// when the path is refused or the file cannot be made.
 bool SaveScreenshot(const engine::World& world, const std::string& contentRoot, int width, int height,
                     const std::string& path, std::string& error);
+
+/// Writes what `renderer` has drawn into its viewport so far (read before it is presented) to
+/// `path`; false with `error` set when the path is refused or the pixels cannot be read or saved.
+bool SaveRendererPicture(SDL_Renderer* renderer, const std::string& path, std::string& error);
 
 }  // namespace lanehold::desktop

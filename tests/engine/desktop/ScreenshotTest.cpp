@@ -49,7 +49,7 @@ TEST(Desktop, ScreenshotDrawsSpritesShapesFlashSkeletonsMasksAndUi) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   std::string out = testsupport::TempDir("shot") + "/shot.png";
   auto r = testsupport::RunLanehold({"play", "--content", kContent, "--data-dir", testsupport::TempDir("shotdata"),
-                                     "--scene", "Shot", "--screenshot", out, "--frames", "3"});
+                                     "--scene", "Shot", "--screenshot", out, "--after", "0.06"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   Picture pic(out);
   ASSERT_TRUE(pic.ok());
