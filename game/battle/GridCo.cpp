@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/SpriteMask.h"
+#include "engine/World.h"
 
 namespace {
 int Trunc(float v) { return static_cast<int>(std::trunc(v)); }
@@ -28,6 +29,11 @@ void GridCo::Init() {
   ShowMask(mask.get(), water, -Trunc((y - 1) * 500) - Trunc((x - 1) * 50), -Trunc(y * 500) - Trunc((x + 1) * 50) - 90);
   ShowMask(maskTemp.get(), water, -Trunc((y - 1) * 500), -Trunc(y * 500) - 90);
   ShowMask(maskBullet.get(), water, -Trunc((y - 1) * 500), -Trunc(y * 500) - 90);
+
+  if (look) engine::Destroy(look.get());
+  look = nullptr;
+  if (grid && grid->gridConf && grid->gridConf->gridLook)
+    look = engine::World::Current().Instantiate(*grid->gridConf->gridLook, &gameObject());
 }
 
 void GridCo::Fields(engine::FieldList<GridCo>& f) {
@@ -37,6 +43,7 @@ void GridCo::Fields(engine::FieldList<GridCo>& f) {
   f("maskBullet", &GridCo::maskBullet).Optional();
   f("redBottom", &GridCo::redBottom).Optional();
   f("greenBottom", &GridCo::greenBottom).Optional();
+  f("look", &GridCo::look).Optional();
 }
 
 LH_REGISTER_COMPONENT(GridCo);

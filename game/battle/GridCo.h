@@ -1,5 +1,6 @@
 #pragma once
-/// The component of one lane cell: its record, its placement highlights and the water masks.
+/// The component of one lane cell: its record, its placement highlights, the water masks and the
+/// decoration of its type.
 /// Also home of the lane's sorting-order rule, used by everything drawn on the lane.
 #include <memory>
 
@@ -21,8 +22,10 @@ class GridCo : public engine::Component {
   engine::Ref<engine::SpriteMask> maskBullet;   ///< the same for projectiles
   engine::Ref<engine::GameObject> redBottom;    ///< "cannot place here" highlight
   engine::Ref<engine::GameObject> greenBottom;  ///< "can place here" highlight
+  engine::Ref<engine::GameObject> look;         ///< the clone of the type's decoration, if any
 
-  /// Shows and ranges the masks on a water cell; hides them on any other.
+  /// Shows and ranges the masks on a water cell; hides them on any other. Dresses the cell in its
+  /// type's decoration, replacing an earlier one.
   void Init();
 
   /// Sorting order of a sprite at world (x, y): -trunc(500 y) - trunc(50 x). Lower on the screen

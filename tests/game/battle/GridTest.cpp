@@ -74,6 +74,29 @@ TEST_F(Lane, WaterCellsShowTheirMasksRangedAroundTheCell) {
   EXPECT_EQ(wet->maskBullet->backSortingOrder, -90);
 }
 
+TEST_F(Lane, EachCellWearsTheLookOfItsTypeAndALaterTypeReplacesIt) {
+  auto tufts = std::make_shared<engine::Template>();
+  tufts->root = std::make_unique<engine::GameObject>("tufts");
+  tufts->root->transform().localPosition = {0, 0.25f, 0};
+  grass->gridLook = tufts;
+  Build(1, 2);  // grass at (0, 0), soil without a look at (1, 0)
+  auto* onGrass = grid->GridList[0]->gridGo->GetComponent<GridCo>();
+  auto* onSoil = grid->GridList[1]->gridGo->GetComponent<GridCo>();
+  ASSERT_TRUE(onGrass->look);
+  EXPECT_EQ(onGrass->look->parent(), &onGrass->gameObject());
+  EXPECT_EQ(onGrass->look->transform().position(), (engine::Vec3{0, 0.25f, 0})) << "placed by the template, on the cell";
+  EXPECT_FALSE(onSoil->look);
+  EXPECT_EQ(onGrass->gameObject().children().front()->name, "redBottom") << "the first child stays the ground's place";
+
+  // The cell turned to soil: the grass look goes, and nothing takes its place.
+  engine::GameObject* old = onGrass->look.get();
+  onGrass->grid->gridConf = soil;
+  onGrass->Init();
+  EXPECT_FALSE(onGrass->look);
+  world.Step(0.02f);
+  for (auto& c : onGrass->gameObject().children()) EXPECT_NE(c.get(), old);
+}
+
 TEST_F(Lane, PositionsMapToTheFirstCellWithinReach) {
   Build(2, 3);
   auto at = [&](engine::Vec3 p) {
