@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #ifdef LANEHOLD_HAVE_DESKTOP
 #include "desktop/Play.h"
+#include "desktop/TextCache.h"
 #endif
 
 namespace lanehold {
@@ -32,6 +33,9 @@ static bool OpenContent(const CommonOptions& o, engine::AssetStore& store) {
 
 bool OpenGame(const CommonOptions& o, engine::AssetStore& store, bool openStorage) {
   if (!OpenContent(o, store)) return false;
+#ifdef LANEHOLD_HAVE_DESKTOP
+  desktop::TextCache::UseFont(o.font);  // screenshots of sessions draw text too
+#endif
   if (openStorage && !o.dataDir.empty()) engine::Storage::SetRoot(o.dataDir);
   auto problems = engine::ContentChecks::Run(store);
   if (!problems.empty()) {

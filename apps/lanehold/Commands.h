@@ -12,6 +12,7 @@ namespace lanehold {
 struct CommonOptions {
   std::string content;  ///< empty: the installed content
   std::string dataDir;  ///< empty: the platform's user data folder
+  std::string font;     ///< font file for text; empty: $LANEHOLD_FONT, else an installed Chinese font
 };
 
 struct RunOptions {

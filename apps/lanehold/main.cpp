@@ -42,6 +42,9 @@ int main(int argc, char* argv[]) {
   playCmd->add_option("--scene", play.scene, "Scene to start in")->capture_default_str();
   addCommon(playCmd, true);
 
+  for (auto* sub : {runCmd, playCmd})
+    sub->add_option("--font", common.font, "Font file for text (default: $LANEHOLD_FONT, else an installed Chinese font)");
+
   CLI11_PARSE(app, argc, argv);
   if (runCmd->parsed()) return lanehold::RunCommand(common, run);
   if (checkCmd->parsed()) return lanehold::CheckCommand(common);

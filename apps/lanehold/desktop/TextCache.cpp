@@ -1,14 +1,37 @@
 #include "TextCache.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
 
+#include "FontLookup.h"
 #include "engine/Log.h"
 
 namespace lanehold::desktop {
 
-const char* TextCache::kGameFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-
 namespace {
+
+std::string& FontOption() {
+  static std::string path;
+  return path;
+}
+
+// Found on first use and kept for the run, so that its note is given once however many painters
+// (one per screenshot) are made.
+const std::optional<FontLookup::Face>& GameFont() {
+  static const std::optional<FontLookup::Face> face = [] {
+    const char* env = std::getenv(FontLookup::kEnvironment);
+    std::string note;
+    auto found = FontLookup::Find(
+        FontOption(), env ? env : "", [](const std::string& p) { return std::filesystem::is_regular_file(p); }, note);
+    if (!note.empty()) std::cerr << "lanehold: " << note << '\n';
+    return found;
+  }();
+  return face;
+}
+
 // Labels whose text or size keeps changing (counters, scaling tweens) would pile up otherwise.
 constexpr std::size_t kMaxLabels = 512;
 constexpr std::size_t kMaxFonts = 32;
@@ -32,6 +55,8 @@ int WrapWidthFor(TTF_Font* font, const std::string& text, int boxWidth) {
 }
 
 }  // namespace
+
+void TextCache::UseFont(std::string path) { FontOption() = std::move(path); }
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string contentRoot) : renderer_(renderer), root_(std::move(contentRoot)) {
   if (!TTF_WasInit()) TTF_Init();
@@ -58,10 +83,13 @@ TTF_Font* TextCache::FontOf(const std::string& file, int pixelSize) {
       if (f) TTF_CloseFont(f);
     fonts_.clear();
   }
-  std::string path = file.empty() ? kGameFont : root_ + "/" + file;
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, 0) : nullptr;
-  if (!f) engine::Log::Write("render: cannot open the font " + path + ": " + TTF_GetError());
+  TTF_Font* f = nullptr;
+  if (!file.empty() || GameFont()) {
+    FontLookup::Face face = file.empty() ? *GameFont() : FontLookup::Face{root_ + "/" + file, 0};
+    SDL_RWops* rw = SDL_RWFromFile(face.path.c_str(), "rb");
+    f = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, face.index) : nullptr;
+    if (!f) engine::Log::Write("render: cannot open the font " + face.path + ": " + TTF_GetError());
+  }
   fonts_[key] = f;
   return f;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Text labels as textures: the game's CJK font (or a font file of the content) at the pixel size
-// a label is drawn at, rendered white once per distinct label and tinted when drawn.
+// a label is drawn at, rendered white once per distinct label and tinted when drawn. The game's
+// font is looked up once per run (see FontLookup); without one, labels are not drawn.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -32,8 +33,9 @@ class TextCache {
   /// The label's texture, or null for empty text or a font that cannot be opened.
   const Label* Get(const Request& r);
 
-  /// The font the game draws with when a label names none.
-  static const char* kGameFont;
+  /// Names the font file the game draws with when a label names none (the --font option); empty
+  /// leaves the choice to $LANEHOLD_FONT and the installed fonts. Call before the first label.
+  static void UseFont(std::string path);
 
  private:
   TTF_Font* FontOf(const std::string& file, int pixelSize);
