@@ -21,6 +21,14 @@ void LevelCardCo::Init() {
   canSelect = finished || unlocked;
   if (finish) finish->SetActive(finished);
   if (mask) mask->SetActive(!canSelect);
+  ShowPicture(pictures.get(), levelConf->levelName);
+}
+
+void LevelCardCo::ShowPicture(engine::GameObject* holder, const std::string& levelName) {
+  if (!holder || holder->children().empty()) return;
+  const auto& pics = holder->children();
+  bool named = std::any_of(pics.begin(), pics.end(), [&](const auto& p) { return p->name == levelName; });
+  for (std::size_t i = 0; i < pics.size(); ++i) pics[i]->SetActive(named ? pics[i]->name == levelName : i == 0);
 }
 
 void LevelCardCo::Selected() {
@@ -36,6 +44,7 @@ void LevelCardCo::Fields(engine::FieldList<LevelCardCo>& f) {
   f("levelConf", &LevelCardCo::levelConf).Optional();
   f("mask", &LevelCardCo::mask);
   f("finish", &LevelCardCo::finish);
+  f("pictures", &LevelCardCo::pictures).Optional();
   f("canSelect", &LevelCardCo::canSelect).Optional();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Host.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/battle/LevelCardCo.h"
@@ -61,11 +62,21 @@ void LevelChooseMgr::ToggleDetail() {
       panel->SetActive(false);
     return;
   }
+  FillDetail();
   panel->SetActive(true);
   if (group) {
     group->alpha = 0;
     StartCoroutine(Fade(group, 0, 1, false));
   }
+}
+
+void LevelChooseMgr::FillDetail() {
+  if (!levelConf) return;
+  if (levelDetailName) levelDetailName->text = levelConf->levelName;
+  if (levelDetailInfo)
+    levelDetailInfo->text = std::to_string(levelConf->waveList.size()) + " 波敌人\n通关奖励 " +
+                            std::to_string(levelConf->levelRewardCoin) + " 金币";
+  LevelCardCo::ShowPicture(levelDetailPictures.get(), levelConf->levelName);
 }
 
 void LevelChooseMgr::GoToLevelScene() {
@@ -79,6 +90,9 @@ void LevelChooseMgr::Fields(engine::FieldList<LevelChooseMgr>& f) {
   f("levelConfList", &LevelChooseMgr::levelConfList).Optional();
   f("levelCardGrid", &LevelChooseMgr::levelCardGrid);
   f("levelCard", &LevelChooseMgr::levelCard);
+  f("levelDetailName", &LevelChooseMgr::levelDetailName).Optional();
+  f("levelDetailInfo", &LevelChooseMgr::levelDetailInfo).Optional();
+  f("levelDetailPictures", &LevelChooseMgr::levelDetailPictures).Optional();
 }
 
 void LevelChooseMgr::Methods(engine::MethodList<LevelChooseMgr>& m) {

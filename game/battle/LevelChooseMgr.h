@@ -8,6 +8,10 @@
 #include "engine/Template.h"
 #include "game/frame/records/LevelConf.h"
 
+namespace engine {
+class Text;
+}
+
 class LevelChooseMgr : public engine::Component {
   LH_COMPONENT(LevelChooseMgr)
  public:
@@ -20,6 +24,10 @@ class LevelChooseMgr : public engine::Component {
   std::vector<std::shared_ptr<LevelConf>> levelConfList;  ///< every level, by asset name
   engine::Ref<engine::GameObject> levelCardGrid;
   std::shared_ptr<engine::Template> levelCard;
+  /// Parts of the detail panel filled from the chosen level when it opens; each may be absent.
+  engine::Ref<engine::Text> levelDetailName;
+  engine::Ref<engine::Text> levelDetailInfo;  ///< the waves and the coin reward
+  engine::Ref<engine::GameObject> levelDetailPictures;  ///< as a card's pictures
 
   void Awake() override;
   void Start() override;
@@ -29,6 +37,8 @@ class LevelChooseMgr : public engine::Component {
   void GenLevelCard();
   /// Opens the detail panel with a fade if it is closed, closes it with a fade if it is open.
   void ToggleDetail();
+  /// Fills the detail panel's name, information and picture from `levelConf`.
+  void FillDetail();
   /// Starts the chosen level in the battle scene (bound to the detail panel's start control).
   void GoToLevelScene();
 

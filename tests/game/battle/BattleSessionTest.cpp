@@ -31,9 +31,22 @@ TEST(BattleSession, NewPlayerSeesLevelZeroOpenAndTheDetailPanelToggles) {
     EXPECT_EQ(Shown(scenes[0], c["path"].get<std::string>() + "/Mask"), !first) << "the locked cover";
     EXPECT_FALSE(Shown(scenes[0], c["path"].get<std::string>() + "/Finish"));
   }
+  // Each card shows the picture of its own level and no other.
+  const std::pair<std::string, std::string> levels[] = {{"LevelCard0", "草原"}, {"LevelCard1", "池塘"}, {"LevelCard2", "夜袭"}};
+  for (auto& [card, place] : levels)
+    for (auto& [other, picture] : levels)
+      EXPECT_EQ(Shown(scenes[0], "LevelSelect/LevelCardGrid/" + card + "/Picture/Pictures/" + picture), card == other)
+          << card << " " << picture;
   EXPECT_FALSE(Shown(scenes[0], "LevelSelect/LevelDetail"));
   EXPECT_FALSE(Shown(scenes[1], "LevelSelect/LevelDetail")) << "a locked card does nothing";
   EXPECT_TRUE(Shown(scenes[2], "LevelSelect/LevelDetail"));
+  // The panel names the chosen level, its waves and its coins, and shows its picture.
+  auto name = FindObject(scenes[2], "LevelSelect/LevelDetail/Header/LevelName");
+  ASSERT_TRUE(name.is_object());
+  EXPECT_EQ(name["components"]["Text"]["text"], "草原");
+  EXPECT_EQ(FindObject(scenes[2], "LevelSelect/LevelDetail/Info")["components"]["Text"]["text"], "3 波敌人\n通关奖励 100 金币");
+  EXPECT_TRUE(Shown(scenes[2], "LevelSelect/LevelDetail/Picture/Pictures/草原"));
+  EXPECT_FALSE(Shown(scenes[2], "LevelSelect/LevelDetail/Picture/Pictures/池塘"));
   EXPECT_FALSE(Shown(scenes[3], "LevelSelect/LevelDetail")) << "choosing again closes the panel";
 }
 
