@@ -61,17 +61,18 @@ TEST(BattleSession, SkippingToVictoryShowsRewardsAndSavesThemCoinsEachTimeUnlock
   EXPECT_EQ(title["components"]["Text"]["text"], "关卡0 - 草原");
   EXPECT_FALSE(Shown(scenes[0], "LaneBattle/BattleCanvas/SuccessUI"));
   // One icon per wave along the bar, from its right end (time 0) to its left end (the last wave):
-  // level 0 has waves at 8, 25 and 45 s on a bar 640 wide.
+  // level 0 has waves at 8, 25 and 45 s.
   auto bar = FindObject(scenes[0], "LaneBattle/BattleCanvas/GameWave");
   ASSERT_TRUE(bar.is_object());
   float right = bar["pos"][0].get<float>();
+  float width = bar["components"]["RectTransform"]["sizeDelta"][0].get<float>();
   std::vector<float> offsets;
   for (auto& o : scenes[0]["objects"])
     if (o["path"] == "LaneBattle/BattleCanvas/GameWave/WaveIcon") offsets.push_back(right - o["pos"][0].get<float>());
   ASSERT_EQ(offsets.size(), 3u);
-  EXPECT_NEAR(offsets[0], 640.0f * 8 / 45, 0.01f);
-  EXPECT_NEAR(offsets[1], 640.0f * 25 / 45, 0.01f);
-  EXPECT_NEAR(offsets[2], 640.0f, 0.01f);
+  EXPECT_NEAR(offsets[0], width * 8 / 45, 0.01f);
+  EXPECT_NEAR(offsets[1], width * 25 / 45, 0.01f);
+  EXPECT_NEAR(offsets[2], width, 0.01f);
   auto grid = FirstWith(scenes[0], "GridMgr");
   ASSERT_TRUE(grid.is_object());
   EXPECT_EQ(grid["components"]["GridMgr"]["GridList"].size(), 45u);
