@@ -91,6 +91,8 @@ void InputFeeder::FeedFrame() {
   std::set<std::string> keys;
   while (!pending_.empty()) {
     const Change& c = pending_.front();
+    // A press or release is seen where it happened: moves after it wait for the next frame.
+    if (c.kind == Change::Pointer && !buttons.empty()) break;
     if (c.kind == Change::Button && !buttons.insert(c.button).second) break;
     if (c.kind == Change::Key && !keys.insert(c.key).second) break;
     if (c.kind == Change::Pointer) engine::Input::FeedPointer(c.pointer);

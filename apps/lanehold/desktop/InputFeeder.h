@@ -1,7 +1,9 @@
 #pragma once
 // Turns window events into the engine's raw input. The engine reads input once a frame, so a
 // press and release that arrive between two frames are spread over two frames instead of being
-// lost: each button or key changes at most once a frame, later changes wait their turn.
+// lost: each button or key changes at most once a frame, later changes wait their turn, and a
+// frame with a press or release ends the pointer's moves there, so that a quick drag starts
+// where the press was.
 // Pointer positions are taken into the game's letterboxed area; a press on a bar is not the
 // game's, and neither is its release.
 #include <SDL.h>
