@@ -14,6 +14,7 @@
 #include "engine/Project.h"
 #include "engine/RectTransform.h"
 #include "engine/Skeleton.h"
+#include "engine/SkeletonData.h"
 #include "engine/SkeletonPartsRenderer.h"
 #include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
@@ -40,6 +41,41 @@ Vec2 MapUnit(const std::array<Vec2, 4>& q, Vec2 u) {
 }
 
 float Len(Vec2 v) { return v.Length(); }
+
+constexpr int kMaxPictureDepth = 3;  // skeleton pictures inside skeleton pictures
+constexpr float kFillReach = 0.5f;  // how far past its box a cut fill still reaches (unit square)
+
+const engine::Sprite& PlainSprite() {
+  static const engine::Sprite plain;
+  return plain;
+}
+
+// The attachment a slot shows in a skin (the slot's own when the skin names none).
+std::shared_ptr<engine::Sprite> AttachmentIn(const engine::SkeletonSkin* skin, const engine::SkeletonSlotData& slot) {
+  if (skin) {
+    auto it = skin->attachments.find(slot.name);
+    if (it != skin->attachments.end()) return it->second;
+  }
+  return slot.attachment;
+}
+
+const engine::SkeletonSkin* SkinOf(const engine::SkeletonData& data, const std::string& name) {
+  const engine::SkeletonSkin* skin = name.empty() ? nullptr : data.FindSkin(name);
+  return skin ? skin : data.FindSkin(data.defaultSkin);
+}
+
+// Grows lo..hi over a sprite's box at `offset`, turned by its rotation, with its outline band.
+void GrowOver(Vec2& lo, Vec2& hi, const engine::Sprite& s, Vec2 offset) {
+  float band = s.outline.a > 0 ? s.outlineWidth * std::min(std::abs(s.size.x), std::abs(s.size.y)) : 0;
+  float x0 = -s.pivot.x * s.size.x - band, x1 = (1 - s.pivot.x) * s.size.x + band;
+  float y0 = -s.pivot.y * s.size.y - band, y1 = (1 - s.pivot.y) * s.size.y + band;
+  float a = s.rotation * engine::kDeg2Rad, c = std::cos(a), n = std::sin(a);
+  for (Vec2 p : {Vec2{x0, y0}, Vec2{x0, y1}, Vec2{x1, y1}, Vec2{x1, y0}}) {
+    Vec2 q{offset.x + p.x * c - p.y * n, offset.y + p.x * n + p.y * c};
+    lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+    hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+  }
+}
 
 SDL_Rect Bounds(const std::array<Vec2, 4>& q) {
   float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
@@ -165,8 +201,7 @@ void Painter::DrawRendererBody(const engine::Renderer& r) {
   const engine::Transform& t = r.transform();
   if (auto* s = dynamic_cast<const engine::SpriteRenderer*>(&r)) {
     if (!s->sprite) return;
-    look.tint = Mul(look.tint, s->sprite->color);
-    DrawSprite(t, {}, s->sprite.get(), s->DrawSize(), look, s->flipX, s->flipY);
+    DrawPicture(FrameOf(t, {}), s->sprite.get(), s->DrawSize(), look, s->flipX, s->flipY);
   } else if (auto* p = dynamic_cast<const engine::ParticleSystem*>(&r)) {
     Vec3 origin = t.position();
     for (const auto& particle : p->LiveParticles()) {
@@ -179,7 +214,7 @@ void Painter::DrawRendererBody(const engine::Renderer& r) {
              WorldToPixels(c + Vec3{h, -h, 0})};
       const auto* pic = PictureOf(p->sprite.get());
       std::vector<Vec2> tris;
-      AppendFan(pic ? OutlineOf(p->sprite.get(), pic, q) : ShapeOutline(p->sprite ? p->sprite->shape : "circle", 1), tris);
+      AppendCentreFan(pic ? OutlineOf(p->sprite.get(), pic, q) : ShapeOutline(p->sprite ? p->sprite->shape : "circle", 1), tris);
       DrawTriangles(q, tris, pic, dot);
     }
   } else if (auto* mr = dynamic_cast<const engine::MeshRenderer*>(&r)) {
@@ -219,41 +254,83 @@ void Painter::DrawSkeletonSlots(const engine::Renderer& r, const Look& look) {
     const auto* data = sk->skeletonData->FindSlot(slot.name);
     if (!picture || !data) continue;
     Look l = look;
-    l.tint = Mul(Mul(Mul(look.tint, slot.color), sk->color), picture->color);
+    l.tint = Mul(Mul(look.tint, slot.color), sk->color);
     // Parts are placed where the skeleton puts them, whatever object draws them.
-    DrawSprite(sk->transform(), data->offset, picture.get(), picture->size, l);
+    DrawPicture(FrameOf(sk->transform(), data->offset), picture.get(), picture->size, l);
   }
 }
 
-void Painter::DrawSprite(const engine::Transform& t, Vec2 offset, const engine::Sprite* sprite, Vec2 size, const Look& look,
-                         bool flipX, bool flipY) {
-  if (!sprite || size.x == 0 || size.y == 0 || look.tint.a <= 0) return;
-  float x0 = -sprite->pivot.x * size.x, x1 = (1 - sprite->pivot.x) * size.x;
-  float y0 = -sprite->pivot.y * size.y, y1 = (1 - sprite->pivot.y) * size.y;
-  // Flipping mirrors the picture about the object's position.
-  if (flipX) { x0 = -x0; x1 = -x1; }
-  if (flipY) { y0 = -y0; y1 = -y1; }
+Painter::Frame Painter::FrameOf(const engine::Transform& t, Vec2 offset) const {
   auto at = [&](float x, float y) { return WorldToPixels(t.TransformPoint(Vec3{offset.x + x, offset.y + y, 0})); };
-  Quad q{at(x0, y0), at(x0, y1), at(x1, y1), at(x1, y0)};
-  const auto* pic = PictureOf(sprite);
+  Vec2 o = at(0, 0);
+  return {o, at(1, 0) - o, at(0, 1) - o};
+}
+
+void Painter::DrawPicture(const Frame& frame, const engine::Sprite* sprite, Vec2 size, const Look& look, bool flipX,
+                          bool flipY, int depth) {
+  const engine::Sprite& s = sprite ? *sprite : PlainSprite();
+  if (size.x == 0 || size.y == 0 || look.tint.a <= 0) return;
+  // Flipping mirrors the picture about its pivot; the rotation turns it before that.
+  Frame f = frame;
+  if (flipX) f.x = f.x * -1;
+  if (flipY) f.y = f.y * -1;
+  if (s.rotation != 0) {
+    float a = s.rotation * engine::kDeg2Rad, c = std::cos(a), n = std::sin(a);
+    f = {f.o, f.x * c + f.y * n, f.x * -n + f.y * c};
+  }
+  Vec2 lo{-s.pivot.x * size.x, -s.pivot.y * size.y}, hi{(1 - s.pivot.x) * size.x, (1 - s.pivot.y) * size.y};
+  Look own = look;
+  own.tint = Mul(look.tint, s.color);
+  if (s.skeleton) {
+    if (depth < kMaxPictureDepth) DrawSkeletonPicture(f, lo, hi, s, own, depth);
+    return;
+  }
+  Quad q{f.At(lo), f.At({lo.x, hi.y}), f.At(hi), f.At({hi.x, lo.y})};
+  const auto* pic = PictureOf(&s);
+  std::vector<Vec2> outline = OutlineOf(&s, pic, q);
+  if (s.outline.a > 0 && s.outlineWidth > 0) {
+    Look band = look;
+    band.tint = Mul(look.tint, s.outline);
+    std::vector<Vec2> pixels;
+    for (Vec2 u : outline) pixels.push_back(MapUnit(q, u));
+    float width = s.outlineWidth * std::min(Len(q[3] - q[0]), Len(q[1] - q[0]));
+    Color c = Color::Lerp(band.tint, band.fill, band.fillPhase);
+    c.a = band.tint.a;
+    if (c.a > 0) Emit(q, OutlineBand(pixels, width), nullptr, c);
+  }
   std::vector<Vec2> tris;
-  AppendFan(OutlineOf(sprite, pic, q), tris);
-  DrawTriangles(q, tris, pic, look);
+  AppendCentreFan(outline, tris);
+  DrawTriangles(q, tris, pic, own);
+}
+
+void Painter::DrawSkeletonPicture(const Frame& f, Vec2 lo, Vec2 hi, const engine::Sprite& sprite, const Look& look,
+                                  int depth) {
+  const engine::SkeletonData& data = *sprite.skeleton;
+  const engine::SkeletonSkin* skin = SkinOf(data, sprite.skin);
+  Vec2 blo{1e30f, 1e30f}, bhi{-1e30f, -1e30f};
+  for (const auto& slot : data.slots)
+    if (auto a = AttachmentIn(skin, slot)) GrowOver(blo, bhi, *a, slot.offset);
+  if (blo.x >= bhi.x || blo.y >= bhi.y) return;
+  float k = std::min((hi.x - lo.x) / (bhi.x - blo.x), (hi.y - lo.y) / (bhi.y - blo.y));
+  // Skeleton point p lands at the box's centre + (p - the body's centre) * k.
+  Vec2 from = (blo + bhi) * 0.5f, to = (lo + hi) * 0.5f;
+  Frame body{f.At(to - from * k), f.x * k, f.y * k};
+  for (const auto& slot : data.slots) {
+    auto a = AttachmentIn(skin, slot);
+    if (!a) continue;
+    Look l = look;
+    l.tint = Mul(look.tint, slot.color);
+    DrawPicture({body.At(slot.offset), body.x, body.y}, a.get(), a->size, l, false, false, depth + 1);
+  }
 }
 
 void Painter::DrawTriangles(const Quad& q, const std::vector<Vec2>& unit, const TextureCache::Picture* picture,
                             const Look& look) {
   if (unit.empty() || look.tint.a <= 0) return;
-  auto pass = [&](SDL_Texture* texture, Color c) {
-    SDL_Color col = ToSdl(c);
-    std::vector<SDL_Vertex> v;
-    v.reserve(unit.size());
-    for (Vec2 u : unit) {
-      Vec2 p = MapUnit(q, u);
-      v.push_back({{p.x, p.y}, col, {u.x, 1 - u.y}});
-    }
-    SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), nullptr, 0);
-  };
+  std::vector<Vec2> pixels;
+  pixels.reserve(unit.size());
+  for (Vec2 u : unit) pixels.push_back(MapUnit(q, u));
+  auto pass = [&](SDL_Texture* texture, Color c) { Emit(q, pixels, texture, c); };
   Color base = look.tint;
   if (!picture) {
     // A plain shape: its colour pulled toward the fill colour, alpha kept.
@@ -272,6 +349,32 @@ void Painter::DrawTriangles(const Quad& q, const std::vector<Vec2>& unit, const 
   float keep = 1 - look.fillPhase;
   pass(picture->texture, {base.r * keep, base.g * keep, base.b * keep, base.a});
   pass(picture->silhouette, {look.fill.r * look.fillPhase, look.fill.g * look.fillPhase, look.fill.b * look.fillPhase, base.a});
+}
+
+void Painter::Emit(const Quad& q, const std::vector<Vec2>& tris, SDL_Texture* texture, Color c) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Texture coordinates: where a point lies along the quad's bottom (u) and left (v) edges.
+  Vec2 eu = q[3] - q[0], ev = q[1] - q[0];
+  float det = eu.x * ev.y - eu.y * ev.x;
+  SDL_Color col = ToSdl(c);
+  std::vector<SDL_Vertex> v;
+  auto put = [&](Vec2 p) {
+    Vec2 d = p - q[0];
+    float u = det != 0 ? (d.x * ev.y - d.y * ev.x) / det : 0, w = det != 0 ? (eu.x * d.y - eu.y * d.x) / det : 0;
+    v.push_back({{p.x, p.y}, col, {u, 1 - w}});
+  };
+  for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+    if (clip_.empty()) {
+      for (int k = 0; k < 3; ++k) put(tris[i + k]);
+      continue;
+    }
+    for (const auto& piece : clip_) {
+      std::vector<Vec2> cut = ClipToConvex({tris[i], tris[i + 1], tris[i + 2]}, piece), fan;
+      AppendFan(cut, fan);
+      for (Vec2 p : fan) put(p);
+    }
+  }
+  if (!v.empty()) SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), nullptr, 0);
 }
 
 void Painter::DrawUI(const engine::UIDrawItem& item) {
@@ -300,21 +403,34 @@ void Painter::DrawUIImage(const engine::UIDrawItem& item, const Quad& quad) {
     q = {MapUnit(quad, lo), MapUnit(quad, {lo.x, hi.y}), MapUnit(quad, hi), MapUnit(quad, {hi.x, lo.y})};
     r = {r.x + lo.x * r.width, r.y + lo.y * r.height, (hi.x - lo.x) * r.width, (hi.y - lo.y) * r.height};
   }
-  std::vector<Vec2> fill = image.FillPolygon(r);
-  if (fill.size() < 3) return;
-  for (Vec2& p : fill) p = {(p.x - r.x) / r.width, (p.y - r.y) / r.height};
-  std::vector<Vec2> outline = OutlineOf(sprite, pic, q), fan, tris;
-  AppendFan(fill, fan);
-  // Each triangle of the fill, cut to the shape: the shapes are convex, the fill need not be.
-  for (std::size_t i = 0; i + 2 < fan.size(); i += 3) {
-    std::vector<Vec2> tri{fan[i], fan[i + 1], fan[i + 2]};
-    Vec2 a = tri[1] - tri[0], b = tri[2] - tri[0];
-    if (a.x * b.y - a.y * b.x < 0) std::swap(tri[1], tri[2]);
-    AppendFan(ClipToConvex(outline, tri), tris);
+  if (image.type == engine::ImageType::Filled && image.fillAmount < 1) {
+    std::vector<Vec2> fill = image.FillPolygon(r);
+    if (fill.size() < 3) return;
+    // The fill's cut lines reach past the box so outline bands are cut the same way: a radial fill
+    // grows about its centre (its angles kept), a straight one moves its box edges outward.
+    bool radial = image.fillMethod == engine::FillMethod::Radial360;
+    for (Vec2& p : fill) {
+      p = {(p.x - r.x) / r.width, (p.y - r.y) / r.height};
+      if (radial) p = Vec2{0.5f, 0.5f} + (p - Vec2{0.5f, 0.5f}) * (1 + 2 * kFillReach);
+      else for (float* c : {&p.x, &p.y}) *c = *c <= 0 ? -kFillReach : *c >= 1 ? 1 + kFillReach : *c;
+    }
+    std::vector<Vec2> fan;
+    AppendFan(fill, fan);
+    for (std::size_t i = 0; i + 2 < fan.size(); i += 3) {
+      std::vector<Vec2> piece{MapUnit(q, fan[i]), MapUnit(q, fan[i + 1]), MapUnit(q, fan[i + 2])};
+      float area = SignedArea2(piece);
+      if (area == 0) continue;
+      if (area < 0) std::swap(piece[1], piece[2]);
+      clip_.push_back(std::move(piece));
+    }
+    if (clip_.empty()) return;
   }
-  Color c = item.color;
-  if (sprite) c = Mul(c, sprite->color);
-  DrawTriangles(q, tris, pic, Look{c, {}, 0});
+  // The image's rectangle in its own units, the pivot of the sprite at the frame's origin.
+  const engine::Sprite& s = sprite ? *sprite : PlainSprite();
+  Frame f{q[0], (q[3] - q[0]) * (1 / r.width), (q[1] - q[0]) * (1 / r.height)};
+  f.o = f.At({s.pivot.x * r.width, s.pivot.y * r.height});
+  DrawPicture(f, &s, {r.width, r.height}, Look{item.color, {}, 0});
+  clip_.clear();
 }
 
 void Painter::DrawUIText(const engine::UIDrawItem& item, const Quad& q) {

@@ -45,12 +45,26 @@ class Painter {
     float fillPhase = 0;
   };
 
+  /// A flat map from a picture's local units onto the screen: pixel = o + x * local.x + y * local.y.
+  struct Frame {
+    engine::Vec2 o, x, y;
+    engine::Vec2 At(engine::Vec2 p) const { return o + x * p.x + y * p.y; }
+  };
+
   void DrawRenderer(const engine::DrawItem& item);
   void DrawRendererBody(const engine::Renderer& r);
   void DrawSkeletonSlots(const engine::Renderer& r, const Look& look);
-  /// A sprite centred on its pivot at `offset` (local units) of a transform.
-  void DrawSprite(const engine::Transform& t, engine::Vec2 offset, const engine::Sprite* sprite, engine::Vec2 size,
-                  const Look& look, bool flipX = false, bool flipY = false);
+  /// Where `offset` (local units) of a transform lies on screen, with the transform's axes.
+  Frame FrameOf(const engine::Transform& t, engine::Vec2 offset) const;
+  /// A sprite (null: a plain white rectangle) of `size` with its pivot on the frame's origin,
+  /// turned by its rotation, mirrored by the flips, its outline band behind it; `look` does not
+  /// yet include the sprite's own colour. `depth` counts skeleton pictures drawn inside others.
+  void DrawPicture(const Frame& f, const engine::Sprite* sprite, engine::Vec2 size, const Look& look, bool flipX = false,
+                   bool flipY = false, int depth = 0);
+  /// A skeleton picture: the skeleton's slots in the sprite's skin, fitted into the box lo..hi of
+  /// the frame keeping their proportions.
+  void DrawSkeletonPicture(const Frame& f, engine::Vec2 lo, engine::Vec2 hi, const engine::Sprite& sprite,
+                           const Look& look, int depth);
   void DrawUI(const engine::UIDrawItem& item);
   void DrawUIImage(const engine::UIDrawItem& item, const Quad& q);
   void DrawUIText(const engine::UIDrawItem& item, const Quad& q);
@@ -58,6 +72,9 @@ class Painter {
   /// plain) and coloured by `look`.
   void DrawTriangles(const Quad& q, const std::vector<engine::Vec2>& unitTriangles, const TextureCache::Picture* picture,
                      const Look& look);
+  /// Triangles in screen pixels, cut to the clip pieces; texture coordinates from where each
+  /// point lies in `q`.
+  void Emit(const Quad& q, const std::vector<engine::Vec2>& pixelTriangles, SDL_Texture* texture, engine::Color c);
   /// The unit-square outline of a sprite drawn at `q` (its shape, or the square for a picture).
   std::vector<engine::Vec2> OutlineOf(const engine::Sprite* sprite, const TextureCache::Picture* picture, const Quad& q);
   const TextureCache::Picture* PictureOf(const engine::Sprite* sprite);
@@ -70,6 +87,9 @@ class Painter {
   SDL_Renderer* renderer_;
   TextureCache textures_;
   TextCache texts_;
+  /// Convex pieces (screen pixels, counter-clockwise) everything drawn is cut to; empty: none.
+  /// A UI image's fill sets them.
+  std::vector<std::vector<engine::Vec2>> clip_;
   const engine::Camera* camera_ = nullptr;  // the main camera of the frame being drawn
   int width_ = 0, height_ = 0;
 };

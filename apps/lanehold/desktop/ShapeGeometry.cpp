@@ -12,37 +12,111 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr int kEllipseSegments = 48;
 constexpr int kCornerSegments = 6;
 constexpr float kCornerFraction = 0.2f;  // of the shorter side
+constexpr float kStarInner = 0.4f;       // inner radius over outer
+constexpr float kMitreLimit = 3;         // widths
 
 float Cross(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+
+// Points of an arc of the ellipse centred at `c`, from angle a0 to a1 (radians), both included.
+void AppendArc(std::vector<Vec2>& out, Vec2 c, Vec2 radius, float a0, float a1, int segments) {
+  for (int i = 0; i <= segments; ++i) {
+    float a = a0 + (a1 - a0) * float(i) / float(segments);
+    out.push_back({c.x + radius.x * std::cos(a), c.y + radius.y * std::sin(a)});
+  }
+}
+
+// Stretches points to fill the unit square exactly.
+std::vector<Vec2> FillBox(std::vector<Vec2> pts) {
+  Vec2 lo = pts[0], hi = pts[0];
+  for (Vec2 p : pts) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  for (Vec2& p : pts) p = {(p.x - lo.x) / (hi.x - lo.x), (p.y - lo.y) / (hi.y - lo.y)};
+  return pts;
+}
+
+std::vector<Vec2> Ellipse() {
+  std::vector<Vec2> out;
+  AppendArc(out, {0.5f, 0.5f}, {0.5f, 0.5f}, 0, 2 * kPi * (1 - 1.f / kEllipseSegments), kEllipseSegments - 1);
+  return out;
+}
+
+std::vector<Vec2> RoundRect(float aspect) {
+  // The radius is a fraction of the shorter side, in each axis's unit.
+  float rx = aspect >= 1 ? kCornerFraction / aspect : kCornerFraction;
+  float ry = aspect >= 1 ? kCornerFraction : kCornerFraction * aspect;
+  const Vec2 centres[4] = {{1 - rx, ry}, {1 - rx, 1 - ry}, {rx, 1 - ry}, {rx, ry}};
+  std::vector<Vec2> out;
+  for (int k = 0; k < 4; ++k) {
+    float start = -kPi / 2 + float(k) * kPi / 2;  // lower-right corner first, counter-clockwise
+    AppendArc(out, centres[k], {rx, ry}, start, start + kPi / 2, kCornerSegments);
+  }
+  return out;
+}
+
+std::vector<Vec2> Capsule(float aspect) {
+  std::vector<Vec2> out;
+  int half = kEllipseSegments / 2;
+  if (aspect >= 1) {  // round ends left and right, radius half the height
+    float rx = 0.5f / aspect;
+    AppendArc(out, {1 - rx, 0.5f}, {rx, 0.5f}, -kPi / 2, kPi / 2, half);
+    AppendArc(out, {rx, 0.5f}, {rx, 0.5f}, kPi / 2, 3 * kPi / 2, half);
+  } else {  // round ends top and bottom
+    float ry = 0.5f * aspect;
+    AppendArc(out, {0.5f, 1 - ry}, {0.5f, ry}, 0, kPi, half);
+    AppendArc(out, {0.5f, ry}, {0.5f, ry}, kPi, 2 * kPi, half);
+  }
+  return out;
+}
+
+std::vector<Vec2> Star() {
+  std::vector<Vec2> out;
+  for (int i = 0; i < 10; ++i) {
+    float a = kPi / 2 + float(i) * kPi / 5;
+    float r = i % 2 ? kStarInner : 1.f;
+    out.push_back({r * std::cos(a), r * std::sin(a)});
+  }
+  return FillBox(out);
+}
+
+std::vector<Vec2> Teardrop() {
+  // A round bottom of radius ry (height units) and the two lines tangent to it from the top point.
+  const float ry = 0.35f;
+  float reach = (1 - ry) / ry;  // the top point's distance from the centre, in radii
+  float side = std::acos(1 / reach);
+  std::vector<Vec2> out{{0.5f, 1}};
+  AppendArc(out, {0.5f, ry}, {0.5f, ry}, kPi / 2 + side, kPi / 2 - side + 2 * kPi, kEllipseSegments);
+  return FillBox(out);
+}
+
+std::vector<Vec2> Heart() {
+  std::vector<Vec2> out;
+  for (int i = 0; i < kEllipseSegments; ++i) {
+    float t = 2 * kPi * float(i) / kEllipseSegments;  // counter-clockwise from the top notch
+    float s = std::sin(t);
+    out.push_back({-16 * s * s * s, 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t)});
+  }
+  return FillBox(out);
+}
 }  // namespace
 
 std::vector<Vec2> ShapeOutline(const std::string& shape, float aspect) {
-  if (shape == "circle" || shape == "ellipse") {
-    std::vector<Vec2> out;
-    for (int i = 0; i < kEllipseSegments; ++i) {
-      float a = 2 * kPi * float(i) / kEllipseSegments;
-      out.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
-    }
-    return out;
-  }
+  aspect = aspect > 0 ? aspect : 1;
+  if (shape == "circle" || shape == "ellipse") return Ellipse();
   if (shape == "triangle") return {{0, 0}, {1, 0}, {0.5f, 1}};
   if (shape == "diamond") return {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
-  if (shape == "roundrect") {
-    aspect = aspect > 0 ? aspect : 1;
-    // The radius is a fraction of the shorter side, in each axis's unit.
-    float rx = aspect >= 1 ? kCornerFraction / aspect : kCornerFraction;
-    float ry = aspect >= 1 ? kCornerFraction : kCornerFraction * aspect;
-    const Vec2 centres[4] = {{1 - rx, ry}, {1 - rx, 1 - ry}, {rx, 1 - ry}, {rx, ry}};
+  if (shape == "roundrect") return RoundRect(aspect);
+  if (shape == "dome") {
     std::vector<Vec2> out;
-    for (int k = 0; k < 4; ++k) {
-      float start = -kPi / 2 + float(k) * kPi / 2;  // lower-right corner first, counter-clockwise
-      for (int i = 0; i <= kCornerSegments; ++i) {
-        float a = start + kPi / 2 * float(i) / kCornerSegments;
-        out.push_back({centres[k].x + rx * std::cos(a), centres[k].y + ry * std::sin(a)});
-      }
-    }
+    AppendArc(out, {0.5f, 0}, {0.5f, 1}, 0, kPi, kEllipseSegments / 2);
     return out;
   }
+  if (shape == "capsule") return Capsule(aspect);
+  if (shape == "star") return Star();
+  if (shape == "hexagon") return {{0.25f, 0}, {0.75f, 0}, {1, 0.5f}, {0.75f, 1}, {0.25f, 1}, {0, 0.5f}};
+  if (shape == "teardrop") return Teardrop();
+  if (shape == "heart") return Heart();
   return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 }
 
@@ -65,12 +139,61 @@ std::vector<Vec2> ClipToConvex(const std::vector<Vec2>& subject, const std::vect
   return out;
 }
 
+float SignedArea2(const std::vector<Vec2>& polygon) {
+  float sum = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    sum += a.x * b.y - b.x * a.y;
+  }
+  return sum;
+}
+
 void AppendFan(const std::vector<Vec2>& polygon, std::vector<Vec2>& triangles) {
   for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
     triangles.push_back(polygon[0]);
     triangles.push_back(polygon[i]);
     triangles.push_back(polygon[i + 1]);
   }
+}
+
+void AppendCentreFan(const std::vector<Vec2>& polygon, std::vector<Vec2>& triangles) {
+  if (polygon.size() < 3) return;
+  Vec2 c{0, 0};
+  for (Vec2 p : polygon) c = c + p;
+  c = c * (1.f / float(polygon.size()));
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    triangles.push_back(c);
+    triangles.push_back(polygon[i]);
+    triangles.push_back(polygon[(i + 1) % polygon.size()]);
+  }
+}
+
+std::vector<Vec2> OutlineBand(const std::vector<Vec2>& polygon, float width) {
+  std::vector<Vec2> tris;
+  std::size_t n = polygon.size();
+  if (n < 3 || width <= 0) return tris;
+  float side = SignedArea2(polygon) >= 0 ? 1.f : -1.f;  // outward is right of a counter-clockwise edge
+  auto outward = [&](Vec2 a, Vec2 b) {
+    Vec2 d = b - a;
+    float len = d.Length();
+    return len > 0 ? Vec2{d.y, -d.x} * (side / len) : Vec2{0, 0};
+  };
+  std::vector<Vec2> outer(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    Vec2 prev = polygon[(i + n - 1) % n], p = polygon[i], next = polygon[(i + 1) % n];
+    Vec2 n1 = outward(prev, p), n2 = outward(p, next), m = n1 + n2;
+    float len = m.Length();
+    if (len < 1e-6f) { outer[i] = p + n2 * width; continue; }
+    m = m * (1 / len);
+    float cosHalf = m.x * n2.x + m.y * n2.y;
+    float reach = cosHalf > 1.f / kMitreLimit ? width / cosHalf : width * kMitreLimit;
+    outer[i] = p + m * reach;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    std::size_t j = (i + 1) % n;
+    tris.insert(tris.end(), {polygon[i], polygon[j], outer[j], polygon[i], outer[j], outer[i]});
+  }
+  return tris;
 }
 
 }  // namespace lanehold::desktop

@@ -8,15 +8,30 @@
 
 namespace lanehold::desktop {
 
-/// The convex outline of a shape ("rect", "circle", "ellipse", "triangle", "diamond",
-/// "roundrect"; anything else is a rect), counter-clockwise. `aspect` is the drawn width over
-/// height, so round corners stay round on a stretched picture.
+/// The outline of a shape, counter-clockwise, filling the unit square: "rect", "circle",
+/// "ellipse", "triangle", "diamond", "roundrect", "dome" (flat-bottomed half ellipse), "capsule"
+/// (round ends on the longer axis), "star" (five points, one up), "hexagon" (points left and
+/// right), "teardrop" (round bottom, point up), "heart"; anything else is a rect. Every outline is
+/// star-shaped about its vertex average (only "star" and "heart" are not convex). `aspect` is the
+/// drawn width over height, so round parts stay round on a stretched picture.
 std::vector<engine::Vec2> ShapeOutline(const std::string& shape, float aspect);
 
-/// The part of `subject` inside the convex counter-clockwise polygon `clip` (Sutherland-Hodgman).
+/// The part of `subject` inside the convex polygon `clip` (Sutherland-Hodgman). `clip` must wind
+/// counter-clockwise (positive area).
 std::vector<engine::Vec2> ClipToConvex(const std::vector<engine::Vec2>& subject, const std::vector<engine::Vec2>& clip);
+
+/// Twice the signed area: positive for a counter-clockwise polygon.
+float SignedArea2(const std::vector<engine::Vec2>& polygon);
 
 /// Appends the triangles of a fan around the polygon's first point, three points each.
 void AppendFan(const std::vector<engine::Vec2>& polygon, std::vector<engine::Vec2>& triangles);
+
+/// Appends the triangles of a fan around the polygon's vertex average: right for every outline
+/// of ShapeOutline, convex or not.
+void AppendCentreFan(const std::vector<engine::Vec2>& polygon, std::vector<engine::Vec2>& triangles);
+
+/// The triangles of a band `width` wide just outside the polygon (either winding), its corners
+/// mitred (a sharp corner's mitre is held to three widths).
+std::vector<engine::Vec2> OutlineBand(const std::vector<engine::Vec2>& polygon, float width);
 
 }  // namespace lanehold::desktop

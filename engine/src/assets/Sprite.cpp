@@ -1,5 +1,7 @@
 #include "engine/Sprite.h"
 
+#include "engine/SkeletonData.h"
+
 namespace engine {
 
 void Sprite::Fields(FieldList<Sprite>& f) {
@@ -8,6 +10,11 @@ void Sprite::Fields(FieldList<Sprite>& f) {
   f("color", &Sprite::color).Optional();
   f("size", &Sprite::size).Optional();
   f("pivot", &Sprite::pivot).Optional();
+  f("rotation", &Sprite::rotation).Optional();
+  f("outline", &Sprite::outline).Optional();
+  f("outlineWidth", &Sprite::outlineWidth).Optional();
+  f("skeleton", &Sprite::skeleton).Optional();
+  f("skin", &Sprite::skin).Optional();
 }
 
 LH_REGISTER_ASSET(Sprite);

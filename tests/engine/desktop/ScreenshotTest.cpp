@@ -93,6 +93,51 @@ TEST(Desktop, ScreenshotDrawsSpritesShapesFlashSkeletonsMasksAndUi) {
   EXPECT_LT(lastRow - firstRow, 40);
 }
 
+bool Near(Rgba a, Rgba b) {
+  return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3 && std::abs(a.a - b.a) <= 3;
+}
+
+TEST(Desktop, ScreenshotDrawsRotationOutlinesStarsAndSkeletonPictures) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  std::string out = testsupport::TempDir("looks") + "/looks.png";
+  auto r = testsupport::RunLanehold({"play", "--content", kContent, "--data-dir", testsupport::TempDir("looksdata"),
+                                     "--scene", "Looks", "--screenshot", out, "--after", "0.02"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  Picture pic(out);
+  ASSERT_TRUE(pic.ok());
+  const Rgba black{0, 0, 0, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255},
+      white{255, 255, 255, 255}, magenta{255, 0, 255, 255};
+  // 72 pixels a world unit; the UI canvas is at half scale.
+  struct Case { const char* what; int x, y; Rgba want; };
+  const Case cases[] = {
+      {"a bar turned upright", 208, 274, red},
+      {"where the bar lay before turning", 280, 216, black},
+      {"circle inside its outline", 496, 216, green},
+      {"the outline band", 575, 216, blue},
+      {"past the band", 593, 216, black},
+      {"the flash whitens the body", 496, 468, white},
+      {"and its band", 575, 468, white},
+      {"half alpha: the body over the background, no band behind it", 784, 468, {0, 128, 0, 255}},
+      {"half alpha band", 863, 468, {0, 0, 128, 255}},
+      {"star centre", 784, 216, {255, 255, 0, 255}},
+      {"between two points of the star", 818, 174, black},
+      {"skeleton picture in the world: the skin's cap", 1072, 180, red},
+      {"its body in the slot colour", 1072, 234, magenta},
+      {"card: body", 100, 650, magenta},
+      {"card: default skin's cap", 100, 550, white},
+      {"card: beside the cap, proportions kept", 50, 550, black},
+      {"card: left of the body", 20, 650, black},
+      {"card in another skin", 300, 550, red},
+      {"half fill: band on the filled side", 1025, 620, blue},
+      {"half fill: filled half", 1080, 620, green},
+      {"half fill: its top band", 1080, 565, blue},
+      {"half fill: empty half", 1180, 620, black},
+      {"half fill: no band on the empty side", 1235, 620, black},
+      {"half fill: no top band over the empty half", 1180, 565, black},
+  };
+  for (const Case& c : cases) EXPECT_PRED2(Near, pic.At(c.x, c.y), c.want) << c.what;
+}
+
 TEST(Desktop, ScreenshotStepWritesOnlyNamedPngFiles) {
   std::string dir = testsupport::TempDir("shotstep");
   std::string ok = dir + "/menu.png";

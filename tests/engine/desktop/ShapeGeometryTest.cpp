@@ -1,0 +1,107 @@
+// The painter's shape outlines and polygon helpers (plain geometry, no drawing).
+#ifdef LANEHOLD_HAVE_DESKTOP
+#include "apps/lanehold/desktop/ShapeGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using engine::Vec2;
+using lanehold::desktop::AppendCentreFan;
+using lanehold::desktop::OutlineBand;
+using lanehold::desktop::ShapeOutline;
+using lanehold::desktop::SignedArea2;
+
+constexpr float kPi = 3.14159265f;
+
+float TrianglesArea(const std::vector<Vec2>& tris, bool* allCounterClockwise = nullptr) {
+  float sum = 0;
+  if (allCounterClockwise) *allCounterClockwise = true;
+  for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+    float a = SignedArea2({tris[i], tris[i + 1], tris[i + 2]}) / 2;
+    if (allCounterClockwise && a < -1e-6f) *allCounterClockwise = false;
+    sum += std::abs(a);
+  }
+  return sum;
+}
+
+bool Convex(const std::vector<Vec2>& p) {
+  for (std::size_t i = 0; i < p.size(); ++i)
+    if (SignedArea2({p[i], p[(i + 1) % p.size()], p[(i + 2) % p.size()]}) < -1e-6f) return false;
+  return true;
+}
+
+TEST(ShapeGeometry, OutlinesFillTheBoxWindCounterClockwiseAndFanFromTheCentre) {
+  struct Case { const char* shape; float aspect; float area; bool convex; };
+  const Case cases[] = {
+      {"rect", 1, 1, true},
+      {"no-such-shape", 1, 1, true},
+      {"circle", 1, kPi / 4, true},
+      {"triangle", 1, 0.5f, true},
+      {"diamond", 1, 0.5f, true},
+      {"dome", 1, kPi / 4, true},
+      // Round ends of radius half the shorter side: a 2:1 capsule is a square and a circle.
+      {"capsule", 2, 0.5f + kPi / 8, true},
+      {"capsule", 0.5f, 0.5f + kPi / 8, true},
+      {"hexagon", 1, 0.75f, true},
+      {"teardrop", 1, -1, true},
+      {"star", 1, -1, false},
+      {"heart", 1, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " aspect " + std::to_string(c.aspect));
+    std::vector<Vec2> o = ShapeOutline(c.shape, c.aspect);
+    ASSERT_GE(o.size(), 3u);
+    Vec2 lo = o[0], hi = o[0];
+    for (Vec2 p : o) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    EXPECT_NEAR(lo.x, 0, 1e-4f); EXPECT_NEAR(lo.y, 0, 1e-4f);
+    EXPECT_NEAR(hi.x, 1, 1e-4f); EXPECT_NEAR(hi.y, 1, 1e-4f);
+    float area = SignedArea2(o) / 2;
+    EXPECT_GT(area, 0);
+    if (c.area > 0) {
+      EXPECT_NEAR(area, c.area, 0.01f);
+    }
+    EXPECT_EQ(Convex(o), c.convex);
+    // The centre fan covers the shape exactly once: no triangle turned over.
+    std::vector<Vec2> tris;
+    AppendCentreFan(o, tris);
+    bool ccw = false;
+    EXPECT_NEAR(TrianglesArea(tris, &ccw), area, 1e-4f);
+    EXPECT_TRUE(ccw);
+  }
+}
+
+TEST(ShapeGeometry, StarHasFivePointsOneUp) {
+  std::vector<Vec2> o = ShapeOutline("star", 1);
+  ASSERT_EQ(o.size(), 10u);
+  EXPECT_NEAR(o[0].x, 0.5f, 1e-4f);
+  EXPECT_NEAR(o[0].y, 1, 1e-4f);
+  // The inner corners lie well inside the points.
+  Vec2 c{0.5f, 0.5f};
+  for (std::size_t i = 1; i < o.size(); i += 2) EXPECT_LT((o[i] - c).Length(), 0.7f * (o[i - 1] - c).Length());
+}
+
+TEST(ShapeGeometry, OutlineBandSurroundsThePolygonInEitherWinding) {
+  const std::vector<Vec2> square{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (bool reversed : {false, true}) {
+    std::vector<Vec2> p = square;
+    if (reversed) std::reverse(p.begin(), p.end());
+    std::vector<Vec2> band = OutlineBand(p, 0.1f);
+    // Four sides and four mitred corners: (1.2 × 1.2) - 1.
+    EXPECT_NEAR(TrianglesArea(band), 0.44f, 1e-4f) << reversed;
+    for (Vec2 v : band) EXPECT_FALSE(v.x > 1e-4f && v.x < 1 - 1e-4f && v.y > 1e-4f && v.y < 1 - 1e-4f) << "inside the square";
+  }
+  // A needle's sharp corner is mitred no further than three widths.
+  std::vector<Vec2> needle{{0, 0}, {1, 0}, {0.5f, 20}};
+  for (Vec2 v : OutlineBand(needle, 0.1f)) EXPECT_LT(v.y, 20 + 0.3f + 1e-3f);
+  EXPECT_TRUE(OutlineBand(square, 0).empty());
+}
+
+}  // namespace
+#endif
