@@ -98,6 +98,7 @@ void LevelChooseMgr::Fields(engine::FieldList<LevelChooseMgr>& f) {
 void LevelChooseMgr::Methods(engine::MethodList<LevelChooseMgr>& m) {
   m("GenLevelCard", &LevelChooseMgr::GenLevelCard);
   m("GoToLevelScene", &LevelChooseMgr::GoToLevelScene);
+  m("ToggleDetail", &LevelChooseMgr::ToggleDetail);  // the detail panel's close control
 }
 
 // After the save manager, whose first frame reads the record the cards show.

@@ -22,7 +22,7 @@ TEST(BattleSession, NewPlayerSeesLevelZeroOpenAndTheDetailPanelToggles) {
   auto r = RunSession(ScriptPath("battle_level_select.json"), TempDir("data"));
   ASSERT_EQ(r.exitCode, 0) << r.err;
   auto scenes = r.Dumps("scene");
-  ASSERT_EQ(scenes.size(), 4u);
+  ASSERT_EQ(scenes.size(), 5u);
   auto cards = AllWith(scenes[0], "LevelCardCo");
   ASSERT_GE(cards.size(), 3u);
   for (auto& c : cards) {
@@ -48,6 +48,7 @@ TEST(BattleSession, NewPlayerSeesLevelZeroOpenAndTheDetailPanelToggles) {
   EXPECT_TRUE(Shown(scenes[2], "LevelSelect/LevelDetail/Picture/Pictures/草原"));
   EXPECT_FALSE(Shown(scenes[2], "LevelSelect/LevelDetail/Picture/Pictures/池塘"));
   EXPECT_FALSE(Shown(scenes[3], "LevelSelect/LevelDetail")) << "choosing again closes the panel";
+  EXPECT_FALSE(Shown(scenes[4], "LevelSelect/LevelDetail")) << "so does the panel's close control";
 }
 
 TEST(BattleSession, SkippingToVictoryShowsRewardsAndSavesThemCoinsEachTimeUnlocksOnce) {
