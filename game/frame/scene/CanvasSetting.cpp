@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Host.h"
+#include "engine/Input.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
@@ -65,6 +66,11 @@ engine::Ref<engine::GameObject> ShowDialog(engine::GameObject* dialog, engine::T
 }  // namespace
 
 void CanvasSetting::Awake() { Instance = this; }
+
+void CanvasSetting::Update() {
+  if (!engine::Input::GetKeyDown("Escape")) return;
+  if (engine::GameObject* panel = FindInScene("SettingPanel")) OpenSetting(panel);
+}
 
 void CanvasSetting::OpenSetting(engine::GameObject* ui) {
   if (!ui) return;

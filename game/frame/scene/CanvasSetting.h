@@ -1,7 +1,8 @@
 #pragma once
 /// The settings panel with its pause, and the yes/no and tips dialogs. A dialog is the first
 /// child of its holder and carries a canvas group; its parts are found in the scene by name:
-/// "ChooseText", "ChooseYes", "ChooseNo" and "TipsText", "TipsYes".
+/// "ChooseText", "ChooseYes", "ChooseNo" and "TipsText", "TipsYes". The Escape key (a phone's
+/// back button) opens and closes the panel named "SettingPanel" as its button does.
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class CanvasSetting : public engine::Component {
   engine::Ref<engine::GameObject> tipsUIGo;    ///< holder of the tips dialog
 
   void Awake() override;
+  void Update() override;
 
   /// Opens the settings panel `ui` and pauses, or closes it and resumes unless the speed setting
   /// is 0; either way the host is then asked for an advertisement.

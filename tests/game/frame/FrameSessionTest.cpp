@@ -64,6 +64,24 @@ TEST(FrameSession, SpeedSettingsAndMusicThroughTheirControls) {
   EXPECT_EQ(r.Dumps("host")[0]["calls"].size(), 2u) << "one advertisement per opening and per closing";
 }
 
+TEST(FrameSession, EscapeOpensAndClosesTheSettingsInEveryScene) {
+  for (const char* scene : {"MainMenu", "FightScene1"}) {
+    SCOPED_TRACE(scene);
+    auto r = RunSession(std::string(R"([{"load": ")") + scene + R"("}, {"frames": 2},
+        {"key": "Escape"}, {"wait": 0.6}, {"dump": "scene"}, {"key": "Escape"}, {"wait": 0.6}, {"dump": "scene"}])",
+                        TempDir("data"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto scenes = r.Dumps("scene");
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_TRUE(Shown(scenes[0], "Canvas/SettingPanel"));
+    EXPECT_FALSE(Shown(scenes[1], "Canvas/SettingPanel"));
+    if (auto* g = Component(scenes[0], "GameMgr", "GameMgr")) {
+      EXPECT_EQ((*g)["isGamePaused"], true);
+      EXPECT_EQ((*Component(scenes[1], "GameMgr", "GameMgr"))["isGamePaused"], false);
+    }
+  }
+}
+
 TEST(FrameSession, CheckPassesOnTheShippedContentAndNamesTheFieldOfABrokenCopy) {
   auto ok = RunLanehold({"check"});
   EXPECT_EQ(ok.exitCode, 0) << ok.err << (ok.lines.empty() ? "" : ok.lines[0]);
