@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The game in a real window under Xvfb, played with the mouse through xdotool: the level
-# selection shows, level 0 opens, a hand is chosen, the battle starts and a card dragged onto the
-# grid leaves its unit there. Where to click comes from a headless session of the same steps
-# (window_locate.json); what happened is read loosely from pictures of the window.
+# The game in a real window under Xvfb, played with the mouse through xdotool: a screenshot taken
+# from the window shows the level selection, level 0 opens, a hand is chosen, the battle starts
+# and a card dragged onto the grid leaves its unit there. Where to click comes from a headless
+# session of the same steps (window_locate.json); what happened is read loosely from pictures of
+# the window, waiting for each screen to show.
 # Usage: window_mouse.sh LANEHOLD_BINARY. Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
 set -euo pipefail
 bin="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
-for tool in xvfb-run xdotool import compare convert; do
+for tool in xvfb-run xdotool import compare convert identify; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 work="$(mktemp -d)"
@@ -30,6 +31,11 @@ read -r otherX otherY <<<"${points[6]}"  # a cell of the same kind, left empty
 cat >"$work/drive.sh" <<DRIVE
 set -euo pipefail
 export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+# A picture from the window after a second of play: the level selection, at the window's size.
+"$bin" play --data-dir "$work/shot" --screenshot "$work/after.png" --after 1 2>"$work/shot.err"
+if grep -q "no display" "$work/shot.err" || [ "\$(identify -format %wx%h "$work/after.png")" != "${W}x${H}" ]; then
+  echo "play --screenshot did not photograph the window" >&2; cat "$work/shot.err" >&2; exit 1
+fi
 "$bin" play --seed 1 --data-dir "$work/play" 2>"$work/play.err" &
 game=\$!
 trap 'kill \$game 2>/dev/null || true' EXIT
@@ -53,6 +59,7 @@ settle() {
 xdotool search --sync --name '^Lanehold\$' >/dev/null
 black=\$(shot)
 convert -size ${W}x${H} xc:black "\$black"
+[ "\$(differ "\$black" "$work/after.png" $levelX $levelY)" -gt 400 ] || { echo "the window's picture shows no level card" >&2; exit 1; }
 now=\$(settle "\$black" $levelX $levelY "the level selection")
 xdotool mousemove $levelX $levelY click 1
 now=\$(settle "\$now" $startX $startY "the level's detail panel")
