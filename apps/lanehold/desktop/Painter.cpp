@@ -151,8 +151,7 @@ void Painter::Draw(const engine::World& world) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-SDL_Rect Painter::MaskRect(const engine::DrawItem& item) const {
-  const engine::SpriteMask& m = *item.masks.front();
+SDL_Rect Painter::MaskRect(const engine::SpriteMask& m) const {
   Vec2 size = m.AreaSize();
   Vec2 pivot = m.sprite ? m.sprite->pivot : Vec2{0.5f, 0.5f};
   const engine::Transform& t = m.transform();
@@ -168,29 +167,19 @@ void Painter::DrawRenderer(const engine::DrawItem& item) {
     DrawRendererBody(r);
     return;
   }
-  // Masks are drawn as their bounding rectangles on screen: inside one, the clip is the
-  // intersection of them all; outside, the bands around the first mask.
-  SDL_Rect m = MaskRect(item);
-  if (r.maskInteraction == engine::MaskInteraction::VisibleInside) {
-    for (std::size_t i = 1; i < item.masks.size(); ++i) {
-      engine::DrawItem one{item.renderer, {item.masks[i]}};
-      SDL_Rect other = MaskRect(one), both;
-      if (!SDL_IntersectRect(&m, &other, &both)) return;
-      m = both;
-    }
-    if (m.w <= 0 || m.h <= 0) return;
-    SDL_RenderSetClipRect(renderer_, &m);
+  // Masks act as their bounding rectangles on screen: a renderer visible inside them shows where
+  // any of them lies, one visible outside shows where none does (a unit wading through a row of
+  // water cells is cut along the whole row).
+  std::vector<PixelRect> masks;
+  for (const engine::SpriteMask* m : item.masks) {
+    SDL_Rect b = MaskRect(*m);
+    masks.push_back({b.x, b.y, b.w, b.h});
+  }
+  bool inside = r.maskInteraction == engine::MaskInteraction::VisibleInside;
+  for (const PixelRect& p : MaskPieces(masks, inside, {0, 0, width_, height_})) {
+    SDL_Rect clip{p.x, p.y, p.w, p.h};
+    SDL_RenderSetClipRect(renderer_, &clip);
     DrawRendererBody(r);
-  } else {
-    const SDL_Rect bands[4] = {{0, 0, width_, m.y},
-                               {0, m.y + m.h, width_, height_ - (m.y + m.h)},
-                               {0, m.y, m.x, m.h},
-                               {m.x + m.w, m.y, width_ - (m.x + m.w), m.h}};
-    for (const SDL_Rect& b : bands) {
-      if (b.w <= 0 || b.h <= 0) continue;
-      SDL_RenderSetClipRect(renderer_, &b);
-      DrawRendererBody(r);
-    }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -255,8 +244,10 @@ void Painter::DrawSkeletonSlots(const engine::Renderer& r, const Look& look) {
     if (!picture || !data) continue;
     Look l = look;
     l.tint = Mul(Mul(look.tint, slot.color), sk->color);
-    // Parts are placed where the skeleton puts them, whatever object draws them.
-    DrawPicture(FrameOf(sk->transform(), data->offset), picture.get(), picture->size, l);
+    // A parts renderer carries its slots with its own object (a thrown head flies and turns);
+    // at rest it sits on the skeleton's origin, so the parts are where the skeleton puts them.
+    const engine::Transform& at = parts ? parts->transform() : sk->transform();
+    DrawPicture(FrameOf(at, data->offset), picture.get(), picture->size, l);
   }
 }
 

@@ -18,6 +18,7 @@ namespace engine {
 class Camera;
 class Renderer;
 class Sprite;
+class SpriteMask;
 class Transform;
 class World;
 struct DrawItem;
@@ -82,7 +83,7 @@ class Painter {
   engine::Vec2 WorldToPixels(engine::Vec3 world) const;
   engine::Vec2 ScreenToPixels(engine::Vec3 screen) const { return {screen.x, float(height_) - screen.y}; }
   /// The bounding box on screen of a sprite mask's area.
-  SDL_Rect MaskRect(const engine::DrawItem& item) const;
+  SDL_Rect MaskRect(const engine::SpriteMask& mask) const;
 
   SDL_Renderer* renderer_;
   TextureCache textures_;

@@ -196,4 +196,36 @@ std::vector<Vec2> OutlineBand(const std::vector<Vec2>& polygon, float width) {
   return tris;
 }
 
+std::vector<PixelRect> MaskPieces(const std::vector<PixelRect>& masks, bool inside, PixelRect area) {
+  // Cut the area along every mask edge; each cell of that grid is wholly in or out of each mask.
+  std::vector<int> xs{area.x, area.x + area.w}, ys{area.y, area.y + area.h};
+  for (const PixelRect& m : masks) {
+    xs.insert(xs.end(), {std::clamp(m.x, area.x, area.x + area.w), std::clamp(m.x + m.w, area.x, area.x + area.w)});
+    ys.insert(ys.end(), {std::clamp(m.y, area.y, area.y + area.h), std::clamp(m.y + m.h, area.y, area.y + area.h)});
+  }
+  for (auto* v : {&xs, &ys}) {
+    std::sort(v->begin(), v->end());
+    v->erase(std::unique(v->begin(), v->end()), v->end());
+  }
+  std::vector<PixelRect> out;
+  for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+    int run = -1;  // first column of the current run of wanted cells in this row
+    for (std::size_t i = 0; i < xs.size(); ++i) {  // the last pass only closes a run
+      bool want = false;
+      if (i + 1 < xs.size()) {
+        bool covered = false;
+        for (const PixelRect& m : masks)
+          covered = covered || (m.x <= xs[i] && xs[i + 1] <= m.x + m.w && m.y <= ys[j] && ys[j + 1] <= m.y + m.h);
+        want = covered == inside;
+      }
+      if (want && run < 0) run = int(i);
+      if (!want && run >= 0) {
+        out.push_back({xs[std::size_t(run)], ys[j], xs[i] - xs[std::size_t(run)], ys[j + 1] - ys[j]});
+        run = -1;
+      }
+    }
+  }
+  return out;
+}
+
 }  // namespace lanehold::desktop

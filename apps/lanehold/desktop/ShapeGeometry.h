@@ -34,4 +34,14 @@ void AppendCentreFan(const std::vector<engine::Vec2>& polygon, std::vector<engin
 /// mitred (a sharp corner's mitre is held to three widths).
 std::vector<engine::Vec2> OutlineBand(const std::vector<engine::Vec2>& polygon, float width);
 
+/// A rectangle of whole pixels.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
+/// Non-overlapping pieces of `area` that lie inside at least one of `masks` (`inside`), or
+/// inside none of them.
+std::vector<PixelRect> MaskPieces(const std::vector<PixelRect>& masks, bool inside, PixelRect area);
+
 }  // namespace lanehold::desktop

@@ -97,7 +97,7 @@ bool Near(Rgba a, Rgba b) {
   return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3 && std::abs(a.a - b.a) <= 3;
 }
 
-TEST(Desktop, ScreenshotDrawsRotationOutlinesStarsAndSkeletonPictures) {
+TEST(Desktop, ScreenshotDrawsRotationOutlinesStarsSkeletonPicturesAndMaskRows) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   std::string out = testsupport::TempDir("looks") + "/looks.png";
   auto r = testsupport::RunLanehold({"play", "--content", kContent, "--data-dir", testsupport::TempDir("looksdata"),
@@ -128,6 +128,10 @@ TEST(Desktop, ScreenshotDrawsRotationOutlinesStarsAndSkeletonPictures) {
       {"card: beside the cap, proportions kept", 50, 550, black},
       {"card: left of the body", 20, 650, black},
       {"card in another skin", 300, 550, red},
+      {"visible outside a row of masks: hidden in the first", 1000, 432, black},
+      {"and in the second", 1072, 432, black},
+      {"shown above them", 1036, 385, red},
+      {"and beside them", 942, 432, red},
       {"half fill: band on the filled side", 1025, 620, blue},
       {"half fill: filled half", 1080, 620, green},
       {"half fill: its top band", 1080, 565, blue},

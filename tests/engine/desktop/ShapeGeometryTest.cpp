@@ -11,6 +11,8 @@ namespace {
 
 using engine::Vec2;
 using lanehold::desktop::AppendCentreFan;
+using lanehold::desktop::MaskPieces;
+using lanehold::desktop::PixelRect;
 using lanehold::desktop::OutlineBand;
 using lanehold::desktop::ShapeOutline;
 using lanehold::desktop::SignedArea2;
@@ -101,6 +103,27 @@ TEST(ShapeGeometry, OutlineBandSurroundsThePolygonInEitherWinding) {
   std::vector<Vec2> needle{{0, 0}, {1, 0}, {0.5f, 20}};
   for (Vec2 v : OutlineBand(needle, 0.1f)) EXPECT_LT(v.y, 20 + 0.3f + 1e-3f);
   EXPECT_TRUE(OutlineBand(square, 0).empty());
+}
+
+TEST(ShapeGeometry, MaskPiecesCoverTheUnionOrItsRestOnce) {
+  const PixelRect area{0, 0, 100, 50};
+  // A row of touching masks (water cells) and one overlapping them, one reaching off the area.
+  const std::vector<PixelRect> masks{{10, 20, 20, 10}, {30, 20, 20, 10}, {40, 15, 20, 10}, {90, 40, 30, 30}};
+  auto count = [&](const std::vector<PixelRect>& pieces, int x, int y) {
+    int n = 0;
+    for (const PixelRect& p : pieces) n += x >= p.x && x < p.x + p.w && y >= p.y && y < p.y + p.h;
+    return n;
+  };
+  auto inMask = [&](int x, int y) { return count(masks, x, y) > 0; };
+  std::vector<PixelRect> in = MaskPieces(masks, true, area), out = MaskPieces(masks, false, area);
+  for (int y = 0; y < area.h; ++y)
+    for (int x = 0; x < area.w; ++x) {
+      ASSERT_EQ(count(in, x, y), inMask(x, y) ? 1 : 0) << x << "," << y;
+      ASSERT_EQ(count(out, x, y), inMask(x, y) ? 0 : 1) << x << "," << y;
+    }
+  for (const PixelRect& p : in) EXPECT_LE(p.x + p.w, area.w);
+  EXPECT_EQ(MaskPieces({}, false, area), std::vector<PixelRect>{area});
+  EXPECT_TRUE(MaskPieces({}, true, area).empty());
 }
 
 }  // namespace
