@@ -178,6 +178,7 @@ int PlayInWindow(const PlayOptions& p, Window& w) {
     if (!StartScene(p)) status = 1;
     auto last = std::chrono::steady_clock::now();
     double played = 0;
+    bool photographed = false;
     for (bool running = status == 0; running;) {
       auto frameStart = std::chrono::steady_clock::now();
       SDL_Event e;
@@ -210,6 +211,7 @@ int PlayInWindow(const PlayOptions& p, Window& w) {
           std::cerr << "lanehold: " << error << '\n';
           status = 1;
         }
+        photographed = true;
         running = false;
       }
       SDL_RenderPresent(w.renderer);
@@ -217,6 +219,10 @@ int PlayInWindow(const PlayOptions& p, Window& w) {
       if (spent < minFrame) SDL_Delay(std::uint32_t((minFrame - spent) * 1000));
     }
     painter.reset();
+    if (photo && !photographed && status == 0) {
+      std::cerr << "lanehold: the game ended before the screenshot was taken\n";
+      status = 1;
+    }
   }
   engine::Input::Reset();
   IMG_Quit();
