@@ -31,6 +31,9 @@ read -r otherX otherY <<<"${points[6]}"  # a cell of the same kind, left empty
 cat >"$work/drive.sh" <<DRIVE
 set -euo pipefail
 export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+# A real display brings in the X, D-Bus and GL driver libraries, whose own allocations live until
+# exit; leaks of the game's code are checked by the headless tests.
+export ASAN_OPTIONS="\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0"
 # A picture from the window after a second of play: the level selection, at the window's size.
 "$bin" play --data-dir "$work/shot" --screenshot "$work/after.png" --after 1 2>"$work/shot.err"
 if grep -q "no display" "$work/shot.err" || [ "\$(identify -format %wx%h "$work/after.png")" != "${W}x${H}" ]; then
