@@ -4,6 +4,7 @@
 # and a card dragged onto the grid leaves its unit there. Where to click comes from a headless
 # session of the same steps (window_locate.json); what happened is read loosely from pictures of
 # the window, waiting for each screen to show.
+# A check run by hand (it waits on the real clock, so the test suite does not run it).
 # Usage: window_mouse.sh LANEHOLD_BINARY. Exit 77 (skipped) without xvfb-run, xdotool or ImageMagick.
 set -euo pipefail
 bin="$1"
