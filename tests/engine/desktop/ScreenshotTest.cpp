@@ -45,13 +45,19 @@ class Picture {
   SDL_Surface* surface_ = nullptr;
 };
 
-TEST(Desktop, ScreenshotDrawsSpritesShapesFlashSkeletonsMasksAndUi) {
+/// The off-screen screenshot `lanehold play` takes of a test scene after `after` seconds; the
+/// path of the PNG, or empty (with the failure recorded) when the binary failed.
+std::string ShotOf(const std::string& scene, const std::string& after) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  std::string out = testsupport::TempDir("shot") + "/shot.png";
-  auto r = testsupport::RunLanehold({"play", "--content", kContent, "--data-dir", testsupport::TempDir("shotdata"),
-                                     "--scene", "Shot", "--screenshot", out, "--after", "0.06"});
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  Picture pic(out);
+  std::string out = testsupport::TempDir(scene) + "/shot.png";
+  auto r = testsupport::RunLanehold({"play", "--content", kContent, "--data-dir", testsupport::TempDir(scene + "data"),
+                                     "--scene", scene, "--screenshot", out, "--after", after});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  return r.exitCode == 0 ? out : std::string();
+}
+
+TEST(Desktop, ScreenshotDrawsSpritesShapesFlashSkeletonsMasksAndUi) {
+  Picture pic(ShotOf("Shot", "0.06"));
   ASSERT_TRUE(pic.ok());
   ASSERT_EQ(pic.width(), 1280);
   ASSERT_EQ(pic.height(), 720);
@@ -98,12 +104,7 @@ bool Near(Rgba a, Rgba b) {
 }
 
 TEST(Desktop, ScreenshotDrawsRotationOutlinesStarsSkeletonPicturesAndMaskRows) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  std::string out = testsupport::TempDir("looks") + "/looks.png";
-  auto r = testsupport::RunLanehold({"play", "--content", kContent, "--data-dir", testsupport::TempDir("looksdata"),
-                                     "--scene", "Looks", "--screenshot", out, "--after", "0.02"});
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  Picture pic(out);
+  Picture pic(ShotOf("Looks", "0.02"));
   ASSERT_TRUE(pic.ok());
   const Rgba black{0, 0, 0, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255},
       white{255, 255, 255, 255}, magenta{255, 0, 255, 255};
