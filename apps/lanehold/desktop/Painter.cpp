@@ -43,6 +43,7 @@ Vec2 MapUnit(const std::array<Vec2, 4>& q, Vec2 u) {
 float Len(Vec2 v) { return v.Length(); }
 
 constexpr int kMaxPictureDepth = 3;  // skeleton pictures inside skeleton pictures
+constexpr std::size_t kMaxMeshes = 1024;  // shapes whose aspect keeps changing would pile up otherwise
 constexpr float kFillReach = 0.5f;  // how far past its box a cut fill still reaches (unit square)
 
 const engine::Sprite& PlainSprite() {
@@ -75,6 +76,34 @@ void GrowOver(Vec2& lo, Vec2& hi, const engine::Sprite& s, Vec2 offset) {
     lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
     hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
   }
+}
+
+// Whether two triangles cover an axis-aligned rectangle exactly, and which one (SDL's rule for
+// both: corners cut to whole pixels, the left and top edges in).
+bool CoversAxisRect(const std::vector<Vec2>& tris, SDL_Rect& rect) {
+  if (tris.size() != 6) return false;
+  Vec2 lo = tris[0], hi = tris[0];
+  for (Vec2 p : tris) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  if (!(lo.x < hi.x && lo.y < hi.y)) return false;
+  // Each triangle must take three different corners, and the two leave out opposite ones.
+  int missing[2];
+  for (int t = 0; t < 2; ++t) {
+    int seen = 0;
+    for (int k = 0; k < 3; ++k) {
+      Vec2 p = tris[std::size_t(3 * t + k)];
+      if ((p.x != lo.x && p.x != hi.x) || (p.y != lo.y && p.y != hi.y)) return false;
+      seen |= 1 << (int(p.x == hi.x) + 2 * int(p.y == hi.y));
+    }
+    if (__builtin_popcount(unsigned(seen)) != 3) return false;
+    missing[t] = __builtin_ctz(unsigned(~seen & 15));
+  }
+  if ((missing[0] ^ missing[1]) != 3) return false;
+  int x0 = int(lo.x), y0 = int(lo.y);
+  rect = {x0, y0, int(hi.x) - x0, int(hi.y) - y0};
+  return true;
 }
 
 SDL_Rect Bounds(const std::array<Vec2, 4>& q) {
@@ -110,10 +139,20 @@ const TextureCache::Picture* Painter::PictureOf(const engine::Sprite* sprite) {
   return sprite && !sprite->file.empty() ? textures_.Get(sprite->file) : nullptr;
 }
 
-std::vector<Vec2> Painter::OutlineOf(const engine::Sprite* sprite, const TextureCache::Picture* picture, const Quad& q) {
-  if (picture || !sprite) return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+const Painter::Mesh& Painter::ShapeMesh(const std::string& shape, float aspect) {
+  auto key = std::make_pair(shape, aspect);
+  if (auto it = meshes_.find(key); it != meshes_.end()) return it->second;
+  if (meshes_.size() >= kMaxMeshes) meshes_.clear();
+  Mesh& m = meshes_[key];
+  m.outline = ShapeOutline(shape, aspect);
+  AppendFill(m.outline, m.fill);
+  return m;
+}
+
+const Painter::Mesh& Painter::MeshOf(const engine::Sprite* sprite, const TextureCache::Picture* picture, const Quad& q) {
+  if (picture || !sprite) return ShapeMesh("rect", 1);
   float h = Len(q[1] - q[0]);
-  return ShapeOutline(sprite->shape, h > 0 ? Len(q[3] - q[0]) / h : 1);
+  return ShapeMesh(sprite->shape, h > 0 ? Len(q[3] - q[0]) / h : 1);
 }
 
 void Painter::Draw(const engine::World& world) {
@@ -148,6 +187,7 @@ void Painter::Draw(const engine::World& world) {
   }
   for (auto& u : ui)
     if (u.screenSpace) DrawUI(u);
+  Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -178,9 +218,11 @@ void Painter::DrawRenderer(const engine::DrawItem& item) {
   bool inside = r.maskInteraction == engine::MaskInteraction::VisibleInside;
   for (const PixelRect& p : MaskPieces(masks, inside, {0, 0, width_, height_})) {
     SDL_Rect clip{p.x, p.y, p.w, p.h};
+    Flush();
     SDL_RenderSetClipRect(renderer_, &clip);
     DrawRendererBody(r);
   }
+  Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -202,9 +244,8 @@ void Painter::DrawRendererBody(const engine::Renderer& r) {
       Quad q{WorldToPixels(c + Vec3{-h, -h, 0}), WorldToPixels(c + Vec3{-h, h, 0}), WorldToPixels(c + Vec3{h, h, 0}),
              WorldToPixels(c + Vec3{h, -h, 0})};
       const auto* pic = PictureOf(p->sprite.get());
-      std::vector<Vec2> tris;
-      AppendCentreFan(pic ? OutlineOf(p->sprite.get(), pic, q) : ShapeOutline(p->sprite ? p->sprite->shape : "circle", 1), tris);
-      DrawTriangles(q, tris, pic, dot);
+      const Mesh& mesh = pic ? MeshOf(p->sprite.get(), pic, q) : ShapeMesh(p->sprite ? p->sprite->shape : "circle", 1);
+      DrawTriangles(q, mesh.fill, pic, dot);
     }
   } else if (auto* mr = dynamic_cast<const engine::MeshRenderer*>(&r)) {
     const engine::GameObject& g = r.gameObject();
@@ -219,10 +260,7 @@ void Painter::DrawRendererBody(const engine::Renderer& r) {
     Vec2 lo = size * -0.5f, hi = size * 0.5f;
     Quad q{WorldToPixels(t.TransformPoint(Vec3{lo.x, lo.y, 0})), WorldToPixels(t.TransformPoint(Vec3{lo.x, hi.y, 0})),
            WorldToPixels(t.TransformPoint(Vec3{hi.x, hi.y, 0})), WorldToPixels(t.TransformPoint(Vec3{hi.x, lo.y, 0}))};
-    const auto* pic = PictureOf(tex);
-    std::vector<Vec2> tris;
-    AppendFan({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tris);
-    DrawTriangles(q, tris, pic, look);
+    DrawTriangles(q, ShapeMesh("rect", 1).fill, PictureOf(tex), look);
   }
 }
 
@@ -278,20 +316,21 @@ void Painter::DrawPicture(const Frame& frame, const engine::Sprite* sprite, Vec2
   }
   Quad q{f.At(lo), f.At({lo.x, hi.y}), f.At(hi), f.At({hi.x, lo.y})};
   const auto* pic = PictureOf(&s);
-  std::vector<Vec2> outline = OutlineOf(&s, pic, q);
+  const Mesh& mesh = MeshOf(&s, pic, q);
   if (s.outline.a > 0 && s.outlineWidth > 0) {
     Look band = look;
     band.tint = Mul(look.tint, s.outline);
-    std::vector<Vec2> pixels;
-    for (Vec2 u : outline) pixels.push_back(MapUnit(q, u));
-    float width = s.outlineWidth * std::min(Len(q[3] - q[0]), Len(q[1] - q[0]));
     Color c = Color::Lerp(band.tint, band.fill, band.fillPhase);
     c.a = band.tint.a;
-    if (c.a > 0) Emit(q, OutlineBand(pixels, width), nullptr, c);
+    if (c.a > 0) {
+      pixels_.clear();
+      for (Vec2 u : mesh.outline) pixels_.push_back(MapUnit(q, u));
+      float width = s.outlineWidth * std::min(Len(q[3] - q[0]), Len(q[1] - q[0]));
+      band_ = OutlineBand(pixels_, width);
+      Emit(q, band_, nullptr, c);
+    }
   }
-  std::vector<Vec2> tris;
-  AppendCentreFan(outline, tris);
-  DrawTriangles(q, tris, pic, own);
+  DrawTriangles(q, mesh.fill, pic, own);
 }
 
 void Painter::DrawSkeletonPicture(const Frame& f, Vec2 lo, Vec2 hi, const engine::Sprite& sprite, const Look& look,
@@ -318,16 +357,14 @@ void Painter::DrawSkeletonPicture(const Frame& f, Vec2 lo, Vec2 hi, const engine
 void Painter::DrawTriangles(const Quad& q, const std::vector<Vec2>& unit, const TextureCache::Picture* picture,
                             const Look& look) {
   if (unit.empty() || look.tint.a <= 0) return;
-  std::vector<Vec2> pixels;
-  pixels.reserve(unit.size());
-  for (Vec2 u : unit) pixels.push_back(MapUnit(q, u));
-  auto pass = [&](SDL_Texture* texture, Color c) { Emit(q, pixels, texture, c); };
+  pixels_.clear();
+  for (Vec2 u : unit) pixels_.push_back(MapUnit(q, u));
+  auto pass = [&](SDL_Texture* texture, Color c) { Emit(q, pixels_, texture, c); };
   Color base = look.tint;
   if (!picture) {
     // A plain shape: its colour pulled toward the fill colour, alpha kept.
     Color c = Color::Lerp(base, look.fill, look.fillPhase);
     c.a = base.a;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     pass(nullptr, c);
     return;
   }
@@ -343,16 +380,30 @@ void Painter::DrawTriangles(const Quad& q, const std::vector<Vec2>& unit, const 
 }
 
 void Painter::Emit(const Quad& q, const std::vector<Vec2>& tris, SDL_Texture* texture, Color c) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_Color col = ToSdl(c);
+  if (col.a == 0) return;  // leaves every pixel as it is
+  // An opaque colour covers what lies below: drawn without blending, the pixels are the same and
+  // come faster; an opaque rectangle is filled as one.
+  SDL_BlendMode blend = col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_Rect rect;
+  if (!texture && blend == SDL_BLENDMODE_NONE && clip_.empty() && CoversAxisRect(tris, rect)) {
+    Flush();
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRect(renderer_, &rect);
+    return;
+  }
+  // A texture brings its own blend mode.
+  if (texture != batchTexture_ || (!texture && blend != batchBlend_)) Flush();
+  batchTexture_ = texture;
+  batchBlend_ = blend;
   // Texture coordinates: where a point lies along the quad's bottom (u) and left (v) edges.
   Vec2 eu = q[3] - q[0], ev = q[1] - q[0];
-  float det = eu.x * ev.y - eu.y * ev.x;
-  SDL_Color col = ToSdl(c);
-  std::vector<SDL_Vertex> v;
+  float det = texture ? eu.x * ev.y - eu.y * ev.x : 0;
   auto put = [&](Vec2 p) {
     Vec2 d = p - q[0];
     float u = det != 0 ? (d.x * ev.y - d.y * ev.x) / det : 0, w = det != 0 ? (eu.x * d.y - eu.y * d.x) / det : 0;
-    v.push_back({{p.x, p.y}, col, {u, 1 - w}});
+    batch_.push_back({{p.x, p.y}, col, {u, 1 - w}});
   };
   for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
     if (clip_.empty()) {
@@ -360,12 +411,19 @@ void Painter::Emit(const Quad& q, const std::vector<Vec2>& tris, SDL_Texture* te
       continue;
     }
     for (const auto& piece : clip_) {
-      std::vector<Vec2> cut = ClipToConvex({tris[i], tris[i + 1], tris[i + 2]}, piece), fan;
-      AppendFan(cut, fan);
-      for (Vec2 p : fan) put(p);
+      cut_ = ClipToConvex({tris[i], tris[i + 1], tris[i + 2]}, piece);
+      fan_.clear();
+      AppendFan(cut_, fan_);
+      for (Vec2 p : fan_) put(p);
     }
   }
-  if (!v.empty()) SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), nullptr, 0);
+}
+
+void Painter::Flush() {
+  if (batch_.empty()) return;
+  if (!batchTexture_) SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
+  SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), int(batch_.size()), nullptr, 0);
+  batch_.clear();
 }
 
 void Painter::DrawUI(const engine::UIDrawItem& item) {
@@ -444,6 +502,7 @@ void Painter::DrawUIText(const engine::UIDrawItem& item, const Quad& q) {
   SDL_FRect dst{float(box.x) + float(box.w - label->width) * anchor.x, float(box.y) + float(box.h - label->height) * (1 - anchor.y),
                 float(label->width), float(label->height)};
   SDL_Color c = ToSdl(item.color);
+  Flush();
   SDL_SetTextureColorMod(label->texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(label->texture, c.a);
   SDL_RenderCopyF(renderer_, label->texture, nullptr, &dst);

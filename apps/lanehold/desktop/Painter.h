@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,10 +75,20 @@ class Painter {
   void DrawTriangles(const Quad& q, const std::vector<engine::Vec2>& unitTriangles, const TextureCache::Picture* picture,
                      const Look& look);
   /// Triangles in screen pixels, cut to the clip pieces; texture coordinates from where each
-  /// point lies in `q`.
+  /// point lies in `q`. They join the pending batch (see Flush).
   void Emit(const Quad& q, const std::vector<engine::Vec2>& pixelTriangles, SDL_Texture* texture, engine::Color c);
-  /// The unit-square outline of a sprite drawn at `q` (its shape, or the square for a picture).
-  std::vector<engine::Vec2> OutlineOf(const engine::Sprite* sprite, const TextureCache::Picture* picture, const Quad& q);
+  /// Draws the pending batch: the triangles emitted since the last flush, all of one texture and
+  /// blend mode. Called before anything else changes what the renderer draws or where.
+  void Flush();
+
+  /// A shape's outline in the unit square and the triangles that fill it.
+  struct Mesh {
+    std::vector<engine::Vec2> outline, fill;
+  };
+  /// The mesh of a sprite drawn at `q` (its shape, or the square for a picture or no sprite).
+  const Mesh& MeshOf(const engine::Sprite* sprite, const TextureCache::Picture* picture, const Quad& q);
+  /// The mesh of a shape at an aspect (width over height), made once.
+  const Mesh& ShapeMesh(const std::string& shape, float aspect);
   const TextureCache::Picture* PictureOf(const engine::Sprite* sprite);
 
   engine::Vec2 WorldToPixels(engine::Vec3 world) const;
@@ -91,6 +102,12 @@ class Painter {
   /// Convex pieces (screen pixels, counter-clockwise) everything drawn is cut to; empty: none.
   /// A UI image's fill sets them.
   std::vector<std::vector<engine::Vec2>> clip_;
+  std::map<std::pair<std::string, float>, Mesh> meshes_;  // by shape and aspect
+  // The pending batch and its state; the vectors are kept to spare allocations from frame to frame.
+  std::vector<SDL_Vertex> batch_;
+  SDL_Texture* batchTexture_ = nullptr;
+  SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+  std::vector<engine::Vec2> pixels_, band_, cut_, fan_;
   const engine::Camera* camera_ = nullptr;  // the main camera of the frame being drawn
   int width_ = 0, height_ = 0;
 };

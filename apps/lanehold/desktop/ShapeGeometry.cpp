@@ -168,6 +168,27 @@ void AppendCentreFan(const std::vector<Vec2>& polygon, std::vector<Vec2>& triang
   }
 }
 
+void AppendFill(const std::vector<Vec2>& polygon, std::vector<Vec2>& triangles) {
+  std::size_t n = polygon.size();
+  if (n < 3) return;
+  for (std::size_t i = 0; i < n; ++i)
+    if (Cross(polygon[i], polygon[(i + 1) % n], polygon[(i + 2) % n]) < -1e-6f) {
+      AppendCentreFan(polygon, triangles);
+      return;
+    }
+  // Points taken alternately from both sides of point 0: 0, 1, n-1, 2, n-2, ...; every other
+  // triangle of that order is turned to wind counter-clockwise.
+  std::size_t fwd = 1, back = n - 1;
+  Vec2 a = polygon[0], b = polygon[fwd++];
+  for (std::size_t k = 0; fwd <= back; ++k) {
+    Vec2 c = polygon[k % 2 ? fwd++ : back--];
+    if (k % 2) triangles.insert(triangles.end(), {a, c, b});
+    else triangles.insert(triangles.end(), {a, b, c});
+    a = b;
+    b = c;
+  }
+}
+
 std::vector<Vec2> OutlineBand(const std::vector<Vec2>& polygon, float width) {
   std::vector<Vec2> tris;
   std::size_t n = polygon.size();

@@ -30,6 +30,11 @@ void AppendFan(const std::vector<engine::Vec2>& polygon, std::vector<engine::Vec
 /// of ShapeOutline, convex or not.
 void AppendCentreFan(const std::vector<engine::Vec2>& polygon, std::vector<engine::Vec2>& triangles);
 
+/// Appends triangles covering an outline of ShapeOutline exactly once, all counter-clockwise: a
+/// zigzag strip across a convex outline (slim triangles, so a rasteriser walking each triangle's
+/// bounding box tests few pixels outside it), else the centre fan.
+void AppendFill(const std::vector<engine::Vec2>& polygon, std::vector<engine::Vec2>& triangles);
+
 /// The triangles of a band `width` wide just outside the polygon (either winding), its corners
 /// mitred (a sharp corner's mitre is held to three widths).
 std::vector<engine::Vec2> OutlineBand(const std::vector<engine::Vec2>& polygon, float width);

@@ -11,6 +11,7 @@ namespace {
 
 using engine::Vec2;
 using lanehold::desktop::AppendCentreFan;
+using lanehold::desktop::AppendFill;
 using lanehold::desktop::MaskPieces;
 using lanehold::desktop::PixelRect;
 using lanehold::desktop::OutlineBand;
@@ -76,6 +77,12 @@ TEST(ShapeGeometry, OutlinesFillTheBoxWindCounterClockwiseAndFanFromTheCentre) {
     bool ccw = false;
     EXPECT_NEAR(TrianglesArea(tris, &ccw), area, 1e-4f);
     EXPECT_TRUE(ccw);
+    // So does the fill the painter draws (a strip when convex), every outline point used.
+    std::vector<Vec2> fill;
+    AppendFill(o, fill);
+    EXPECT_NEAR(TrianglesArea(fill, &ccw), area, 1e-4f);
+    EXPECT_TRUE(ccw);
+    for (Vec2 p : o) EXPECT_TRUE(std::find(fill.begin(), fill.end(), p) != fill.end());
   }
 }
 
