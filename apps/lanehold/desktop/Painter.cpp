@@ -139,20 +139,27 @@ const TextureCache::Picture* Painter::PictureOf(const engine::Sprite* sprite) {
   return sprite && !sprite->file.empty() ? textures_.Get(sprite->file) : nullptr;
 }
 
-const Painter::Mesh& Painter::ShapeMesh(const std::string& shape, float aspect) {
-  auto key = std::make_pair(shape, aspect);
+const Painter::Mesh& Painter::ShapeMesh(const std::string& shape, float aspect, Vec2 corner) {
+  auto key = std::make_tuple(shape, aspect, corner.x, corner.y);
   if (auto it = meshes_.find(key); it != meshes_.end()) return it->second;
   if (meshes_.size() >= kMaxMeshes) meshes_.clear();
   Mesh& m = meshes_[key];
-  m.outline = ShapeOutline(shape, aspect);
+  m.outline = ShapeOutline(shape, aspect, corner);
   AppendFill(m.outline, m.fill);
   return m;
 }
 
-const Painter::Mesh& Painter::MeshOf(const engine::Sprite* sprite, const TextureCache::Picture* picture, const Quad& q) {
+const Painter::Mesh& Painter::MeshOf(const engine::Sprite* sprite, const TextureCache::Picture* picture, const Quad& q,
+                                     Vec2 size) {
   if (picture || !sprite) return ShapeMesh("rect", 1);
   float h = Len(q[1] - q[0]);
-  return ShapeMesh(sprite->shape, h > 0 ? Len(q[3] - q[0]) / h : 1);
+  Vec2 corner{};
+  float w = std::abs(size.x), d = std::abs(size.y);
+  if (sprite->corner > 0 && sprite->shape == "roundrect" && w > 0 && d > 0) {
+    float radius = std::min(sprite->corner, 0.5f * std::min(w, d));
+    corner = {radius / w, radius / d};
+  }
+  return ShapeMesh(sprite->shape, h > 0 ? Len(q[3] - q[0]) / h : 1, corner);
 }
 
 void Painter::Draw(const engine::World& world) {
@@ -316,7 +323,7 @@ void Painter::DrawPicture(const Frame& frame, const engine::Sprite* sprite, Vec2
   }
   Quad q{f.At(lo), f.At({lo.x, hi.y}), f.At(hi), f.At({hi.x, lo.y})};
   const auto* pic = PictureOf(&s);
-  const Mesh& mesh = MeshOf(&s, pic, q);
+  const Mesh& mesh = MeshOf(&s, pic, q, size);
   if (s.outline.a > 0 && s.outlineWidth > 0) {
     Look band = look;
     band.tint = Mul(look.tint, s.outline);

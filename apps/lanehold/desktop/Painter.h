@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "TextCache.h"
@@ -85,10 +86,13 @@ class Painter {
   struct Mesh {
     std::vector<engine::Vec2> outline, fill;
   };
-  /// The mesh of a sprite drawn at `q` (its shape, or the square for a picture or no sprite).
-  const Mesh& MeshOf(const engine::Sprite* sprite, const TextureCache::Picture* picture, const Quad& q);
-  /// The mesh of a shape at an aspect (width over height), made once.
-  const Mesh& ShapeMesh(const std::string& shape, float aspect);
+  /// The mesh of a sprite drawn at `q` (its shape, or the square for a picture or no sprite);
+  /// `size` is the box it fills in its own units, which its corner radius is measured in.
+  const Mesh& MeshOf(const engine::Sprite* sprite, const TextureCache::Picture* picture, const Quad& q,
+                     engine::Vec2 size = {});
+  /// The mesh of a shape at an aspect (width over height) and roundrect corner (fractions of the
+  /// width and height), made once.
+  const Mesh& ShapeMesh(const std::string& shape, float aspect, engine::Vec2 corner = {});
   const TextureCache::Picture* PictureOf(const engine::Sprite* sprite);
 
   engine::Vec2 WorldToPixels(engine::Vec3 world) const;
@@ -102,7 +106,7 @@ class Painter {
   /// Convex pieces (screen pixels, counter-clockwise) everything drawn is cut to; empty: none.
   /// A UI image's fill sets them.
   std::vector<std::vector<engine::Vec2>> clip_;
-  std::map<std::pair<std::string, float>, Mesh> meshes_;  // by shape and aspect
+  std::map<std::tuple<std::string, float, float, float>, Mesh> meshes_;  // by shape, aspect and corner
   // The pending batch and its state; the vectors are kept to spare allocations from frame to frame.
   std::vector<SDL_Vertex> batch_;
   SDL_Texture* batchTexture_ = nullptr;

@@ -42,10 +42,14 @@ std::vector<Vec2> Ellipse() {
   return out;
 }
 
-std::vector<Vec2> RoundRect(float aspect) {
-  // The radius is a fraction of the shorter side, in each axis's unit.
+std::vector<Vec2> RoundRect(float aspect, Vec2 corner) {
+  // By default the radius is a fraction of the shorter side, in each axis's unit.
   float rx = aspect >= 1 ? kCornerFraction / aspect : kCornerFraction;
   float ry = aspect >= 1 ? kCornerFraction : kCornerFraction * aspect;
+  if (corner.x > 0 && corner.y > 0) {
+    rx = std::min(corner.x, 0.5f);
+    ry = std::min(corner.y, 0.5f);
+  }
   const Vec2 centres[4] = {{1 - rx, ry}, {1 - rx, 1 - ry}, {rx, 1 - ry}, {rx, ry}};
   std::vector<Vec2> out;
   for (int k = 0; k < 4; ++k) {
@@ -101,12 +105,12 @@ std::vector<Vec2> Heart() {
 }
 }  // namespace
 
-std::vector<Vec2> ShapeOutline(const std::string& shape, float aspect) {
+std::vector<Vec2> ShapeOutline(const std::string& shape, float aspect, Vec2 corner) {
   aspect = aspect > 0 ? aspect : 1;
   if (shape == "circle" || shape == "ellipse") return Ellipse();
   if (shape == "triangle") return {{0, 0}, {1, 0}, {0.5f, 1}};
   if (shape == "diamond") return {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
-  if (shape == "roundrect") return RoundRect(aspect);
+  if (shape == "roundrect") return RoundRect(aspect, corner);
   if (shape == "dome") {
     std::vector<Vec2> out;
     AppendArc(out, {0.5f, 0}, {0.5f, 1}, 0, kPi, kEllipseSegments / 2);

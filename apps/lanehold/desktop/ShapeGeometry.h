@@ -13,8 +13,10 @@ namespace lanehold::desktop {
 /// (round ends on the longer axis), "star" (five points, one up), "hexagon" (points left and
 /// right), "teardrop" (round bottom, point up), "heart"; anything else is a rect. Every outline is
 /// star-shaped about its vertex average (only "star" and "heart" are not convex). `aspect` is the
-/// drawn width over height, so round parts stay round on a stretched picture.
-std::vector<engine::Vec2> ShapeOutline(const std::string& shape, float aspect);
+/// drawn width over height, so round parts stay round on a stretched picture. `corner` is a
+/// roundrect's corner radius as fractions of the width and height (each held to a half); zero:
+/// a fifth of the shorter side.
+std::vector<engine::Vec2> ShapeOutline(const std::string& shape, float aspect, engine::Vec2 corner = {});
 
 /// The part of `subject` inside the convex polygon `clip` (Sutherland-Hodgman). `clip` must wind
 /// counter-clockwise (positive area).

@@ -11,6 +11,7 @@ void Sprite::Fields(FieldList<Sprite>& f) {
   f("size", &Sprite::size).Optional();
   f("pivot", &Sprite::pivot).Optional();
   f("rotation", &Sprite::rotation).Optional();
+  f("corner", &Sprite::corner).Optional();
   f("outline", &Sprite::outline).Optional();
   f("outlineWidth", &Sprite::outlineWidth).Optional();
   f("skeleton", &Sprite::skeleton).Optional();

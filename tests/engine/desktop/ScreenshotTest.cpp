@@ -107,7 +107,7 @@ TEST(Desktop, ScreenshotDrawsRotationOutlinesStarsSkeletonPicturesAndMaskRows) {
   Picture pic(ShotOf("Looks", "0.02"));
   ASSERT_TRUE(pic.ok());
   const Rgba black{0, 0, 0, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255},
-      white{255, 255, 255, 255}, magenta{255, 0, 255, 255};
+      white{255, 255, 255, 255}, magenta{255, 0, 255, 255}, orange{255, 128, 0, 255}, cyan{0, 255, 255, 255};
   // 72 pixels a world unit; the UI canvas is at half scale.
   struct Case { const char* what; int x, y; Rgba want; };
   const Case cases[] = {
@@ -139,6 +139,10 @@ TEST(Desktop, ScreenshotDrawsRotationOutlinesStarsSkeletonPicturesAndMaskRows) {
       {"half fill: empty half", 1180, 620, black},
       {"half fill: no band on the empty side", 1235, 620, black},
       {"half fill: no top band over the empty half", 1180, 565, black},
+      {"UI roundrect with a corner of 100 reference units", 640, 65, orange},
+      {"its corner is cut round by 50 pixels, not a fifth of its height", 502, 17, black},
+      {"world roundrect: a corner past half the height rounds the ends fully", 145, 435, black},
+      {"and still leaves its straight top edge", 183, 427, cyan},
   };
   for (const Case& c : cases) EXPECT_PRED2(Near, pic.At(c.x, c.y), c.want) << c.what;
 }

@@ -38,7 +38,7 @@ bool Convex(const std::vector<Vec2>& p) {
 }
 
 TEST(ShapeGeometry, OutlinesFillTheBoxWindCounterClockwiseAndFanFromTheCentre) {
-  struct Case { const char* shape; float aspect; float area; bool convex; };
+  struct Case { const char* shape; float aspect; float area; bool convex; Vec2 corner{}; };
   const Case cases[] = {
       {"rect", 1, 1, true},
       {"no-such-shape", 1, 1, true},
@@ -50,13 +50,20 @@ TEST(ShapeGeometry, OutlinesFillTheBoxWindCounterClockwiseAndFanFromTheCentre) {
       {"capsule", 2, 0.5f + kPi / 8, true},
       {"capsule", 0.5f, 0.5f + kPi / 8, true},
       {"hexagon", 1, 0.75f, true},
+      // Corners a fifth of the shorter side by default, else the radius given per axis; a radius
+      // of half the height makes a 2:1 capsule, one past a half on both axes a circle.
+      {"roundrect", 1, 1 - (4 - kPi) * 0.04f, true},
+      {"roundrect", 4, 1 - (4 - kPi) * 0.05f * 0.2f, true},
+      {"roundrect", 4, 1 - (4 - kPi) * 0.02f * 0.08f, true, {0.02f, 0.08f}},
+      {"roundrect", 2, 0.5f + kPi / 8, true, {0.25f, 0.5f}},
+      {"roundrect", 1, kPi / 4, true, {0.9f, 0.7f}},
       {"teardrop", 1, -1, true},
       {"star", 1, -1, false},
       {"heart", 1, -1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " aspect " + std::to_string(c.aspect));
-    std::vector<Vec2> o = ShapeOutline(c.shape, c.aspect);
+    std::vector<Vec2> o = ShapeOutline(c.shape, c.aspect, c.corner);
     ASSERT_GE(o.size(), 3u);
     Vec2 lo = o[0], hi = o[0];
     for (Vec2 p : o) {
