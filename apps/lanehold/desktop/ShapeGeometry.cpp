@@ -46,15 +46,18 @@ std::vector<Vec2> RoundRect(float aspect, Vec2 corner) {
   // By default the radius is a fraction of the shorter side, in each axis's unit.
   float rx = aspect >= 1 ? kCornerFraction / aspect : kCornerFraction;
   float ry = aspect >= 1 ? kCornerFraction : kCornerFraction * aspect;
+  int segments = kCornerSegments;
   if (corner.x > 0 && corner.y > 0) {
+    // A given radius is a large board's: its corners as fine as a circle's quarter.
     rx = std::min(corner.x, 0.5f);
     ry = std::min(corner.y, 0.5f);
+    segments = kEllipseSegments / 4;
   }
   const Vec2 centres[4] = {{1 - rx, ry}, {1 - rx, 1 - ry}, {rx, 1 - ry}, {rx, ry}};
   std::vector<Vec2> out;
   for (int k = 0; k < 4; ++k) {
     float start = -kPi / 2 + float(k) * kPi / 2;  // lower-right corner first, counter-clockwise
-    AppendArc(out, centres[k], {rx, ry}, start, start + kPi / 2, kCornerSegments);
+    AppendArc(out, centres[k], {rx, ry}, start, start + kPi / 2, segments);
   }
   return out;
 }
