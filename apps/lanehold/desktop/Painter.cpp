@@ -78,12 +78,13 @@ void GrowOver(Vec2& lo, Vec2& hi, const engine::Sprite& s, Vec2 offset) {
   }
 }
 
-// Whether two triangles cover an axis-aligned rectangle exactly, and which one (SDL's rule for
-// both: corners cut to whole pixels, the left and top edges in).
+// Whether the first two triangles cover an axis-aligned rectangle exactly, and which one (SDL's
+// rule for both: corners cut to whole pixels, the left and top edges in).
 bool CoversAxisRect(const std::vector<Vec2>& tris, SDL_Rect& rect) {
-  if (tris.size() != 6) return false;
+  if (tris.size() < 6) return false;
   Vec2 lo = tris[0], hi = tris[0];
-  for (Vec2 p : tris) {
+  for (std::size_t i = 0; i < 6; ++i) {
+    Vec2 p = tris[i];
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
   }
@@ -139,19 +140,20 @@ const TextureCache::Picture* Painter::PictureOf(const engine::Sprite* sprite) {
   return sprite && !sprite->file.empty() ? textures_.Get(sprite->file) : nullptr;
 }
 
-const Painter::Mesh& Painter::ShapeMesh(const std::string& shape, float aspect, Vec2 corner) {
-  auto key = std::make_tuple(shape, aspect, corner.x, corner.y);
+const Painter::Mesh& Painter::ShapeMesh(const std::string& shape, float aspect, const Quad& q, Vec2 corner) {
+  int points = EllipsePointsFor(std::max(Len(q[3] - q[0]), Len(q[1] - q[0])) / 2);
+  auto key = std::make_tuple(shape, aspect, corner.x, corner.y, points);
   if (auto it = meshes_.find(key); it != meshes_.end()) return it->second;
   if (meshes_.size() >= kMaxMeshes) meshes_.clear();
   Mesh& m = meshes_[key];
-  m.outline = ShapeOutline(shape, aspect, corner);
+  m.outline = ShapeOutline(shape, aspect, corner, points);
   AppendFill(m.outline, m.fill);
   return m;
 }
 
 const Painter::Mesh& Painter::MeshOf(const engine::Sprite* sprite, const TextureCache::Picture* picture, const Quad& q,
                                      Vec2 size) {
-  if (picture || !sprite) return ShapeMesh("rect", 1);
+  if (picture || !sprite) return ShapeMesh("rect", 1, q);
   float h = Len(q[1] - q[0]);
   Vec2 corner{};
   float w = std::abs(size.x), d = std::abs(size.y);
@@ -159,7 +161,7 @@ const Painter::Mesh& Painter::MeshOf(const engine::Sprite* sprite, const Texture
     float radius = std::min(sprite->corner, 0.5f * std::min(w, d));
     corner = {radius / w, radius / d};
   }
-  return ShapeMesh(sprite->shape, h > 0 ? Len(q[3] - q[0]) / h : 1, corner);
+  return ShapeMesh(sprite->shape, h > 0 ? Len(q[3] - q[0]) / h : 1, q, corner);
 }
 
 void Painter::Draw(const engine::World& world) {
@@ -251,7 +253,7 @@ void Painter::DrawRendererBody(const engine::Renderer& r) {
       Quad q{WorldToPixels(c + Vec3{-h, -h, 0}), WorldToPixels(c + Vec3{-h, h, 0}), WorldToPixels(c + Vec3{h, h, 0}),
              WorldToPixels(c + Vec3{h, -h, 0})};
       const auto* pic = PictureOf(p->sprite.get());
-      const Mesh& mesh = pic ? MeshOf(p->sprite.get(), pic, q) : ShapeMesh(p->sprite ? p->sprite->shape : "circle", 1);
+      const Mesh& mesh = pic ? MeshOf(p->sprite.get(), pic, q) : ShapeMesh(p->sprite ? p->sprite->shape : "circle", 1, q);
       DrawTriangles(q, mesh.fill, pic, dot);
     }
   } else if (auto* mr = dynamic_cast<const engine::MeshRenderer*>(&r)) {
@@ -267,7 +269,7 @@ void Painter::DrawRendererBody(const engine::Renderer& r) {
     Vec2 lo = size * -0.5f, hi = size * 0.5f;
     Quad q{WorldToPixels(t.TransformPoint(Vec3{lo.x, lo.y, 0})), WorldToPixels(t.TransformPoint(Vec3{lo.x, hi.y, 0})),
            WorldToPixels(t.TransformPoint(Vec3{hi.x, hi.y, 0})), WorldToPixels(t.TransformPoint(Vec3{hi.x, lo.y, 0}))};
-    DrawTriangles(q, ShapeMesh("rect", 1).fill, PictureOf(tex), look);
+    DrawTriangles(q, ShapeMesh("rect", 1, q).fill, PictureOf(tex), look);
   }
 }
 
@@ -390,16 +392,8 @@ void Painter::Emit(const Quad& q, const std::vector<Vec2>& tris, SDL_Texture* te
   SDL_Color col = ToSdl(c);
   if (col.a == 0) return;  // leaves every pixel as it is
   // An opaque colour covers what lies below: drawn without blending, the pixels are the same and
-  // come faster; an opaque rectangle is filled as one.
+  // come faster.
   SDL_BlendMode blend = col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  SDL_Rect rect;
-  if (!texture && blend == SDL_BLENDMODE_NONE && clip_.empty() && CoversAxisRect(tris, rect)) {
-    Flush();
-    SDL_SetRenderDrawBlendMode(renderer_, blend);
-    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-    SDL_RenderFillRect(renderer_, &rect);
-    return;
-  }
   // A texture brings its own blend mode.
   if (texture != batchTexture_ || (!texture && blend != batchBlend_)) Flush();
   batchTexture_ = texture;
@@ -412,18 +406,42 @@ void Painter::Emit(const Quad& q, const std::vector<Vec2>& tris, SDL_Texture* te
     float u = det != 0 ? (d.x * ev.y - d.y * ev.x) / det : 0, w = det != 0 ? (eu.x * d.y - eu.y * d.x) / det : 0;
     batch_.push_back({{p.x, p.y}, col, {u, 1 - w}});
   };
-  for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+  auto triangle = [&](Vec2 a, Vec2 b, Vec2 c) {
     if (clip_.empty()) {
-      for (int k = 0; k < 3; ++k) put(tris[i + k]);
-      continue;
+      for (Vec2 p : {a, b, c}) put(p);
+      return;
     }
     for (const auto& piece : clip_) {
-      cut_ = ClipToConvex({tris[i], tris[i + 1], tris[i + 2]}, piece);
+      cut_ = ClipToConvex({a, b, c}, piece);
       fan_.clear();
       AppendFan(cut_, fan_);
       for (Vec2 p : fan_) put(p);
     }
+  };
+  std::size_t first = 0;
+  SDL_Rect rect;
+  if (CoversAxisRect(tris, rect)) {
+    first = 6;
+    if (!texture && blend == SDL_BLENDMODE_NONE && clip_.empty()) {
+      // Filled as one; the other triangles do not overlap it, so they may come after.
+      Flush();
+      SDL_SetRenderDrawBlendMode(renderer_, blend);
+      SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+      SDL_RenderFillRect(renderer_, &rect);
+    } else {
+      // The renderer would take two triangles making a rectangle for a filled rectangle, with a
+      // rounding of its own (a pixel short on the right and bottom); four about the centre are
+      // drawn as triangles.
+      Vec2 lo = tris[0], hi = tris[0];
+      for (std::size_t i = 1; i < 6; ++i) {
+        lo = {std::min(lo.x, tris[i].x), std::min(lo.y, tris[i].y)};
+        hi = {std::max(hi.x, tris[i].x), std::max(hi.y, tris[i].y)};
+      }
+      Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}}, mid = (lo + hi) * 0.5f;
+      for (int k = 0; k < 4; ++k) triangle(mid, corners[k], corners[(k + 1) % 4]);
+    }
   }
+  for (std::size_t i = first; i + 2 < tris.size(); i += 3) triangle(tris[i], tris[i + 1], tris[i + 2]);
 }
 
 void Painter::Flush() {

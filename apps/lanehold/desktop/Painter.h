@@ -90,9 +90,9 @@ class Painter {
   /// `size` is the box it fills in its own units, which its corner radius is measured in.
   const Mesh& MeshOf(const engine::Sprite* sprite, const TextureCache::Picture* picture, const Quad& q,
                      engine::Vec2 size = {});
-  /// The mesh of a shape at an aspect (width over height) and roundrect corner (fractions of the
-  /// width and height), made once.
-  const Mesh& ShapeMesh(const std::string& shape, float aspect, engine::Vec2 corner = {});
+  /// The mesh of a shape drawn at `q` with an aspect (width over height) and roundrect corner
+  /// (fractions of the width and height), made once: a small ellipse gets fewer points.
+  const Mesh& ShapeMesh(const std::string& shape, float aspect, const Quad& q, engine::Vec2 corner = {});
   const TextureCache::Picture* PictureOf(const engine::Sprite* sprite);
 
   engine::Vec2 WorldToPixels(engine::Vec3 world) const;
@@ -106,7 +106,8 @@ class Painter {
   /// Convex pieces (screen pixels, counter-clockwise) everything drawn is cut to; empty: none.
   /// A UI image's fill sets them.
   std::vector<std::vector<engine::Vec2>> clip_;
-  std::map<std::tuple<std::string, float, float, float>, Mesh> meshes_;  // by shape, aspect and corner
+  // by shape, aspect, corner and ellipse points
+  std::map<std::tuple<std::string, float, float, float, int>, Mesh> meshes_;
   // The pending batch and its state; the vectors are kept to spare allocations from frame to frame.
   std::vector<SDL_Vertex> batch_;
   SDL_Texture* batchTexture_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ShapeGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace lanehold::desktop {
@@ -10,6 +11,7 @@ using engine::Vec2;
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr int kEllipseSegments = 48;
+constexpr float kEllipseStray = 0.25f;  // pixels a small ellipse's outline may stray from the curve
 constexpr int kCornerSegments = 6;
 constexpr float kCornerFraction = 0.2f;  // of the shorter side
 constexpr float kStarInner = 0.4f;       // inner radius over outer
@@ -17,12 +19,55 @@ constexpr float kMitreLimit = 3;         // widths
 
 float Cross(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
 
+// A cosine or sine at a quarter turn is exactly 0, so that arcs end on the straight edges they
+// meet (see InscribedRect).
+float Snap(float v) { return std::abs(v) < 1e-6f ? 0.f : v; }
+
 // Points of an arc of the ellipse centred at `c`, from angle a0 to a1 (radians), both included.
 void AppendArc(std::vector<Vec2>& out, Vec2 c, Vec2 radius, float a0, float a1, int segments) {
   for (int i = 0; i <= segments; ++i) {
     float a = a0 + (a1 - a0) * float(i) / float(segments);
-    out.push_back({c.x + radius.x * std::cos(a), c.y + radius.y * std::sin(a)});
+    out.push_back({c.x + radius.x * Snap(std::cos(a)), c.y + radius.y * Snap(std::sin(a))});
   }
+}
+
+// Points 0, 1, ..., n-1 of a convex polygon alternately from both sides of point 0, as
+// counter-clockwise triangles.
+void AppendStrip(const std::vector<Vec2>& polygon, std::vector<Vec2>& triangles) {
+  std::size_t n = polygon.size();
+  if (n < 3) return;
+  std::size_t fwd = 1, back = n - 1;
+  Vec2 a = polygon[0], b = polygon[fwd++];
+  for (std::size_t k = 0; fwd <= back; ++k) {
+    Vec2 c = polygon[k % 2 ? fwd++ : back--];
+    if (k % 2) triangles.insert(triangles.end(), {a, c, b});
+    else triangles.insert(triangles.end(), {a, b, c});
+    a = b;
+    b = c;
+  }
+}
+
+// The largest axis-aligned rectangle whose four corners are points of the polygon (exactly
+// equal), as their indices in the polygon's order; false when there is none.
+bool InscribedRect(const std::vector<Vec2>& p, std::array<std::size_t, 4>& corners) {
+  auto indexOf = [&](Vec2 v) {
+    auto it = std::find(p.begin(), p.end(), v);
+    return it == p.end() ? p.size() : std::size_t(it - p.begin());
+  };
+  float best = 0;
+  for (std::size_t i = 0; i < p.size(); ++i)
+    for (std::size_t j = 0; j < p.size(); ++j) {
+      Vec2 lo = p[i], hi = p[j];
+      float area = (hi.x - lo.x) * (hi.y - lo.y);
+      if (!(hi.x > lo.x && hi.y > lo.y) || area <= best) continue;
+      std::size_t a = indexOf({hi.x, lo.y}), b = indexOf({lo.x, hi.y});
+      if (a == p.size() || b == p.size()) continue;
+      best = area;
+      corners = {i, a, j, b};
+    }
+  if (best <= 0) return false;
+  std::sort(corners.begin(), corners.end());
+  return true;
 }
 
 // Stretches points to fill the unit square exactly.
@@ -36,9 +81,20 @@ std::vector<Vec2> FillBox(std::vector<Vec2> pts) {
   return pts;
 }
 
-std::vector<Vec2> Ellipse() {
+std::vector<Vec2> Ellipse(int points) {
+  // One quarter mirrored into the others, so that mirrored points match exactly.
+  const int q = points / 4;
+  std::vector<Vec2> quarter(std::size_t(q + 1));
+  for (int m = 0; m <= q; ++m) {
+    float a = kPi / 2 * float(m) / float(q);
+    quarter[std::size_t(m)] = {Snap(std::cos(a)), Snap(std::sin(a))};
+  }
   std::vector<Vec2> out;
-  AppendArc(out, {0.5f, 0.5f}, {0.5f, 0.5f}, 0, 2 * kPi * (1 - 1.f / kEllipseSegments), kEllipseSegments - 1);
+  for (int k = 0; k < q; ++k) out.push_back(quarter[std::size_t(k)]);
+  for (int k = 0; k < q; ++k) out.push_back({-quarter[std::size_t(q - k)].x, quarter[std::size_t(q - k)].y});
+  for (int k = 0; k < q; ++k) out.push_back({-quarter[std::size_t(k)].x, -quarter[std::size_t(k)].y});
+  for (int k = 0; k < q; ++k) out.push_back({quarter[std::size_t(q - k)].x, -quarter[std::size_t(q - k)].y});
+  for (Vec2& p : out) p = {0.5f + 0.5f * p.x, 0.5f + 0.5f * p.y};
   return out;
 }
 
@@ -108,9 +164,17 @@ std::vector<Vec2> Heart() {
 }
 }  // namespace
 
-std::vector<Vec2> ShapeOutline(const std::string& shape, float aspect, Vec2 corner) {
+int EllipsePointsFor(float radius) {
+  // A chord of an N-gon strays radius * (1 - cos(pi / N)) from the curve.
+  for (int n : {8, 16, 24})
+    if (radius * (1 - std::cos(kPi / float(n))) <= kEllipseStray) return n;
+  return kEllipseSegments;
+}
+
+std::vector<Vec2> ShapeOutline(const std::string& shape, float aspect, Vec2 corner, int ellipsePoints) {
   aspect = aspect > 0 ? aspect : 1;
-  if (shape == "circle" || shape == "ellipse") return Ellipse();
+  if (shape == "circle" || shape == "ellipse")
+    return Ellipse(ellipsePoints == 8 || ellipsePoints == 16 || ellipsePoints == 24 ? ellipsePoints : kEllipseSegments);
   if (shape == "triangle") return {{0, 0}, {1, 0}, {0.5f, 1}};
   if (shape == "diamond") return {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
   if (shape == "roundrect") return RoundRect(aspect, corner);
@@ -183,16 +247,23 @@ void AppendFill(const std::vector<Vec2>& polygon, std::vector<Vec2>& triangles) 
       AppendCentreFan(polygon, triangles);
       return;
     }
-  // Points taken alternately from both sides of point 0: 0, 1, n-1, 2, n-2, ...; every other
-  // triangle of that order is turned to wind counter-clockwise.
-  std::size_t fwd = 1, back = n - 1;
-  Vec2 a = polygon[0], b = polygon[fwd++];
-  for (std::size_t k = 0; fwd <= back; ++k) {
-    Vec2 c = polygon[k % 2 ? fwd++ : back--];
-    if (k % 2) triangles.insert(triangles.end(), {a, c, b});
-    else triangles.insert(triangles.end(), {a, b, c});
-    a = b;
-    b = c;
+  // The largest rectangle inside comes first as two triangles (drawn as one filled rectangle
+  // when it stays axis-aligned on screen), then the pieces around it, each cut off by one of its
+  // sides, as strips.
+  std::array<std::size_t, 4> c;
+  if (!InscribedRect(polygon, c)) {
+    AppendStrip(polygon, triangles);
+    return;
+  }
+  triangles.insert(triangles.end(), {polygon[c[0]], polygon[c[1]], polygon[c[2]], polygon[c[0]], polygon[c[2]], polygon[c[3]]});
+  std::vector<Vec2> piece;
+  for (std::size_t k = 0; k < 4; ++k) {
+    piece.clear();
+    for (std::size_t i = c[k];; i = (i + 1) % n) {
+      piece.push_back(polygon[i]);
+      if (i == c[(k + 1) % 4]) break;
+    }
+    AppendStrip(piece, triangles);
   }
 }
 

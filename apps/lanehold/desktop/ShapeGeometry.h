@@ -15,8 +15,14 @@ namespace lanehold::desktop {
 /// star-shaped about its vertex average (only "star" and "heart" are not convex). `aspect` is the
 /// drawn width over height, so round parts stay round on a stretched picture. `corner` is a
 /// roundrect's corner radius as fractions of the width and height (each held to a half); zero:
-/// a fifth of the shorter side.
-std::vector<engine::Vec2> ShapeOutline(const std::string& shape, float aspect, engine::Vec2 corner = {});
+/// a fifth of the shorter side. A "circle" or "ellipse" has `ellipsePoints` points: 8, 16, 24 or
+/// (anything else) 48.
+std::vector<engine::Vec2> ShapeOutline(const std::string& shape, float aspect, engine::Vec2 corner = {},
+                                       int ellipsePoints = 48);
+
+/// The fewest points (8, 16, 24, else 48) an ellipse needs so that, `radius` pixels at its
+/// widest, its outline strays no more than a quarter pixel from the curve.
+int EllipsePointsFor(float radius);
 
 /// The part of `subject` inside the convex polygon `clip` (Sutherland-Hodgman). `clip` must wind
 /// counter-clockwise (positive area).
@@ -32,9 +38,10 @@ void AppendFan(const std::vector<engine::Vec2>& polygon, std::vector<engine::Vec
 /// of ShapeOutline, convex or not.
 void AppendCentreFan(const std::vector<engine::Vec2>& polygon, std::vector<engine::Vec2>& triangles);
 
-/// Appends triangles covering an outline of ShapeOutline exactly once, all counter-clockwise: a
-/// zigzag strip across a convex outline (slim triangles, so a rasteriser walking each triangle's
-/// bounding box tests few pixels outside it), else the centre fan.
+/// Appends triangles covering an outline of ShapeOutline exactly once, all counter-clockwise. A
+/// convex outline with an axis-aligned rectangle among its points starts with that rectangle's
+/// two triangles, the rest in zigzag strips (slim triangles, so a rasteriser walking each
+/// triangle's bounding box tests few pixels outside it); any other outline is the centre fan.
 void AppendFill(const std::vector<engine::Vec2>& polygon, std::vector<engine::Vec2>& triangles);
 
 /// The triangles of a band `width` wide just outside the polygon (either winding), its corners

@@ -12,6 +12,7 @@ namespace {
 using engine::Vec2;
 using lanehold::desktop::AppendCentreFan;
 using lanehold::desktop::AppendFill;
+using lanehold::desktop::EllipsePointsFor;
 using lanehold::desktop::MaskPieces;
 using lanehold::desktop::PixelRect;
 using lanehold::desktop::OutlineBand;
@@ -91,6 +92,26 @@ TEST(ShapeGeometry, OutlinesFillTheBoxWindCounterClockwiseAndFanFromTheCentre) {
     EXPECT_TRUE(ccw);
     for (Vec2 p : o) EXPECT_TRUE(std::find(fill.begin(), fill.end(), p) != fill.end());
   }
+}
+
+TEST(ShapeGeometry, SmallEllipsesTakeFewerPointsAndStayWithinAQuarterPixel) {
+  int last = 0;
+  for (float radius : {0.5f, 3.f, 10.f, 25.f, 60.f, 100.f, 1000.f}) {
+    SCOPED_TRACE(radius);
+    int n = EllipsePointsFor(radius);
+    EXPECT_GE(n, last);  // never fewer points for a larger circle
+    last = n;
+    std::vector<Vec2> o = ShapeOutline("circle", 1, {}, n);
+    ASSERT_EQ(o.size(), std::size_t(n));
+    if (radius > 100) continue;  // the finest outline, however far it strays
+    const Vec2 c{0.5f, 0.5f};
+    for (std::size_t i = 0; i < o.size(); ++i) {
+      Vec2 mid = (o[i] + o[(i + 1) % o.size()]) * 0.5f;
+      EXPECT_NEAR((o[i] - c).Length() * 2 * radius, radius, 1e-3f * radius);
+      EXPECT_GE((mid - c).Length() * 2 * radius, radius - 0.25f - 1e-3f * radius);
+    }
+  }
+  EXPECT_EQ(EllipsePointsFor(1000), 48);
 }
 
 TEST(ShapeGeometry, StarHasFivePointsOneUp) {
