@@ -86,6 +86,14 @@ nlohmann::json FirstWith(const nlohmann::json& sceneDump, const std::string& typ
   return nullptr;
 }
 
+float ResStock(const nlohmann::json& sceneDump, const std::string& simResType) {
+  nlohmann::json mgr = FirstWith(sceneDump, "ResMgr");
+  if (mgr.is_null()) return -1;
+  for (auto& r : mgr["components"]["ResMgr"]["resList"])
+    if (r["simResType"] == simResType) return r["resNum"].get<float>();
+  return -1;
+}
+
 nlohmann::json PlayerRecord(const nlohmann::json& saveDump) {
   return saveDump["files"]["Game/Player/Player_0.1.4.qsv"]["player"];
 }

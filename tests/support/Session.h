@@ -33,6 +33,8 @@ nlohmann::json FindObject(const nlohmann::json& sceneDump, const std::string& pa
 bool Shown(const nlohmann::json& sceneDump, const std::string& path);
 /// The first object in the dump that carries a component of this type, or null json.
 nlohmann::json FirstWith(const nlohmann::json& sceneDump, const std::string& type);
+/// The stock of one resource type ("食物", ...) the scene's ResMgr holds, or -1 without it.
+float ResStock(const nlohmann::json& sceneDump, const std::string& simResType);
 /// The player's record in a save dump.
 nlohmann::json PlayerRecord(const nlohmann::json& saveDump);
 

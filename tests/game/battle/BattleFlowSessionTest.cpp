@@ -16,12 +16,7 @@ int Tagged(const json& scene, const std::string& tag) {
   return n;
 }
 
-float Food(const json& scene) {
-  json res = FirstWith(scene, "ResMgr");
-  for (auto& r : res["components"]["ResMgr"]["resList"])
-    if (r["simResType"] == "食物") return r["resNum"].get<float>();
-  return -1;
-}
+float Food(const json& scene) { return ResStock(scene, "食物"); }
 
 TEST(BattleSession, FirstLevelIsWonFromAnEmptySaveWithTheFirstRunFighter) {
   auto r = RunSession(ScriptPath("battle_victory.json"), TempDir("data"));

@@ -32,9 +32,8 @@ json Comp(const json& scene, const std::string& path, const std::string& compone
 
 /// The fields of the first component of that type in the scene (managers are single).
 json Mgr(const json& scene, const std::string& component) {
-  for (auto& o : scene["objects"])
-    if (o["components"].contains(component)) return o["components"][component];
-  return nullptr;
+  json o = testsupport::FirstWith(scene, component);
+  return o.is_null() ? json() : o["components"][component];
 }
 
 const std::string kGrid = "CardCanvas/SelectCardScreen/PlayerGrid/";
@@ -163,12 +162,7 @@ int PlayerUnits(const json& scene) {
   return n;
 }
 
-float Food(const json& scene) {
-  json stock = Mgr(scene, "ResMgr")["resList"];
-  for (auto& r : stock)
-    if (r["simResType"] == "食物") return r["resNum"].get<float>();
-  return -1;
-}
+float Food(const json& scene) { return testsupport::ResStock(scene, "食物"); }
 
 json BarCard(const json& scene, const std::string& name) {
   for (auto& c : CardsUnder(scene, kBar, "RoleCardCo"))
