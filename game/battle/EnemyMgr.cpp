@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
+#include "engine/NumberText.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -49,7 +50,7 @@ void EnemyMgr::Init() {
   waveID = -1;
   time = 0;
   if (levelNameUI && levelConf)
-    levelNameUI->text = "关卡" + std::to_string(levelConf->levelId) + " - " + levelConf->levelName;
+    levelNameUI->text = "关卡" + engine::NumberText(levelConf->levelId) + " - " + levelConf->levelName;
   GenEnemyIcon();
 }
 

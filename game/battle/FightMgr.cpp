@@ -5,6 +5,7 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "game/battle/EnemyMgr.h"
@@ -287,7 +288,7 @@ void FightMgr::JudgeSuccess() {
   if (game) game->isGameEnd = true;
   if (successUI) successUI->SetActive(true);
 
-  AddRewardCard(game ? game->coinImg : nullptr, std::to_string(level.levelRewardCoin));
+  AddRewardCard(game ? game->coinImg : nullptr, engine::NumberText(level.levelRewardCoin));
   for (auto& r : level.levelRewardRole)
     if (r) AddRewardCard(r->roleImg, r->roleName);
   for (auto& b : level.levelRewardSimBuild)

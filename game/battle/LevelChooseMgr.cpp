@@ -6,6 +6,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Host.h"
 #include "engine/Scene.h"
+#include "engine/NumberText.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -74,8 +75,8 @@ void LevelChooseMgr::FillDetail() {
   if (!levelConf) return;
   if (levelDetailName) levelDetailName->text = levelConf->levelName;
   if (levelDetailInfo)
-    levelDetailInfo->text = std::to_string(levelConf->waveList.size()) + " 波敌人\n通关奖励 " +
-                            std::to_string(levelConf->levelRewardCoin) + " 金币";
+    levelDetailInfo->text = engine::NumberText(levelConf->waveList.size()) + " 波敌人\n通关奖励 " +
+                            engine::NumberText(levelConf->levelRewardCoin) + " 金币";
   LevelCardCo::ShowPicture(levelDetailPictures.get(), levelConf->levelName);
 }
 

@@ -4,11 +4,11 @@
 
 #include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/NumberText.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/battle/FightMgr.h"
-#include "game/cards/FloatText.h"
 #include "game/cards/RoleChooseCardCo.h"
 #include "game/cards/UIMgr.h"
 #include "game/sim/ResMgr.h"
@@ -36,7 +36,7 @@ void RoleCardCo::InitData() {
   const SimResList& costs = roleAbConf->resCostList;
   for (auto& c : costs) {
     if (!c) continue;
-    std::string amount = FloatText(FirstCostOf(costs, c->simResType));
+    std::string amount = engine::NumberText(FirstCostOf(costs, c->simResType));
     auto entry = std::find_if(resCostGoList.begin(), resCostGoList.end(),
                               [&](const RoleCardResCostGo& e) { return e.simResType == c->simResType; });
     if (entry != resCostGoList.end()) {

@@ -1,7 +1,7 @@
 #include "game/cards/RoleDetailCardCo.h"
 
 #include "engine/Text.h"
-#include "game/cards/FloatText.h"
+#include "engine/NumberText.h"
 
 void RoleDetailCardCo::Fields(engine::FieldList<RoleDetailCardCo>& f) {
   f("roleAbConf", &RoleDetailCardCo::roleAbConf).Optional();
@@ -24,10 +24,10 @@ void RoleDetailCardCo::SetData() {
   Put(roleType, roleAbConf->roleType);
   Put(roleIntro, roleAbConf->roleIntro);
   const RoleAbility& a = roleAbConf->roleAbilityInit;
-  Put(roleDamage, FloatText(a.damage));
-  Put(roleHp, FloatText(a.hpMax));
-  Put(roleArmor, FloatText(a.armor));
-  Put(roleSpeed, FloatText(a.speed));
+  Put(roleDamage, engine::NumberText(a.damage));
+  Put(roleHp, engine::NumberText(a.hpMax));
+  Put(roleArmor, engine::NumberText(a.armor));
+  Put(roleSpeed, engine::NumberText(a.speed));
 }
 
 LH_REGISTER_COMPONENT(RoleDetailCardCo);

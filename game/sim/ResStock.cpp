@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/NumberText.h"
+
 SimRes* FindRes(const SimResList& stock, SimResType type) {
   for (auto& r : stock)
     if (r && r->simResType == type) return r.get();
@@ -56,9 +58,7 @@ void StepShownRes(const SimResList& shown, const SimResList& real) {
 }
 
 std::string ResBarText(float amount) {
-  double t = std::trunc(double(amount));
-  if (t == 0) t = 0;  // no "-0"
-  return std::to_string(static_cast<long long>(t));
+  return engine::NumberText(static_cast<long long>(std::trunc(double(amount))));
 }
 
 std::shared_ptr<engine::Sprite> ResIcon(const SimResTypeConf* table, SimResType type) {

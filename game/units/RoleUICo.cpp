@@ -1,22 +1,14 @@
 #include "game/units/RoleUICo.h"
 
-#include <charconv>
-
+#include "engine/NumberText.h"
 #include "engine/Text.h"
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleCo.h"
 
 namespace {
-// The shortest decimal form that reads back as the same float ("120", "7.5", "-3").
-std::string FloatText(float v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::string();
-}
-
 void SetLabel(engine::GameObject* go, float v) {
   if (!go) return;
-  if (auto* t = go->GetComponent<engine::Text>()) t->text = FloatText(v);
+  if (auto* t = go->GetComponent<engine::Text>()) t->text = engine::NumberText(v);
 }
 }  // namespace
 
