@@ -8,7 +8,9 @@ class World;
 class GameObject;
 class Component;
 
-/// {"path", "name", "tag", "layer", "pos", "components": {"Type": {fields}}} for one object.
+/// {"path", "name", "tag", "layer", "active", "pos", "rot", "scale", "world", "components":
+/// {"Type": {fields}}} for one object: "pos", "rot" and "scale" are local as in content, "world" is
+/// the world position.
 OJson DumpObject(const GameObject& g);
 OJson DumpComponent(const Component& c);
 /// Every active object, depth-first in scene order.

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Project.h"
 #include "engine/TypesImpl.h"
+#include "core/ObjectFields.h"
 
 namespace engine {
 
@@ -20,13 +21,8 @@ namespace {
 std::unique_ptr<GameObject> CopyShape(const GameObject& o, CloneCtx& ctx,
                                       std::vector<std::pair<Component*, const Component*>>& comps) {
   auto g = GameObject::CreateDetached(o.name);
-  g->tag = o.tag;
-  g->layer = o.layer;
-  g->SetActive(o.activeSelf());
-  g->transform().localPosition = o.transform().localPosition;
-  g->transform().SetLocalRotation(o.transform().localRotation());
-  g->transform().SetLocalEulerAngles(o.transform().localEulerAngles());
-  g->transform().localScale = o.transform().localScale;
+  for (const auto& f : ObjectFields())
+    if (!f.dumpOnly) f.clone(g.get(), &o, ctx);
   ctx.map[&o] = g.get();
   for (auto& c : o.components()) {
     const TypeInfo& t = c->Type();
@@ -94,10 +90,11 @@ std::unique_ptr<GameObject> HierarchyLoader::Build(const Json& node, const std::
 }
 
 void HierarchyLoader::ApplyNode(GameObject& g, const Json& node, const std::string& path) {
-  static const char* known[] = {"name", "template", "tag", "layer", "active", "pos", "rot", "scale", "components", "children"};
+  static const char* known[] = {"template", "components", "children"};
   for (auto it = node.begin(); it != node.end(); ++it) {
     bool ok = it.key().starts_with("//");
     for (auto* k : known) ok |= it.key() == k;
+    for (const auto& f : ObjectFields()) ok |= !f.dumpOnly && it.key() == f.name;
     if (!ok) Error(path, it.key(), "unknown key");
   }
   LoadCtx c;
@@ -110,32 +107,11 @@ void HierarchyLoader::ApplyNode(GameObject& g, const Json& node, const std::stri
   auto count = [&] { return problems_ ? problems_->size() : 0; };
   size_t before = count();
 
-  if (node.contains("tag")) { c.field = "tag"; detail::LoadValue(g.tag, node["tag"], c); }
-  if (node.contains("layer")) {
-    c.field = "layer";
-    const Json& l = node["layer"];
-    if (l.is_string()) {
-      int n = LayerMask::NameToLayer(l.get<std::string>());
-      if (n < 0) c.Error("unknown layer \"" + l.get<std::string>() + "\" (declare it in project.json)");
-      else g.layer = n;
-    } else {
-      detail::LoadValue(g.layer, l, c);
-    }
+  for (const auto& f : ObjectFields()) {
+    if (f.dumpOnly || !node.contains(f.name)) continue;
+    c.field = f.name;
+    f.load(&g, node[f.name], c);
   }
-  if (node.contains("active")) {
-    bool a = true;
-    c.field = "active";
-    detail::LoadValue(a, node["active"], c);
-    g.SetActive(a);
-  }
-  if (node.contains("pos")) { c.field = "pos"; detail::LoadValue(g.transform().localPosition, node["pos"], c); }
-  if (node.contains("rot")) {
-    Vec3 e;
-    c.field = "rot";
-    detail::LoadValue(e, node["rot"], c);
-    g.transform().SetLocalEulerAngles(e);
-  }
-  if (node.contains("scale")) { c.field = "scale"; detail::LoadValue(g.transform().localScale, node["scale"], c); }
   if (node.contains("components")) {
     const Json& cs = node["components"];
     if (!cs.is_object()) {

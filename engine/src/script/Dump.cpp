@@ -1,9 +1,9 @@
 #include "engine/Dump.h"
 
 #include "engine/Component.h"
-#include "engine/Project.h"
 #include "engine/TypesImpl.h"
 #include "engine/World.h"
+#include "core/ObjectFields.h"
 
 namespace engine {
 
@@ -18,13 +18,8 @@ OJson DumpComponent(const Component& c) {
 OJson DumpObject(const GameObject& g) {
   OJson o = OJson::object();
   o["path"] = g.Path();
-  o["name"] = g.name;
-  o["tag"] = g.tag;
-  std::string layer = LayerMask::LayerToName(g.layer);
-  if (layer.empty()) o["layer"] = g.layer;
-  else o["layer"] = layer;
-  Vec3 p = g.transform().position();
-  o["pos"] = OJson::array({FloatJson(p.x), FloatJson(p.y), FloatJson(p.z)});
+  DumpCtx ctx;
+  for (const auto& f : ObjectFields()) o[f.name] = f.dump(&g, ctx);
   OJson comps = OJson::object();
   for (auto& c : g.components()) {
     std::string key = c->Type().name;

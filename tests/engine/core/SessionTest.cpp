@@ -21,7 +21,12 @@ TEST(Session, DumpsTheSceneAsJsonLinesReproducibly) {
   EXPECT_EQ(first["scene"], "Small");
   auto lid = FindObject(first, "Crate/Lid");
   ASSERT_TRUE(lid.is_object());
-  EXPECT_EQ(lid["pos"], nlohmann::json::parse("[3, 1.5, 0]"));
+  // Position, rotation and scale are local as in content; "world" is where the object stands.
+  EXPECT_EQ(lid["pos"], nlohmann::json::parse("[0, 0.5, 0]"));
+  EXPECT_EQ(lid["world"], nlohmann::json::parse("[3, 1.5, 0]"));
+  EXPECT_EQ(lid["rot"], nlohmann::json::parse("[0, 0, 0]"));
+  EXPECT_EQ(lid["scale"], nlohmann::json::parse("[1, 1, 1]"));
+  EXPECT_EQ(lid["active"], true);
   EXPECT_EQ(FindObject(first, "Floor")["layer"], "Ground");
   EXPECT_TRUE(FindObject(first, "Hidden").is_null()) << "inactive objects are not dumped";
   EXPECT_GT(scenes[1]["frame"].get<int>(), first["frame"].get<int>() + 6);

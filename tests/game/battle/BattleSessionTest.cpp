@@ -65,11 +65,11 @@ TEST(BattleSession, SkippingToVictoryShowsRewardsAndSavesThemCoinsEachTimeUnlock
   // level 0 has waves at 8, 25 and 45 s.
   auto bar = FindObject(scenes[0], "LaneBattle/BattleCanvas/GameWave");
   ASSERT_TRUE(bar.is_object());
-  float right = bar["pos"][0].get<float>();
+  float right = bar["world"][0].get<float>();
   float width = bar["components"]["RectTransform"]["sizeDelta"][0].get<float>();
   std::vector<float> offsets;
   for (auto& o : scenes[0]["objects"])
-    if (o["path"] == "LaneBattle/BattleCanvas/GameWave/WaveIcon") offsets.push_back(right - o["pos"][0].get<float>());
+    if (o["path"] == "LaneBattle/BattleCanvas/GameWave/WaveIcon") offsets.push_back(right - o["world"][0].get<float>());
   ASSERT_EQ(offsets.size(), 3u);
   EXPECT_NEAR(offsets[0], width * 8 / 45, 0.01f);
   EXPECT_NEAR(offsets[1], width * 25 / 45, 0.01f);

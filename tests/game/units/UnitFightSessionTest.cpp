@@ -22,7 +22,7 @@ std::vector<UnitView> Units(const nlohmann::json& scene, const std::string& name
   for (auto& o : scene["objects"]) {
     auto& c = o["components"];
     if (o["name"] != name || !c.contains("RoleAbCo")) continue;
-    out.push_back({name, o["pos"][0].get<float>(), c["RoleAbCo"]["roleAb"]["hp"].get<float>(),
+    out.push_back({name, o["world"][0].get<float>(), c["RoleAbCo"]["roleAb"]["hp"].get<float>(),
                    c["RoleAbCo"]["isDead"].get<bool>(), c["RoleSkillCo"]["bodyBreaking"].get<bool>(),
                    c["RoleMoveCo"]["grid"].get<std::string>()});
   }
