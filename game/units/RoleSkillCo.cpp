@@ -16,10 +16,6 @@
 #include "game/units/RoleMoveCo.h"
 #include "game/units/TargetFilter.h"
 
-LH_ENUM_NAMES(RoleSkillCo::SkillingName, {"born", RoleSkillCo::SkillingName::born},
-              {"fight1", RoleSkillCo::SkillingName::fight1}, {"fight2", RoleSkillCo::SkillingName::fight2},
-              {"fight3", RoleSkillCo::SkillingName::fight3}, {"fight4", RoleSkillCo::SkillingName::fight4})
-
 namespace {
 
 constexpr const char* kButterVfx = "SpecialVFX/黄油特效/黄油特效";
@@ -100,8 +96,8 @@ bool RoleSkillCo::ChargeSkillingReturnBool() {
   if (!anim) return false;
   auto info = anim->GetCurrentAnimatorStateInfo(0);
   stateName_ = info.name;
-  for (auto& [name, value] : lhEnumNames(static_cast<SkillingName*>(nullptr)))
-    if (info.IsName(name) && info.normalizedTime < kBusyUntil) return true;
+  for (const auto& e : engine::EnumValues<SkillingName>())
+    if (info.IsName(e.name) && info.normalizedTime < kBusyUntil) return true;
   return false;
 }
 

@@ -25,7 +25,7 @@ class RoleSkillCo : public engine::Component {
   LH_COMPONENT(RoleSkillCo)
  public:
   /// The animation states during which the unit counts as busy.
-  enum class SkillingName { born = 0, fight1 = 1, fight2 = 2, fight3 = 3, fight4 = 4 };
+  LH_MEMBER_ENUM(SkillingName, born, fight1, fight2, fight3, fight4)
 
   engine::Ref<RoleCo> roleCo;
   std::vector<Skill> skillList;      ///< working slots, slot 0 first

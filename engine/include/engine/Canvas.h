@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Enum.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Types.h"
@@ -22,8 +23,7 @@ namespace engine {
 class Graphic;
 class World;
 
-enum class RenderMode { ScreenSpace, WorldSpace };
-LH_ENUM_NAMES(RenderMode, {"ScreenSpace", RenderMode::ScreenSpace}, {"WorldSpace", RenderMode::WorldSpace})
+LH_ENUM(RenderMode, ScreenSpace, WorldSpace)
 
 /// One graphic to draw, in draw order (see Canvas::DrawList).
 struct UIDrawItem {

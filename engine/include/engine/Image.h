@@ -4,18 +4,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Enum.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 
 namespace engine {
 
-enum class ImageType { Simple, Filled };
-LH_ENUM_NAMES(ImageType, {"Simple", ImageType::Simple}, {"Filled", ImageType::Filled})
+LH_ENUM(ImageType, Simple, Filled)
 
-enum class FillMethod { Horizontal, Vertical, Radial360 };
-LH_ENUM_NAMES(FillMethod, {"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
-              {"Radial360", FillMethod::Radial360})
+LH_ENUM(FillMethod, Horizontal, Vertical, Radial360)
 
 class Image : public Graphic {
   LH_COMPONENT(Image, Graphic)

@@ -5,6 +5,7 @@
 /// button moves it. With `feedInput` the
 /// values are also fed to engine::Input's "Horizontal" and "Vertical" axes (read from the next
 /// frame on); without it (the default) the game reads Horizontal() and Vertical() itself.
+#include "engine/Enum.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/PointerEventData.h"
@@ -13,9 +14,7 @@
 
 namespace engine {
 
-enum class JoystickAxes { Both, Horizontal, Vertical };
-LH_ENUM_NAMES(JoystickAxes, {"Both", JoystickAxes::Both}, {"Horizontal", JoystickAxes::Horizontal},
-              {"Vertical", JoystickAxes::Vertical})
+LH_ENUM(JoystickAxes, Both, Horizontal, Vertical)
 
 class Joystick : public Component, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
   LH_COMPONENT(Joystick)

@@ -6,6 +6,7 @@
 /// applied on every layout pass (before the pointer's ray casts and before drawing), so adding,
 /// removing, activating or reordering children takes effect at once and the result only depends on
 /// the children's order and sizes.
+#include "engine/Enum.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/RectTransform.h"
@@ -71,14 +72,9 @@ class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
   void Arrange(const std::vector<RectTransform*>& children, const Rect& own) override { ArrangeLine(children, own, false); }
 };
 
-enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };
-LH_ENUM_NAMES(GridCorner, {"UpperLeft", GridCorner::UpperLeft}, {"UpperRight", GridCorner::UpperRight},
-              {"LowerLeft", GridCorner::LowerLeft}, {"LowerRight", GridCorner::LowerRight})
-enum class GridAxis { Horizontal, Vertical };
-LH_ENUM_NAMES(GridAxis, {"Horizontal", GridAxis::Horizontal}, {"Vertical", GridAxis::Vertical})
-enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
-LH_ENUM_NAMES(GridConstraint, {"Flexible", GridConstraint::Flexible},
-              {"FixedColumnCount", GridConstraint::FixedColumnCount}, {"FixedRowCount", GridConstraint::FixedRowCount})
+LH_ENUM(GridCorner, UpperLeft, UpperRight, LowerLeft, LowerRight)
+LH_ENUM(GridAxis, Horizontal, Vertical)
+LH_ENUM(GridConstraint, Flexible, FixedColumnCount, FixedRowCount)
 
 /// Cells of `cellSize`, `spacing` apart, filled from `startCorner` along `startAxis`. Flexible:
 /// as many columns (horizontal start axis) or rows (vertical) as fit, at least one.

@@ -8,17 +8,15 @@
 /// "object" (an object path)), or dynamic (the control's own value, e.g. a toggle's new state).
 #include <string>
 
+#include "engine/Enum.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Types.h"
 
 namespace engine {
 
-enum class MethodArgType { None, Int, Float, Bool, String, Object, Dynamic };
-LH_ENUM_NAMES(MethodArgType, {"none", MethodArgType::None}, {"int", MethodArgType::Int},
-              {"float", MethodArgType::Float}, {"bool", MethodArgType::Bool},
-              {"string", MethodArgType::String}, {"object", MethodArgType::Object},
-              {"dynamic", MethodArgType::Dynamic})
+LH_ENUM_AS(MethodArgType, (None, "none"), (Int, "int"), (Float, "float"), (Bool, "bool"), (String, "string"),
+           (Object, "object"), (Dynamic, "dynamic"))
 
 struct MethodCall {
   LH_RECORD(MethodCall)

@@ -14,6 +14,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/Enum.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Types.h"
@@ -36,12 +37,8 @@ struct Rect {
 };
 
 /// Where content sits inside a rectangle: text in its label, children in a layout group.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-LH_ENUM_NAMES(TextAnchor, {"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter},
-              {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft},
-              {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-              {"LowerLeft", TextAnchor::LowerLeft}, {"LowerCenter", TextAnchor::LowerCenter},
-              {"LowerRight", TextAnchor::LowerRight})
+LH_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+        LowerCenter, LowerRight)
 /// The anchor as fractions of the rectangle: x 0 left .. 1 right, y 0 bottom .. 1 top.
 Vec2 AnchorFraction(TextAnchor a);
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Enum.h"
 #include "engine/Component.h"
 #include "engine/Material.h"
 #include "engine/MaterialPropertyBlock.h"
@@ -17,9 +18,7 @@
 namespace engine {
 
 /// How sprite masks act on a renderer.
-enum class MaskInteraction { None, VisibleInside, VisibleOutside };
-LH_ENUM_NAMES(MaskInteraction, {"None", MaskInteraction::None}, {"VisibleInside", MaskInteraction::VisibleInside},
-              {"VisibleOutside", MaskInteraction::VisibleOutside})
+LH_ENUM(MaskInteraction, None, VisibleInside, VisibleOutside)
 
 /// A place in the draw order: sorting layer value, then order.
 struct SortingKey {

@@ -3,6 +3,7 @@
 /// of its target graphic for its state (normal, highlighted under the pointer, pressed, disabled).
 /// A control is usable when it is interactable, active and enabled, and every canvas group above
 /// it is interactable.
+#include "engine/Enum.h"
 #include "engine/Component.h"
 #include "engine/Graphic.h"
 #include "engine/Math.h"
@@ -11,9 +12,7 @@
 
 namespace engine {
 
-enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
-LH_ENUM_NAMES(SelectionState, {"Normal", SelectionState::Normal}, {"Highlighted", SelectionState::Highlighted},
-              {"Pressed", SelectionState::Pressed}, {"Disabled", SelectionState::Disabled})
+LH_ENUM(SelectionState, Normal, Highlighted, Pressed, Disabled)
 
 class Selectable : public Component,
                    public IPointerEnterHandler,

@@ -3,13 +3,13 @@
 /// font file of the content.
 #include <string>
 
+#include "engine/Enum.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 
 namespace engine {
 
-enum class FontStyle { Normal, Bold };
-LH_ENUM_NAMES(FontStyle, {"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold})
+LH_ENUM(FontStyle, Normal, Bold)
 
 class Text : public Graphic {
   LH_COMPONENT(Text, Graphic)

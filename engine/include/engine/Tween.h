@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Enum.h"
 #include "engine/Ease.h"
 
 namespace engine {
@@ -33,8 +34,7 @@ struct SequenceCore;
 }  // namespace detail
 
 /// What a tween does at the end of each play when it loops.
-enum class LoopType { Restart, Yoyo };
-LH_ENUM_NAMES(LoopType, {"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo})
+LH_ENUM(LoopType, Restart, Yoyo)
 
 class Tween {
  public:

@@ -2,13 +2,14 @@
 // Template definitions behind Types.h: the per-type codecs that load, dump and clone a field.
 // Behaviour is chosen by the field's C++ type:
 //   bool, int, float, double, std::string, Vec2, Vec3, Color   values
-//   enums with LH_ENUM_NAMES                                     their value names
+//   enums declared with LH_ENUM (Enum.h)                         their value names
 //   std::shared_ptr<A>, A an Asset                               a shared reference (by content path)
 //   std::shared_ptr<R>, R a record                               an owned record, deep-copied
 //   R, a record (has Fields)                                     an owned record, deep-copied
 //   Ref<T>, T a GameObject or component                          a reference by object path,
 //                                                                remapped when its target is cloned
 //   std::vector<X>, std::map<std::string, X>                     element by element
+//   ResetOnCopy<X>                                               as X (a clone copies it too)
 #include <map>
 #include <memory>
 #include <string>
@@ -16,8 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Enum.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/ResetOnCopy.h"
 
 namespace engine {
 
@@ -66,13 +69,13 @@ template <class T> struct IsShared : std::false_type {};
 template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type {};
 template <class T> struct IsRef : std::false_type {};
 template <class T> struct IsRef<Ref<T>> : std::true_type {};
+template <class T> struct IsResetOnCopy : std::false_type {};
+template <class T> struct IsResetOnCopy<ResetOnCopy<T>> : std::true_type {};
 
 template <class T>
 concept HasOwnFields = requires(FieldList<T>& f) { T::Fields(f); };
 template <class T>
 concept HasOwnMethods = requires(MethodList<T>& m) { T::Methods(m); };
-template <class T>
-concept HasEnumNames = std::is_enum_v<T> && requires(T* p) { lhEnumNames(p); };
 
 std::string JsonKind(const Json& j);
 GameObject* ObjectOf(Object* o);  ///< the object itself, or a component's object
@@ -89,14 +92,15 @@ template <class T> void CloneRecord(T& dst, const T& src, CloneCtx& c);
 
 template <class V>
 void LoadValue(V& v, const Json& j, LoadCtx& c) {
-  if constexpr (std::is_same_v<V, bool>) {
+  if constexpr (IsResetOnCopy<V>::value) {
+    LoadValue(v.value, j, c);
+  } else if constexpr (std::is_same_v<V, bool>) {
     if (!j.is_boolean()) return c.Error("expected true or false, got " + JsonKind(j));
     v = j.get<bool>();
   } else if constexpr (std::is_enum_v<V>) {
-    if constexpr (HasEnumNames<V>) {
+    if constexpr (NamedEnum<V>) {
       if (j.is_string()) {
-        for (auto& [n, e] : lhEnumNames(static_cast<V*>(nullptr)))
-          if (j.get<std::string>() == n) { v = e; return; }
+        if (auto e = EnumFromName<V>(j.get<std::string>())) { v = *e; return; }
         return c.Error("unknown value \"" + j.get<std::string>() + "\"");
       }
     }
@@ -199,12 +203,14 @@ void LoadValue(V& v, const Json& j, LoadCtx& c) {
 
 template <class V>
 OJson DumpValue(const V& v, DumpCtx& c) {
-  if constexpr (std::is_same_v<V, bool>) {
+  if constexpr (IsResetOnCopy<V>::value) {
+    return DumpValue(v.value, c);
+  } else if constexpr (std::is_same_v<V, bool>) {
     return v;
   } else if constexpr (std::is_enum_v<V>) {
-    if constexpr (HasEnumNames<V>) {
-      for (auto& [n, e] : lhEnumNames(static_cast<V*>(nullptr)))
-        if (e == v) return n;
+    if constexpr (NamedEnum<V>) {
+      for (const auto& e : EnumValues<V>())
+        if (e.value == v) return e.name;
     }
     return static_cast<int>(v);
   } else if constexpr (std::is_integral_v<V>) {
@@ -247,7 +253,9 @@ OJson DumpValue(const V& v, DumpCtx& c) {
 
 template <class V>
 void CloneValue(V& dst, const V& src, CloneCtx& c) {
-  if constexpr (IsRef<V>::value) {
+  if constexpr (IsResetOnCopy<V>::value) {
+    CloneValue(dst.value, src.value, c);
+  } else if constexpr (IsRef<V>::value) {
     using T = std::remove_pointer_t<decltype(src.get())>;
     auto* p = src.get();
     dst = p ? dynamic_cast<T*>(c.Remap(p)) : nullptr;
@@ -452,11 +460,3 @@ const TypeInfo& TypeOf() {
 }
 
 }  // namespace engine
-
-/// Next to an enumeration (same namespace): the names that content, dumps and the player see.
-///   LH_ENUM_NAMES(GridType, {"草地", GridType::草地}, {"水池", GridType::水池})
-#define LH_ENUM_NAMES(E, ...)                                                               \
-  inline const std::vector<std::pair<const char*, E>>& lhEnumNames(E*) {                    \
-    static const std::vector<std::pair<const char*, E>> values{__VA_ARGS__};                \
-    return values;                                                                          \
-  }

@@ -10,22 +10,6 @@ void RoleAbility::Fields(engine::FieldList<RoleAbility>& f) {
   f("roleSpecialTypeList", &RoleAbility::roleSpecialTypeList);
 }
 
-Skill::Skill(const Skill& source)
-    : skillCDMax(source.skillCDMax),
-      skillCDCur(source.skillCDCur),
-      skillDis(source.skillDis),
-      skillAimDisTypeList(source.skillAimDisTypeList) {}
-
-Skill& Skill::operator=(const Skill& source) {
-  if (this == &source) return *this;
-  skillCDMax = source.skillCDMax;
-  skillCDCur = source.skillCDCur;
-  skillDis = source.skillDis;
-  skillDisable = false;
-  skillAimDisTypeList = source.skillAimDisTypeList;
-  return *this;
-}
-
 void Skill::Fields(engine::FieldList<Skill>& f) {
   f("skillCDMax", &Skill::skillCDMax);
   f("skillCDCur", &Skill::skillCDCur).Optional();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Asset.h"
+#include "engine/ResetOnCopy.h"
 #include "engine/Sprite.h"
 #include "game/frame/records/Enums.h"
 #include "game/frame/records/SimResConf.h"
@@ -24,19 +25,16 @@ struct RoleAbility {
   static void Fields(engine::FieldList<RoleAbility>& f);
 };
 
-/// One skill slot. Copying a skill (the copy constructor, or assignment) copies its values and
-/// its aim list into a new list but not the run-time flag `skillDisable`, which starts false.
-/// A clone of the asset that holds it copies every field.
+/// One skill slot. Copying a skill copies its values and its aim list into a new list but not
+/// the run-time flag `skillDisable`, which starts false. A clone of the asset that holds it
+/// copies every field.
 struct Skill {
   LH_RECORD(Skill)
-  Skill() = default;  ///< for authored data only
-  Skill(const Skill& source);
-  Skill& operator=(const Skill& source);
-
   float skillCDMax = 0;  ///< cooldown in seconds
   float skillCDCur = 0;  ///< seconds since the last use; ready when >= skillCDMax
   float skillDis = 0;    ///< reach in world units
-  bool skillDisable = false;  ///< run time: the character's own aim test rejects the target
+  /// run time: the character's own aim test rejects the target
+  engine::ResetOnCopy<bool> skillDisable;
   std::vector<SkillAimDisType> skillAimDisTypeList;
 
   static void Fields(engine::FieldList<Skill>& f);

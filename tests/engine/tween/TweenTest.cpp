@@ -157,7 +157,7 @@ TEST(Tween, DelayAndYoyoLoops) {
 }
 
 TEST(Tween, EveryEaseStartsAtZeroAndEndsAtOne) {
-  for (auto& [name, e] : lhEnumNames(static_cast<Ease*>(nullptr))) {
+  for (auto& [name, e] : EnumValues<Ease>()) {
     EXPECT_EQ(EaseValue(e, 0), 0) << name;
     EXPECT_EQ(EaseValue(e, 1), 1) << name;
     float mid = EaseValue(e, 0.5f);

@@ -104,12 +104,12 @@ TEST(Records, ClonedLevelSharesItsCharactersAndCopiesItsWaves) {
 
 // The names are shown to the player and compared as text; a slip in one breaks content.
 TEST(Records, EnumerationNamesAreTheGameVocabulary) {
-  EXPECT_EQ(EnumName(GameMode::Sim模拟), "Sim模拟");
-  EXPECT_EQ(EnumName(SimRoleType::空闲), "空闲");
-  EXPECT_EQ(EnumName(SimBuildType::浆果丛), "浆果丛");
-  EXPECT_EQ(EnumName(SkillAimDisType::is360), "is360");
-  EXPECT_EQ(EnumName(RoleWeaponBodyEnum::hand2), "hand2");
-  EXPECT_EQ(EnumName(AnimalStatus::前往交配), "前往交配");
+  EXPECT_EQ(engine::EnumName(GameMode::Sim模拟), "Sim模拟");
+  EXPECT_EQ(engine::EnumName(SimRoleType::空闲), "空闲");
+  EXPECT_EQ(engine::EnumName(SimBuildType::浆果丛), "浆果丛");
+  EXPECT_EQ(engine::EnumName(SkillAimDisType::is360), "is360");
+  EXPECT_EQ(engine::EnumName(RoleWeaponBodyEnum::hand2), "hand2");
+  EXPECT_EQ(engine::EnumName(AnimalStatus::前往交配), "前往交配");
   EXPECT_EQ(static_cast<int>(SkillAimDisType::指定方向), 6);
   EXPECT_EQ(static_cast<int>(SimResType::能量), 4);
 }
