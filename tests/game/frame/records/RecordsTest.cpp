@@ -32,6 +32,24 @@ TEST(Records, SkillCopyResetsDisableAndOwnsItsAimList) {
   assigned.skillDisable = true;
   assigned = src;
   EXPECT_FALSE(assigned.skillDisable);
+  EXPECT_EQ(assigned.skillCDCur, 1.5f);
+
+  Skill moved(std::move(copy));
+  EXPECT_FALSE(moved.skillDisable);
+  EXPECT_EQ(moved.skillAimDisTypeList.size(), 3u);
+}
+
+TEST(Records, SkillCloneAndDumpKeepTheRunTimeFlag) {
+  Skill src;
+  src.skillDis = 3;
+  src.skillDisable = true;
+  engine::CloneCtx c;
+  Skill clone;
+  engine::detail::CloneRecord(clone, src, c);
+  EXPECT_TRUE(clone.skillDisable) << "a clone of the asset copies every field";
+  EXPECT_EQ(clone.skillDis, 3);
+  engine::DumpCtx d;
+  EXPECT_EQ(engine::detail::DumpRecord(src, d)["skillDisable"], true);
 }
 
 TEST(Records, SimBuildSharesAmountsButNotTheList) {
