@@ -18,7 +18,7 @@ FieldInfo Property(const char* name, Get get, Set set) {
   FieldInfo f;
   f.name = name;
   f.load = [get, set](void* o, const Json& j, LoadCtx& c) {
-    V v = get(Of(static_cast<const void*>(o)));
+    V v = get(Of(o));
     detail::LoadValue(v, j, c);
     set(Of(o), v);
   };
