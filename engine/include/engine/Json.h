@@ -9,7 +9,8 @@ using Json = nlohmann::json;
 using OJson = nlohmann::ordered_json;
 
 /// A float as the shortest decimal text that reads back as the same float ("0.1", not
-/// "0.100000001"), stored in a JSON number.
+/// "0.100000001"; "100000", not "1e+05" or "100000.0"), stored in a JSON number. Infinity and NaN
+/// become null.
 OJson FloatJson(float v);
 /// One-line JSON text with floats in shortest form and UTF-8 kept as is.
 std::string DumpLine(const OJson& j);
