@@ -1,7 +1,7 @@
 #include "game/cards/RoleDetailCardCo.h"
 
-#include "engine/Text.h"
 #include "engine/NumberText.h"
+#include "engine/Text.h"
 
 void RoleDetailCardCo::Fields(engine::FieldList<RoleDetailCardCo>& f) {
   f("roleAbConf", &RoleDetailCardCo::roleAbConf).Optional();

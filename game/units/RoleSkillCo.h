@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Enum.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"

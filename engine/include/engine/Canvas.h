@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Enum.h"
 #include "engine/Component.h"
+#include "engine/Enum.h"
 #include "engine/Math.h"
 #include "engine/Types.h"
 

@@ -5,8 +5,8 @@
 /// button moves it. With `feedInput` the
 /// values are also fed to engine::Input's "Horizontal" and "Vertical" axes (read from the next
 /// frame on); without it (the default) the game reads Horizontal() and Vertical() itself.
-#include "engine/Enum.h"
 #include "engine/Component.h"
+#include "engine/Enum.h"
 #include "engine/Math.h"
 #include "engine/PointerEventData.h"
 #include "engine/RectTransform.h"

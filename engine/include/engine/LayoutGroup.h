@@ -6,8 +6,8 @@
 /// applied on every layout pass (before the pointer's ray casts and before drawing), so adding,
 /// removing, activating or reordering children takes effect at once and the result only depends on
 /// the children's order and sizes.
-#include "engine/Enum.h"
 #include "engine/Component.h"
+#include "engine/Enum.h"
 #include "engine/Math.h"
 #include "engine/RectTransform.h"
 #include "engine/Types.h"

@@ -14,8 +14,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/Enum.h"
 #include "engine/Component.h"
+#include "engine/Enum.h"
 #include "engine/Math.h"
 #include "engine/Types.h"
 

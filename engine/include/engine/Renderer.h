@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Enum.h"
 #include "engine/Component.h"
+#include "engine/Enum.h"
 #include "engine/Material.h"
 #include "engine/MaterialPropertyBlock.h"
 #include "engine/Math.h"

@@ -3,8 +3,8 @@
 /// of its target graphic for its state (normal, highlighted under the pointer, pressed, disabled).
 /// A control is usable when it is interactable, active and enabled, and every canvas group above
 /// it is interactable.
-#include "engine/Enum.h"
 #include "engine/Component.h"
+#include "engine/Enum.h"
 #include "engine/Graphic.h"
 #include "engine/Math.h"
 #include "engine/PointerEventData.h"

@@ -21,8 +21,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Enum.h"
 #include "engine/Ease.h"
+#include "engine/Enum.h"
 
 namespace engine {
 

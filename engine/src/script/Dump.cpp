@@ -1,9 +1,9 @@
 #include "engine/Dump.h"
 
+#include "core/ObjectFields.h"
 #include "engine/Component.h"
 #include "engine/TypesImpl.h"
 #include "engine/World.h"
-#include "core/ObjectFields.h"
 
 namespace engine {
 
