@@ -121,8 +121,6 @@ void EnemyMgr::GenEnemyIcon() {
     engine::GameObject* icon = PoolMgr::Instance().GetObj(*enemyIcon);
     icon->transform().SetParent(&GameWaveGo->transform(), true);
     icon->transform().localScale = {s, s, s};
-    // Lay the new icon out once, so that the move below is taken over as its place on the bar.
-    if (auto* iconRect = icon->GetComponent<engine::RectTransform>()) iconRect->Sync();
     icon->transform().SetPosition({bar.x - s * WaveFraction(float(w.waveTime), last) * width, bar.y, bar.z});
     if (auto* group = icon->GetComponent<engine::CanvasGroup>()) group->alpha = 1;
     enemyIconList.emplace_back(icon);

@@ -6,6 +6,9 @@
 //   {"place": {"role": "roleName", "cell": [column, row], "cancel": false, "frames": 8}}
 //                              drags the bar card to the lane cell's world position; with cancel
 //                              the secondary button is pressed before the release
+// and the named targets of points:
+//   {"card": "roleName"}       that character's card in the bar
+//   {"cell": [column, row]}    the lane cell's world position, as place aims at it
 #include <algorithm>
 #include <string>
 
@@ -85,30 +88,41 @@ void StartBattle(engine::ScriptSession& s, const engine::Json&, const engine::Js
   s.RunUntil([] { return GameMgr::instance && GameMgr::instance->isGameStarted; }, 300, "the game did not start");
 }
 
-void Place(engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
-  if (!v.is_object() || !v.contains("role") || !v.contains("cell") || !v["cell"].is_array() || v["cell"].size() != 2)
-    throw StepError("place takes {\"role\": name, \"cell\": [column, row]}");
-  std::string name = NameOf(v["role"], "place");
+/// The bar card of a character: {"card": "roleName"} as a point.
+engine::GameObject& BarCard(const std::string& name) {
   engine::GameObject* card = CardIn<RoleCardCo>(Ui().roleCardBar.get(), name);
   if (!card) throw StepError("no card of \"" + name + "\" in the card bar");
+  return *card;
+}
+
+/// The world position of a lane cell; a cell off the grid is aimed at by stepping from cell
+/// (0, 0) by the cells' spacing.
+engine::Vec3 CellPos(const engine::Json& v) {
+  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+    throw StepError("a cell is [column, row]");
   GridMgr* grid = GridMgr::instance.get();
   if (!grid) throw StepError("no lane grid in the scene");
-  float column = v["cell"][0].get<float>(), row = v["cell"][1].get<float>();
-  // A cell off the grid is aimed at by stepping from cell (0, 0) by the cells' spacing.
-  engine::Vec3 target;
-  if (auto cell = grid->GetGridByGridPos(column, row)) {
-    target = cell->pos;
-  } else {
-    auto origin = grid->GetGridByGridPos(0, 0), right = grid->GetGridByGridPos(1, 0), up = grid->GetGridByGridPos(0, 1);
-    if (!origin || !right || !up) throw StepError("the lane grid has too few cells to step off it");
-    target = origin->pos + (right->pos - origin->pos) * column + (up->pos - origin->pos) * row;
-  }
+  float column = v[0].get<float>(), row = v[1].get<float>();
+  if (auto cell = grid->GetGridByGridPos(column, row)) return cell->pos;
+  auto origin = grid->GetGridByGridPos(0, 0), right = grid->GetGridByGridPos(1, 0), up = grid->GetGridByGridPos(0, 1);
+  if (!origin || !right || !up) throw StepError("the lane grid has too few cells to step off it");
+  return origin->pos + (right->pos - origin->pos) * column + (up->pos - origin->pos) * row;
+}
+
+engine::Vec2 CellPoint(engine::ScriptSession& s, const engine::Json& v) {
+  engine::Vec3 target = CellPos(v);
+  return s.ScreenPointOf(engine::Json::array({target.x, target.y}));
+}
+
+void Place(engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
+  if (!v.is_object() || !v.contains("role") || !v.contains("cell"))
+    throw StepError("place takes {\"role\": name, \"cell\": [column, row]}");
+  engine::GameObject& card = BarCard(NameOf(v["role"], "place"));
+  engine::Vec2 to = CellPoint(s, v["cell"]);
   int frames = v.contains("frames") ? std::max(2, v["frames"].get<int>()) : 8;
-  engine::Vec2 from = PointOf(*card);
-  engine::Vec2 to = s.ScreenPointOf(engine::Json::array({target.x, target.y}));
-  s.MovePointer(from);
+  s.MovePointer(PointOf(card));
   s.Press(engine::Input::Primary);
-  for (int i = 1; i <= frames; ++i) s.MovePointer(from + (to - from) * (float(i) / float(frames)));
+  s.MovePointerOver(to, frames);
   if (v.value("cancel", false)) {
     s.Press(engine::Input::Secondary);
     s.Release(engine::Input::Secondary);
@@ -122,3 +136,6 @@ LH_REGISTER_STEP("choose", Choose);
 LH_REGISTER_STEP("unchoose", Unchoose);
 LH_REGISTER_STEP("startBattle", StartBattle);
 LH_REGISTER_STEP("place", Place);
+static const bool kCardPoint = engine::ScriptHooks::RegisterPoint(
+    "card", [](engine::ScriptSession&, const engine::Json& v) { return PointOf(BarCard(NameOf(v, "card"))); });
+static const bool kCellPoint = engine::ScriptHooks::RegisterPoint("cell", CellPoint);

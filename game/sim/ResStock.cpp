@@ -1,6 +1,9 @@
 #include "game/sim/ResStock.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/NumberText.h"
 
@@ -11,10 +14,17 @@ SimRes* FindRes(const SimResList& stock, SimResType type) {
 }
 
 bool CanAfford(const SimResList& stock, const SimResList& costs) {
+  // A type listed twice is judged by its total: entry by entry, the spend could overdraw it.
+  std::vector<std::pair<SimResType, float>> totals;
   for (auto& c : costs) {
     if (!c) continue;
-    const SimRes* have = FindRes(stock, c->simResType);
-    if (c->resNum > (have ? have->resNum : 0.f)) return false;
+    auto it = std::find_if(totals.begin(), totals.end(), [&](auto& t) { return t.first == c->simResType; });
+    if (it == totals.end()) totals.emplace_back(c->simResType, c->resNum);
+    else it->second += c->resNum;
+  }
+  for (auto& [type, total] : totals) {
+    const SimRes* have = FindRes(stock, type);
+    if (total > (have ? have->resNum : 0.f)) return false;
   }
   return true;
 }

@@ -11,8 +11,9 @@
 /// The first record of `type` in `stock`, or null when the stock has none.
 SimRes* FindRes(const SimResList& stock, SimResType type);
 
-/// Whether no cost exceeds the stock of its type (equal amounts are affordable). A type the stock
-/// does not hold counts as an amount of 0, so only costs of 0 or less of it are affordable.
+/// Whether no type's cost exceeds its stock (equal amounts are affordable); the entries of a type
+/// listed more than once count together. A type the stock does not hold counts as an amount of 0,
+/// so only costs of 0 or less of it are affordable.
 bool CanAfford(const SimResList& stock, const SimResList& costs);
 
 /// Lowers the stock by every cost, in list order, without clamping. Costs of a type the stock does

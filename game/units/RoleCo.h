@@ -72,7 +72,9 @@ class RoleCo : public engine::Component, public AnimatedBody {
   virtual void EquipWeapon(RoleWeaponBody* slot);
   /// On every hit taken while alive, after armour and hit points were reduced.
   virtual void GetHurtVoid(const std::shared_ptr<Damage>& damage);
-  /// Instead of death while reborn charges are left; the character brings the unit back itself.
+  /// Instead of death while reborn charges are left (`isDead` is already true, one charge used);
+  /// the character brings the unit back itself (hit points, `isDead`). A unit still dead when
+  /// this returns dies normally.
   virtual void ReBornVoid() {}
   /// Animation event: the skill of slot `i` takes effect.
   virtual void ReleaseSkill(int i);

@@ -41,6 +41,14 @@ std::shared_ptr<Grid> CellAt(engine::Vec3 pos) {
 
 std::string GridName(const std::shared_ptr<Grid>& g) { return g ? g->gridName : std::string(); }
 
+bool Listed(const Grid& cell, const engine::GameObject& unit) {
+  return std::any_of(cell.placeRoleList.begin(), cell.placeRoleList.end(), [&](auto& r) { return r.get() == &unit; });
+}
+
+bool Contains(const std::vector<std::shared_ptr<Grid>>& cells, const std::shared_ptr<Grid>& cell) {
+  return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
 }  // namespace
 
 void RoleMoveCo::Fields(engine::FieldList<RoleMoveCo>& f) {
@@ -74,6 +82,7 @@ void RoleMoveCo::Update() {
   GetGridList();
   auto* ab = roleCo->roleAbCo.get();
   if (!ab || ab->isDead) return;
+  LeaveCellsBehind();
   if (roleCo->roleSkillCo) aim = roleCo->roleSkillCo->SkillAimFind(skillAimDisTypeList, -1);
   Move();
   FriendEnemyTeam();
@@ -90,7 +99,32 @@ void RoleMoveCo::Init() {
       cell->planeRole = &gameObject();
     else
       cell->haveRole = true;
-    cell->placeRoleList.emplace_back(&gameObject());
+    // Listed once, however often the unit is set up (a starting character is set up twice), so
+    // that leaving the cell frees it.
+    if (!Listed(*cell, gameObject())) cell->placeRoleList.emplace_back(&gameObject());
+    if (!Contains(claimedCells, cell)) claimedCells.push_back(cell);
+  }
+}
+
+void RoleMoveCo::LeaveCellsBehind() {
+  // A living unit that walks (or is knocked) off a cell it claimed frees it; death frees the
+  // cells it stands on. Without this the cell it started on stayed taken for the whole battle.
+  for (auto it = claimedCells.begin(); it != claimedCells.end();) {
+    Grid& cell = **it;
+    if (Contains(gridList, *it)) {
+      ++it;
+      continue;
+    }
+    auto& list = cell.placeRoleList;
+    auto me = std::find_if(list.begin(), list.end(), [&](auto& r) { return r.get() == &gameObject(); });
+    if (me != list.end()) {
+      if (cell.planeRole.get() == &gameObject())
+        cell.planeRole = nullptr;
+      else
+        cell.haveRole = false;
+      list.erase(me);
+    }
+    it = claimedCells.erase(it);
   }
 }
 

@@ -42,8 +42,10 @@ class RoleMoveCo : public engine::Component {
 
   static void Fields(engine::FieldList<RoleMoveCo>& f);
 
-  /// Claims the unit's cells when it is placed.
+  /// Claims the unit's cells when it is placed (each cell lists the unit once).
   void Init();
+  /// Frees the claimed cells the unit no longer stands on (after GetGridList, every frame).
+  void LeaveCellsBehind();
   void GetGridList();
   void FriendEnemyTeam();
 
@@ -82,4 +84,5 @@ class RoleMoveCo : public engine::Component {
   /// The water look over `cell` for this unit; none over no cell or a cell without a type.
   std::optional<engine::MaskInteraction> MaskFor(const std::shared_ptr<Grid>& cell) const;
   std::shared_ptr<Grid> lastGrid;
+  std::vector<std::shared_ptr<Grid>> claimedCells;  ///< the cells Init claimed and not yet left
 };

@@ -85,6 +85,9 @@ void RoleSkillCo::Update() {
     if (rebornNum > 0) {
       --rebornNum;
       roleCo->ReBornVoid();
+      // A class that does not bring the unit back leaves it dead: it dies as any unit does, or it
+      // would stay in its team for ever and the level could not be won.
+      if (ab->isDead) Die();
     } else {
       Die();
     }

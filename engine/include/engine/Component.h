@@ -2,7 +2,8 @@
 /// Behaviour attached to a GameObject. The world calls the hooks in a fixed frame order:
 /// Awake and OnEnable when the component first becomes active, Start before its first Update,
 /// then Update and LateUpdate each frame (by execution order of the type, then creation order),
-/// OnDisable when it stops being active, OnDestroy when it goes away.
+/// OnDisable when it stops being active, OnDestroy when it goes away; OnParentChanged whenever
+/// the object is re-parented.
 #include <cstdint>
 #include <string>
 
@@ -39,6 +40,9 @@ class Component : public Object {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  /// Right after the object was re-parented (active or not), before it is activated or
+  /// deactivated with its new parent; `worldPlaceKept` as given to SetParent.
+  virtual void OnParentChanged(bool /*worldPlaceKept*/) {}
   // Physics contacts with trigger volumes (delivered before Update).
   virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D* /*other*/) {}

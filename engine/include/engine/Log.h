@@ -8,6 +8,9 @@ namespace engine {
 
 struct Log {
   static void Write(const std::string& line);
+  /// Keeps the line like Write but never echoes it: routine detail that only clutters the
+  /// terminal (the bundle path looked up at every scene start).
+  static void WriteQuiet(const std::string& line);
   static void SetEnabled(bool on);
   static bool enabled();
   static void SetEcho(bool on);

@@ -6,9 +6,9 @@
 ///
 /// Under a parent that has a rectangle, the rect transform owns the x and y of the object's local
 /// position: it writes them from its fields. Moving the object's transform directly (for example
-/// setting its world position to the pointer, or re-parenting it with its world place kept) is
-/// taken over into `anchoredPosition` at the next layout pass, so either way of placing an
-/// element works. The transform shows field changes from the next layout pass on (each frame
+/// setting its world position to the pointer) is taken over into `anchoredPosition` at the next
+/// layout pass, and re-parenting it with its world place kept at once, so either way of placing
+/// an element works, also on a fresh clone in the frame it is made. The transform shows field changes from the next layout pass on (each frame
 /// before Update and before drawing, or at once for the element asked for its rectangle). The top of a world-space canvas, or a
 /// rect transform without a rectangle above it, leaves its transform alone.
 #include <array>
@@ -82,6 +82,9 @@ class RectTransform : public Component {
   void Sync();
 
   void Awake() override;
+  /// Re-bases on the new parent at once: with the world place kept, the element stays where it
+  /// is (taken over into `anchoredPosition`); otherwise the fields place it.
+  void OnParentChanged(bool worldPlaceKept) override;
 
  private:
   friend class Canvas;

@@ -1,9 +1,9 @@
 #pragma once
 /// Scripted sessions (`lanehold run`): a JSON array of steps run in order against a headless
 /// world with a fixed frame time. Steps act through the real input path (pointer and key events).
-/// Each step is an object with one key naming its kind; the engine's own kinds are load, frames,
-/// wait, key, pointer, click, drag, rightClick, dump and host. The game adds its own with
-/// LH_REGISTER_STEP.
+/// Each step is an object with one key naming its kind (press and release may add "button"); the
+/// engine's own kinds are load, frames, wait, key, pointer, click, drag, press, move, release,
+/// rightClick, dump and host. The game adds its own with LH_REGISTER_STEP.
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -44,11 +44,14 @@ class ScriptSession {
   void Press(int button);
   void Release(int button);
   void ClickScreen(Vec2 screen);
+  /// Moves the pointer from where it is to `to` in equal steps, one frame each.
+  void MovePointerOver(Vec2 to, int frames);
   /// Press, move over several frames past the drag threshold, release.
   void DragScreen(Vec2 from, Vec2 to, int moveFrames = 8);
 
   /// A step's point: [x, y] is a world point (through the main camera), a text an object path
-  /// (a UI object at its centre, a world object at its position). Throws StepError.
+  /// (a UI object at its centre, a world object at its position), an object with one key a named
+  /// target the game registered ({"card": name}). Throws StepError.
   Vec2 ScreenPointOf(const Json& p);
   GameObject* ObjectAt(const std::string& path);
 
@@ -75,6 +78,9 @@ struct ScriptHooks {
   static inline std::function<std::optional<Vec2>(Vec3)> worldToScreen;
   /// Where an object is on screen (UI: its rect's centre); null when it has no place.
   static inline std::function<std::optional<Vec2>(GameObject&)> objectScreenPoint;
+  /// Named targets of points ({"card": name} → the screen point of that card): key → finder.
+  static bool RegisterPoint(const std::string& key, std::function<Vec2(ScriptSession&, const Json&)> f);
+  static const std::function<Vec2(ScriptSession&, const Json&)>* FindPoint(const std::string& key);
   /// Extra dumps ("host", ...): name → writer of one JSON object.
   static bool RegisterDump(const std::string& name, std::function<OJson(ScriptSession&)> f);
   static const std::function<OJson(ScriptSession&)>* FindDump(const std::string& name);

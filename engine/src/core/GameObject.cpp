@@ -82,6 +82,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     SetRotation(wr);
     localScale = p ? SafeDiv(ws, p->lossyScale()) : ws;
   }
+  for (std::size_t i = 0; i < me.components_.size(); ++i) me.components_[i]->OnParentChanged(worldPositionStays);
   me.PropagateActive(wasActive);
 }
 

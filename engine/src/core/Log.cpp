@@ -22,6 +22,10 @@ void Log::Write(const std::string& line) {
   if (S().echo) std::cerr << line << '\n';
 }
 
+void Log::WriteQuiet(const std::string& line) {
+  if (S().enabled) S().lines.push_back(line);
+}
+
 void Log::SetEnabled(bool on) { S().enabled = on; }
 bool Log::enabled() { return S().enabled; }
 void Log::SetEcho(bool on) { S().echo = on; }

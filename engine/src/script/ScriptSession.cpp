@@ -1,5 +1,6 @@
 #include "engine/Script.h"
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 
@@ -18,6 +19,10 @@ std::map<std::string, StepHandler>& Steps() {
   static std::map<std::string, StepHandler> s;
   return s;
 }
+std::map<std::string, std::function<Vec2(ScriptSession&, const Json&)>>& Points() {
+  static std::map<std::string, std::function<Vec2(ScriptSession&, const Json&)>> p;
+  return p;
+}
 std::map<std::string, std::function<OJson(ScriptSession&)>>& Dumps() {
   static std::map<std::string, std::function<OJson(ScriptSession&)>> d;
   return d;
@@ -26,6 +31,23 @@ std::map<std::string, std::function<OJson(ScriptSession&)>>& Dumps() {
 float NumberOf(const Json& v, const char* what) {
   if (!v.is_number()) throw StepError(std::string(what) + " must be a number");
   return v.get<float>();
+}
+
+/// The button a press or release step names: primary unless "button" says otherwise.
+int ButtonOf(const Json& step) {
+  if (!step.contains("button")) return Input::Primary;
+  const Json& b = step["button"];
+  if (b == "primary") return Input::Primary;
+  if (b == "secondary") return Input::Secondary;
+  throw StepError("button is \"primary\" or \"secondary\"");
+}
+
+const char* ButtonName(int button) { return button == Input::Primary ? "primary" : "secondary"; }
+
+/// Frames over which a step moves the pointer: "frames" if given (at least 1), else 8.
+int MoveFrames(const Json& v) {
+  if (!v.contains("frames")) return 8;
+  return std::max(1, int(NumberOf(v["frames"], "frames")));
 }
 }  // namespace
 
@@ -37,6 +59,16 @@ bool ScriptSteps::Register(const std::string& key, StepHandler h) {
 const StepHandler* ScriptSteps::Find(const std::string& key) {
   auto it = Steps().find(key);
   return it == Steps().end() ? nullptr : &it->second;
+}
+
+bool ScriptHooks::RegisterPoint(const std::string& key, std::function<Vec2(ScriptSession&, const Json&)> f) {
+  Points()[key] = std::move(f);
+  return true;
+}
+
+const std::function<Vec2(ScriptSession&, const Json&)>* ScriptHooks::FindPoint(const std::string& key) {
+  auto it = Points().find(key);
+  return it == Points().end() ? nullptr : &it->second;
 }
 
 bool ScriptHooks::RegisterDump(const std::string& name, std::function<OJson(ScriptSession&)> f) {
@@ -93,10 +125,15 @@ void ScriptSession::ClickScreen(Vec2 p) {
   Release(Input::Primary);
 }
 
+void ScriptSession::MovePointerOver(Vec2 to, int frames) {
+  const Vec2 from = Input::mousePosition();
+  for (int i = 1; i <= frames; ++i) MovePointer(from + (to - from) * (float(i) / float(frames)));
+}
+
 void ScriptSession::DragScreen(Vec2 from, Vec2 to, int moveFrames) {
   MovePointer(from);
   Press(Input::Primary);
-  for (int i = 1; i <= moveFrames; ++i) MovePointer(from + (to - from) * (float(i) / float(moveFrames)));
+  MovePointerOver(to, moveFrames);
   Release(Input::Primary);
 }
 
@@ -122,7 +159,11 @@ Vec2 ScriptSession::ScreenPointOf(const Json& p) {
     if (!s) throw StepError("no main camera to aim at a world point");
     return *s;
   }
-  throw StepError("a point is [x, y] (world) or an object path");
+  if (p.is_object() && p.size() == 1) {
+    if (auto* f = ScriptHooks::FindPoint(p.begin().key())) return (*f)(*this, p.begin().value());
+    throw StepError("no named target \"" + p.begin().key() + "\"");
+  }
+  throw StepError("a point is [x, y] (world), an object path or a named target");
 }
 
 void ScriptSession::Dump(const std::string& what) {
@@ -160,7 +201,7 @@ void ScriptSession::Dump(const std::string& what) {
   out.flush();
 }
 
-static void RunBuiltin(ScriptSession& s, const std::string& key, const Json& v) {
+static void RunBuiltin(ScriptSession& s, const std::string& key, const Json& v, const Json& step) {
   if (key == "load") {
     if (!v.is_string()) throw StepError("load takes a scene name");
     std::string name = v.get<std::string>();
@@ -187,9 +228,22 @@ static void RunBuiltin(ScriptSession& s, const std::string& key, const Json& v) 
     s.ClickScreen(s.ScreenPointOf(v));
   } else if (key == "drag") {
     if (!v.is_object() || !v.contains("from") || !v.contains("to")) throw StepError("drag takes {\"from\": P, \"to\": P}");
-    int frames = 8;
-    if (v.contains("frames")) frames = std::max(1, int(NumberOf(v["frames"], "frames")));
-    s.DragScreen(s.ScreenPointOf(v["from"]), s.ScreenPointOf(v["to"]), frames);
+    s.DragScreen(s.ScreenPointOf(v["from"]), s.ScreenPointOf(v["to"]), MoveFrames(v));
+  } else if (key == "press") {
+    // The middle of a gesture: press, move and release are steps of their own, so a script can
+    // read the state while the button is held.
+    int button = ButtonOf(step);
+    if (Input::GetMouseButton(button)) throw StepError(std::string("the ") + ButtonName(button) + " button is already down");
+    s.MovePointer(s.ScreenPointOf(v));
+    s.Press(button);
+  } else if (key == "move") {
+    if (!v.is_object() || !v.contains("to")) throw StepError("move takes {\"to\": P, \"frames\": N}");
+    s.MovePointerOver(s.ScreenPointOf(v["to"]), MoveFrames(v));
+  } else if (key == "release") {
+    if (v != true) throw StepError("release takes true");
+    int button = ButtonOf(step);
+    if (!Input::GetMouseButton(button)) throw StepError(std::string("the ") + ButtonName(button) + " button is not down");
+    s.Release(button);
   } else if (key == "rightClick") {
     s.Press(Input::Secondary);
     s.Release(Input::Secondary);
@@ -206,16 +260,22 @@ int ScriptSession::Run(const Json& script) {
     std::cerr << "script: expected a JSON array of steps\n";
     return 2;
   }
-  static const char* builtins[] = {"load", "frames", "wait", "key", "pointer", "click", "drag", "rightClick", "dump"};
+  static const char* builtins[] = {"load",       "frames", "wait", "key",  "pointer", "click",
+                                   "drag",       "press",  "move", "release", "rightClick", "dump"};
   for (stepIndex = 0; stepIndex < script.size(); ++stepIndex) {
     const Json& step = script[stepIndex];
     try {
-      if (!step.is_object() || step.size() != 1) throw StepError("a step is an object with one key");
-      const std::string& key = step.begin().key();
-      const Json& v = step.begin().value();
+      // One key names the step; press and release may add "button".
+      const bool withButton = step.is_object() && step.contains("button");
+      if (!step.is_object() || step.size() != (withButton ? 2u : 1u)) throw StepError("a step is an object with one key");
+      auto kind = step.begin();
+      if (kind.key() == "button") ++kind;
+      const std::string& key = kind.key();
+      const Json& v = kind.value();
+      if (withButton && key != "press" && key != "release") throw StepError("only press and release take \"button\"");
       bool builtin = false;
       for (auto* b : builtins) builtin |= key == b;
-      if (builtin) RunBuiltin(*this, key, v);
+      if (builtin) RunBuiltin(*this, key, v, step);
       else if (auto* h = ScriptSteps::Find(key)) (*h)(*this, v, step);
       else throw StepError("unknown step \"" + key + "\"");
     } catch (const StepError& e) {

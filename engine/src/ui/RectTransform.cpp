@@ -135,6 +135,18 @@ void RectTransform::Sync() {
 
 void RectTransform::Awake() { Sync(); }
 
+void RectTransform::OnParentChanged(bool worldPlaceKept) {
+  // The last write was measured in the old parent's rectangle. Comparing the transform with it
+  // at the next pass would lose the kept place of an element that had no rectangle above it
+  // before (a fresh clone, put under a canvas and then moved in the same frame).
+  if (!drivesTransform()) {
+    hasWritten_ = false;
+    return;
+  }
+  if (worldPlaceKept) anchoredPosition += transform().localPosition.xy() - PivotInParent();
+  WriteTransform();
+}
+
 std::array<Vec3, 4> RectTransform::LaidOutWorldCorners() const {
   Rect r = rect();
   const Transform& t = transform();

@@ -82,7 +82,7 @@ std::string GameResMgr::BundlePath() {
 }
 
 void GameResMgr::OpenBundle() {
-  engine::Log::Write("jar:file://" + engine::Application::dataPath() + "!/assets/Android/roleprefabs.an");
+  engine::Log::WriteQuiet("jar:file://" + engine::Application::dataPath() + "!/assets/Android/roleprefabs.an");
   assetBundle = engine::AssetBundle::LoadFromFile(BundlePath());
 }
 

@@ -49,6 +49,10 @@ TEST(ResStock, AffordSpendGain) {
       {"every cost counts", Res({{食物, 10}, {木头, 6}}), false},
       {"type not in stock", Res({{石头, 1}}), false},
       {"zero of a type not in stock", Res({{石头, 0}}), true},
+      {"a type listed twice counts its total", Res({{食物, 30}, {食物, 30}}), false},
+      {"a total equal to the stock", Res({{食物, 20}, {木头, 5}, {食物, 30}}), true},
+      {"a total just over the stock", Res({{食物, 25}, {食物, 25.5f}}), false},
+      {"a refund entry lowers the total", Res({{食物, 60}, {食物, -10}}), true},
   };
   for (auto& c : cases) {
     auto stock = Res({{食物, 50}, {木头, 5}});
