@@ -65,6 +65,36 @@ TEST_F(UILayout, AnchorsFollowTheScaledCanvasAndDirectMovesAreKept) {
   ExpectRect(tag->GetComponent<RectTransform>()->screenRect(), before.x, before.y, 20, 20, "re-parented");
 }
 
+// A clone made at the top level and put under a canvas in the frame it is made keeps the place it
+// is given there, as one that had lived under a canvas before does.
+TEST_F(UILayout, AFreshCloneKeepsThePlaceItIsGivenInItsFirstFrame) {
+  auto proto = GameObject::CreateDetached("token");
+  proto->AddComponent<RectTransform>()->sizeDelta = {40, 40};
+  struct Case {
+    const char* what;
+    bool livedUnderACanvas;
+    bool worldPlaceKept;
+    Vec2 centre;  ///< on screen after the first frame
+  } cases[] = {
+      {"fresh clone moved", false, true, {300, 200}},
+      {"reused clone moved", true, true, {300, 200}},
+      {"fresh clone, local place kept and not moved", false, false, {1280, 720}},
+  };
+  for (auto& c : cases) {
+    GameObject* g = world.Instantiate(*proto);
+    if (c.livedUnderACanvas) {
+      g->transform().SetParent(&canvas->transform(), false);
+      world.Step(1.f / 60);
+      g->transform().SetParent(nullptr);
+    }
+    g->transform().SetParent(&canvas->transform(), c.worldPlaceKept);
+    if (c.worldPlaceKept) g->transform().SetPosition({300, 200, 0});
+    world.Step(1.f / 60);
+    ExpectRect(g->GetComponent<RectTransform>()->screenRect(), c.centre.x - 20, c.centre.y - 20, 40, 40, c.what);
+    world.Destroy(g);
+  }
+}
+
 TEST_F(UILayout, GridAndRowPlaceChildrenInSiblingOrder) {
   auto* grid = Element("grid", {0, 0}, {600, 400});
   auto* g = grid->AddComponent<GridLayoutGroup>();

@@ -1,10 +1,17 @@
 // The resource bar as the player sees it, and a pickup's flight into the stock.
 #include <gtest/gtest.h>
 
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
+#include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "game/frame/GameMgr.h"
+#include "game/frame/catalog/PoolMgr.h"
 #include "game/sim/ResCo.h"
 #include "game/sim/ResMgr.h"
+#include "game/sim/ResUICo.h"
 
 namespace {
 
@@ -73,6 +80,47 @@ TEST_F(ResBar, APickupFliesItsArcAndAddsItsAmountOnLanding) {
   EXPECT_EQ(frames, 17) << "0.8 s of frames counted, then the landing step";
   EXPECT_EQ(go->transform().position(), (engine::Vec3{4, 0, 0}));
   EXPECT_FALSE(go->activeSelf()) << "back in the pool";
+}
+
+// A token starts at its pickup's place on screen, whether it is a fresh clone or a reused one.
+TEST_F(ResBar, ATokenStartsAtItsPickupsScreenPoint) {
+  PoolMgr::Instance().Clear();
+  auto* game = world.CreateObject("GameMgr")->AddComponent<GameMgr>();
+  engine::GameObject* cam = world.CreateObject("Main Camera");
+  cam->transform().localPosition = {0, 0, -10};
+  game->MainCamera = cam->AddComponent<engine::Camera>();
+  engine::GameObject* canvas = world.CreateObject("CardCanvas");
+  canvas->AddComponent<engine::Canvas>();
+  game->tempUIGo = world.CreateObject("tempUIGo", canvas);
+  game->tempUIGo->AddComponent<engine::RectTransform>();
+  auto token = std::make_shared<engine::Template>();
+  token->root = engine::GameObject::CreateDetached("ResToken");
+  token->root->AddComponent<engine::RectTransform>()->sizeDelta = {56, 56};
+  token->root->AddComponent<ResUICo>();
+  mgr->resUIGo = token;
+
+  auto* pickup = world.CreateObject("ResPickup")->AddComponent<ResCo>();
+  pickup->simRes = std::make_shared<SimRes>(食物, 5);
+  struct Case {
+    const char* what;
+    engine::Vec3 at;
+  } cases[] = {{"a fresh token", {3, 2, 0}}, {"a reused token", {-4, -1, 0}}};
+  engine::GameObject* first = nullptr;
+  for (auto& c : cases) {
+    pickup->transform().SetPosition(c.at);
+    pickup->GenUIGo();
+    world.Step(kDt);
+    engine::GameObject* shown = game->tempUIGo->children().back().get();
+    if (!first) first = shown;
+    engine::Vec3 expected = game->MainCamera->WorldToScreenPoint(c.at);
+    engine::Vec2 centre = shown->GetComponent<engine::RectTransform>()->screenRect().center();
+    EXPECT_NEAR(centre.x, expected.x, 0.01) << c.what;
+    EXPECT_NEAR(centre.y, expected.y, 0.01) << c.what;
+    for (int i = 0; i < 120 && shown->activeSelf(); ++i) world.Step(kDt);  // it lands and is parked
+    EXPECT_FALSE(shown->activeSelf()) << c.what;
+    EXPECT_EQ(shown, first) << c.what << ": one token, made once and then reused";
+  }
+  PoolMgr::Instance().Clear();
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ inline std::shared_ptr<Grid> Cell(int column, int row) {
 struct UnitRig {
   engine::World world;
 
-  /// A unit at (x, y) with its stats built (as on its first frame) and placed on `cell`.
+  /// A unit at (x, y) with its stats built (as on its first frame) and placed on `cell`; `Role`
+  /// is its character class.
+  template <class Role = RoleCo>
   RoleCo* Unit(const std::string& tag, float x, float y, std::shared_ptr<RoleAbConf> conf,
                std::shared_ptr<Grid> cell = nullptr) {
     auto root = engine::GameObject::CreateDetached("unit");
@@ -57,7 +59,7 @@ struct UnitRig {
     root->AddComponent<RoleSkillCo>();
     root->AddComponent<RoleSkillListCo>();
     root->AddComponent<RoleWeaponCo>();
-    auto* role = root->AddComponent<RoleCo>();
+    RoleCo* role = root->AddComponent<Role>();
     role->isPlace = true;  // set up here, not on the first frame
     ab->roleAbConf = std::move(conf);
     world.Adopt(std::move(root));
