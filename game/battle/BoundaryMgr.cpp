@@ -2,13 +2,14 @@
 
 #include "engine/Collider2D.h"
 #include "game/units/RoleSkillCo.h"
+#include "game/units/TeamSide.h"
 
 void BoundaryMgr::Awake() { Instance = this; }
 
 void BoundaryMgr::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!other) return;
   engine::GameObject& g = other->gameObject();
-  if (!g.CompareTag("team1")) return;
+  if (!g.CompareTag(TeamSide::kPlayer)) return;
   if (auto* skill = g.GetComponent<RoleSkillCo>()) skill->DieDestory();
 }
 

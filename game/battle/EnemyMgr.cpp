@@ -20,6 +20,7 @@
 #include "game/frame/catalog/GameResMgr.h"
 #include "game/frame/catalog/PoolMgr.h"
 #include "game/units/RoleAbCo.h"
+#include "game/units/TeamSide.h"
 
 namespace {
 constexpr float kIconFadeSeconds = 0.5f;
@@ -99,7 +100,7 @@ engine::Routine EnemyMgr::GenEnemy() {
           if (piece.equipWeaponChance >= engine::Random::Range(0.0f, 100.0f)) {
             // Units carry no equipment yet; once they do, piece.weaponConf is equipped in piece.weaponBody.
           }
-        enemy->tag = "team2";
+        enemy->tag = TeamSide::kEnemy;
         enemy->name = group.roleAb->roleName;
       }
       co_await engine::Seconds{engine::Random::Range(0.0f, 1.0f)};
@@ -112,7 +113,10 @@ void EnemyMgr::GenEnemyIcon() {
   if (!levelConf || !GameWaveGo || !enemyIcon || levelConf->waveList.empty()) return;
   // The bar's place on screen is known once the UI has been laid out.
   engine::Canvas::UpdateAll(*gameObject().world());
-  float s = float(engine::Screen::width) / 2560.0f;
+  // The icons are authored at the canvas's reference size and scaled to the screen's width.
+  auto* canvas = GameWaveGo->GetComponentInParent<engine::Canvas>();
+  if (!LH_CHECK(canvas, "GameWaveGo is not on a canvas")) return;
+  float s = float(engine::Screen::width) / canvas->referenceResolution.x;
   float last = float(levelConf->waveList.back().waveTime);
   auto* rect = GameWaveGo->GetComponent<engine::RectTransform>();
   float width = rect ? rect->rect().width : 0;
@@ -151,7 +155,7 @@ void EnemyMgr::GameWaveUI() {
 }
 
 void EnemyMgr::OnTriggerEnter2D(engine::Collider2D* other) {
-  if (!other || !other->gameObject().CompareTag("team2")) return;
+  if (!other || !other->gameObject().CompareTag(TeamSide::kEnemy)) return;
   GameMgr* game = GameMgr::instance.get();
   if (!game || game->isGameEnd) return;
   game->isGameEnd = true;

@@ -21,6 +21,7 @@
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleCo.h"
 #include "game/units/RoleMoveCo.h"
+#include "game/units/TeamSide.h"
 
 namespace {
 RoleAbCo* AbOf(engine::GameObject* g) { return g ? g->GetComponent<RoleAbCo>() : nullptr; }
@@ -57,8 +58,8 @@ void LinkToPlatform(engine::GameObject* role, const Grid& cell, bool rolesIsPlat
 
 void FightMgr::Awake() {
   Instance = this;
-  team1.teamName = "team1";
-  team2.teamName = "team2";
+  team1.teamName = TeamSide::kPlayer;
+  team2.teamName = TeamSide::kEnemy;
 }
 
 void FightMgr::Start() { Init(); }
@@ -72,8 +73,8 @@ void FightMgr::Update() {
 }
 
 void FightMgr::GetTeamMember() {
-  team1.teamName = "team1";
-  team2.teamName = "team2";
+  team1.teamName = TeamSide::kPlayer;
+  team2.teamName = TeamSide::kEnemy;
   engine::World& w = *gameObject().world();
   for (Team* t : {&team1, &team2}) {
     t->teamRoleList.clear();
@@ -266,7 +267,7 @@ engine::Routine FightMgr::StartPlaceRoleFinIE(engine::Ref<engine::GameObject> ro
     LinkToPlatform(role.get(), *cell, platform);
   }
   if (auto* co = role->GetComponent<RoleCo>()) co->Init();
-  role->tag = "team1";
+  role->tag = TeamSide::kPlayer;
 }
 
 void FightMgr::AddRewardCard(const std::shared_ptr<engine::Sprite>& img, const std::string& text) {

@@ -22,6 +22,7 @@
 #include "game/units/RoleCo.h"
 #include "game/units/RoleSkillCo.h"
 #include "game/units/RoleWeaponCo.h"
+#include "game/units/TeamSide.h"
 
 namespace {
 
@@ -147,10 +148,10 @@ void RoleMoveCo::FriendEnemyTeam() {
   auto* fight = FightMgr::Instance.get();
   if (!fight) return;
   const std::string& tag = gameObject().tag;
-  if (tag == "team1") {
+  if (tag == TeamSide::kPlayer) {
     friendTeam = fight->team1;
     enemyTeam = fight->team2;
-  } else if (tag == "team2") {
+  } else if (tag == TeamSide::kEnemy) {
     friendTeam = fight->team2;
     enemyTeam = fight->team1;
   }
@@ -192,8 +193,7 @@ std::vector<engine::GameObject*> RoleMoveCo::FindNearestAim(engine::Vec3 pos, co
 
 engine::GameObject* RoleMoveCo::FindAppointAim(int index, engine::GameObject* go, const SpecialConditions& sc) {
   if (!roleCo || !go) return nullptr;
-  const std::string& tag = gameObject().tag;
-  std::string enemyTag = tag == "team1" ? "team2" : tag == "team2" ? "team1" : "";
+  std::string enemyTag = TeamSide::OpponentTag(gameObject().tag);
   int mask = engine::LayerMask::GetMask({"Role"});
   float best = kFarthest;
   engine::GameObject* found = nullptr;
@@ -232,10 +232,8 @@ bool RoleMoveCo::JudgeBool(engine::GameObject* target, const SpecialConditions& 
   }
   if (sc.find360) return true;
   float own = transform().position().x, other = target->transform().position().x;
-  const std::string& tag = gameObject().tag;
-  if (tag == "team1") return own < other;
-  if (tag == "team2") return own > other;
-  return false;
+  int facing = TeamSide::Facing(gameObject().tag);
+  return facing > 0 ? own < other : facing < 0 ? own > other : false;
 }
 
 void RoleMoveCo::Move() {
@@ -258,22 +256,17 @@ void RoleMoveCo::NPCMove1() {
   if (ab->roleAb.speed == 0) return setRun(false);
   if (aim && engine::Vec3::Distance(aim->transform().position(), transform().position()) < moveMinDis)
     return setRun(false);
-  const std::string& tag = gameObject().tag;
-  float step = ab->roleAb.speed * engine::Time::deltaTime;
-  if (tag == "team1") {
-    setRun(true);
-    transform().Translate({step, 0, 0});
-  } else if (tag == "team2") {
-    setRun(true);
-    transform().Translate({-step, 0, 0});
-  }
+  int facing = TeamSide::Facing(gameObject().tag);
+  if (facing == 0) return;
+  setRun(true);
+  transform().Translate({float(facing) * ab->roleAb.speed * engine::Time::deltaTime, 0, 0});
 }
 
 void RoleMoveCo::FaceToEnemy() {
   if (!roleCo || !roleCo->roleRole) return;
   const std::string& tag = gameObject().tag;
-  if (tag == "team1") roleCo->roleRole->transform().SetLocalEulerAngles({0, 0, 0});
-  if (tag == "team2") roleCo->roleRole->transform().SetLocalEulerAngles({0, -180, 0});
+  if (tag == TeamSide::kPlayer) roleCo->roleRole->transform().SetLocalEulerAngles({0, 0, 0});
+  if (tag == TeamSide::kEnemy) roleCo->roleRole->transform().SetLocalEulerAngles({0, -180, 0});
 }
 
 void RoleMoveCo::ChangeRolePos() {

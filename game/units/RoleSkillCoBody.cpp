@@ -20,6 +20,7 @@
 #include "game/units/RoleMoveCo.h"
 #include "game/units/RoleSkillCo.h"
 #include "game/units/RoleWeaponCo.h"
+#include "game/units/TeamSide.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ bool Dead(RoleCo* role) { return !role || !role->roleAbCo || role->roleAbCo->isD
 
 int RoleSkillCo::HitSide(engine::GameObject* attacker, float selfX, const std::string& tag) {
   if (attacker && attacker->transform().position().x >= selfX) return -1;
-  if (!attacker && tag == "team1") return -1;
+  if (!attacker && tag == TeamSide::kPlayer) return -1;
   if (attacker) return +1;
-  if (tag == "team2") return +1;
+  if (tag == TeamSide::kEnemy) return +1;
   return 0;
 }
 

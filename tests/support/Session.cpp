@@ -1,5 +1,6 @@
 #include "support/Session.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +50,9 @@ SessionResult RunLanehold(const std::vector<std::string>& args) {
   std::string line;
   while (std::getline(out, line)) r.lines.push_back(line);
   r.err = ReadAll(dir + "/err");
+  // A check firing in a session is a fault of the code or the shipped content.
+  for (size_t at = r.err.find("check failed: "); at != std::string::npos; at = r.err.find("check failed: ", at + 1))
+    ADD_FAILURE() << r.err.substr(at, r.err.find('\n', at) - at);
   return r;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Check.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -65,6 +66,8 @@ class Component : public Object {
   std::uint64_t creationSeq() const { return seq_; }
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
+  /// The object LH_CHECK names when it fails inside this component.
+  const GameObject* LhCheckObject() const { return owner_; }
 
  private:
   friend class GameObject;
@@ -76,12 +79,6 @@ class Component : public Object {
   bool enabledCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
   bool queuedStart_ = false;    ///< waiting in the world's Start list
   std::uint64_t seq_ = 0;
-};
-
-/// Finds the instance of a single-instance manager component, or null.
-template <class T>
-struct Singleton {
-  static inline Ref<T> instance;
 };
 
 }  // namespace engine

@@ -178,7 +178,7 @@ class World {
   World* previous_ = nullptr;
 };
 
-// Unity-style free functions on the current world.
+// Shorthands on the current world.
 inline GameObject* Instantiate(const GameObject& g, GameObject* parent = nullptr) { return World::Current().Instantiate(g, parent); }
 inline void Destroy(GameObject* g) { World::Current().Destroy(g); }
 inline void Destroy(Component* c) { World::Current().Destroy(c); }

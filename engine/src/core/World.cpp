@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Check.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -100,7 +101,18 @@ World::~World() {
   if (gCurrent == this) gCurrent = previous_;
 }
 
-World& World::Current() { return *gCurrent; }
+World& World::Current() {
+  if (LH_CHECK(gCurrent, "World::Current() with no world alive")) return *gCurrent;
+  // A stand-in that nothing runs, so the caller's work goes nowhere; it is never made current.
+  static World* spare = [] {
+    World* previous = gCurrent;
+    static World w;
+    gCurrent = previous;
+    w.previous_ = nullptr;
+    return &w;
+  }();
+  return *spare;
+}
 World* World::CurrentOrNull() { return gCurrent; }
 
 bool World::RegisterSystem(SystemFactory f) {
@@ -244,7 +256,8 @@ void World::DestroyNow(GameObject* g) {
 
 void World::FlushDestroys() {
   // Destroying may queue more destroys (OnDestroy handlers); run until settled.
-  for (int guard = 0; guard < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++guard) {
+  constexpr int kRounds = 64;
+  for (int round = 0; round < kRounds && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
     auto comps = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
     for (Component* c : comps) {
@@ -275,6 +288,9 @@ void World::FlushDestroys() {
       DestroyNow(g);
     }
   }
+  // Left over for the next frame; a handler that destroys on every destroy is a code fault.
+  LH_CHECK(destroyQueue_.empty() && componentDestroyQueue_.empty(),
+           "destroys still queued after " + std::to_string(kRounds) + " rounds");
   survivors_.erase(std::remove_if(survivors_.begin(), survivors_.end(),
                                   [&](std::uint64_t id) {
                                     return std::none_of(roots_.begin(), roots_.end(),

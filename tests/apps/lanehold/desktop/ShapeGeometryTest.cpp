@@ -1,6 +1,6 @@
 // The painter's shape outlines and polygon helpers (plain geometry, no drawing).
 #ifdef LANEHOLD_HAVE_DESKTOP
-#include "apps/lanehold/desktop/ShapeGeometry.h"
+#include "lanehold/desktop/ShapeGeometry.h"
 
 #include <gtest/gtest.h>
 
