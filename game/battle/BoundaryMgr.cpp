@@ -1,10 +1,11 @@
 #include "game/battle/BoundaryMgr.h"
 
 #include "engine/Collider2D.h"
+#include "game/frame/SingleInstance.h"
 #include "game/units/RoleSkillCo.h"
 #include "game/units/TeamSide.h"
 
-void BoundaryMgr::Awake() { Instance = this; }
+void BoundaryMgr::Awake() { RegisterInstance(Instance, this); }
 
 void BoundaryMgr::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!other) return;

@@ -17,6 +17,7 @@
 #include "game/battle/FightMgr.h"
 #include "game/battle/GridMgr.h"
 #include "game/frame/GameMgr.h"
+#include "game/frame/SingleInstance.h"
 #include "game/frame/catalog/GameResMgr.h"
 #include "game/frame/catalog/PoolMgr.h"
 #include "game/units/RoleAbCo.h"
@@ -31,7 +32,7 @@ constexpr float kIconFadeDelay = 5;  // an icon fades this long after its wave s
 float WaveFraction(float waveTime, float lastTime) { return lastTime > 0 ? waveTime / lastTime : 1; }
 }  // namespace
 
-void EnemyMgr::Awake() { Instance = this; }
+void EnemyMgr::Awake() { RegisterInstance(Instance, this); }
 
 void EnemyMgr::Start() { Init(); }
 

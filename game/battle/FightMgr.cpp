@@ -14,6 +14,7 @@
 #include "game/cards/RoleCardCo.h"
 #include "game/cards/SimpleCardCo.h"
 #include "game/frame/GameMgr.h"
+#include "game/frame/SingleInstance.h"
 #include "game/frame/catalog/GameResMgr.h"
 #include "game/frame/save/DataSaveMgr.h"
 #include "game/sim/ResMgr.h"
@@ -57,7 +58,7 @@ void LinkToPlatform(engine::GameObject* role, const Grid& cell, bool rolesIsPlat
 }  // namespace
 
 void FightMgr::Awake() {
-  Instance = this;
+  RegisterInstance(Instance, this);
   team1.teamName = TeamSide::kPlayer;
   team2.teamName = TeamSide::kEnemy;
 }

@@ -8,6 +8,7 @@
 #include "game/battle/EnemyMgr.h"
 #include "game/battle/GridCo.h"
 #include "game/frame/GameMgr.h"
+#include "game/frame/SingleInstance.h"
 
 namespace {
 bool SameCoord(engine::Vec2 a, engine::Vec2 b) {
@@ -26,7 +27,7 @@ float SmallestDistance(const std::vector<std::shared_ptr<Grid>>& a, const std::v
 }
 }  // namespace
 
-void GridMgr::Awake() { instance = this; }
+void GridMgr::Awake() { RegisterInstance(instance, this); }
 
 void GridMgr::Start() { GetGrid(); }
 

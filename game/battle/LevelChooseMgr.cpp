@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/battle/LevelCardCo.h"
+#include "game/frame/SingleInstance.h"
 
 namespace {
 constexpr float kFadeSeconds = 0.5f;
@@ -28,7 +29,7 @@ engine::Routine Fade(engine::Ref<engine::CanvasGroup> group, float from, float t
 }
 }  // namespace
 
-void LevelChooseMgr::Awake() { Instance = this; }
+void LevelChooseMgr::Awake() { RegisterInstance(Instance, this); }
 
 void LevelChooseMgr::Start() { Init(); }
 

@@ -13,6 +13,7 @@
 #include "game/cards/RoleChooseCardCo.h"
 #include "game/cards/RoleDetailCardCo.h"
 #include "game/frame/GameMgr.h"
+#include "game/frame/SingleInstance.h"
 #include "game/frame/catalog/GameResMgr.h"
 #include "game/frame/save/DataSaveMgr.h"
 #include "game/frame/scene/CanvasSetting.h"
@@ -37,11 +38,7 @@ void UIMgr::Fields(engine::FieldList<UIMgr>& f) {
 
 void UIMgr::Methods(engine::MethodList<UIMgr>& m) { m("FinishSelectStartGame", &UIMgr::FinishSelectStartGame); }
 
-void UIMgr::Awake() { Instance.Reset(this); }
-
-void UIMgr::OnDestroy() {
-  if (Instance.get() == this) Instance.Reset();
-}
+void UIMgr::Awake() { RegisterInstance(Instance, this); }
 
 void UIMgr::Update() {
   // The first frame: the wave spawner has cloned the level by now (it starts first).

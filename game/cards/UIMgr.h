@@ -36,7 +36,6 @@ class UIMgr : public engine::Component {
   static void Methods(engine::MethodList<UIMgr>& m);
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
   /// Opens the screen and fills both grids (the manager's first frame).

@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/frame/SingleInstance.h"
 #include "game/frame/catalog/GameResMgr.h"
 #include "game/frame/catalog/PoolMgr.h"
 #include "game/frame/scene/CanvasUI.h"
@@ -31,7 +32,7 @@ bool GameMgr::IsPaused() {
 }
 
 void GameMgr::Awake() {
-  instance = this;
+  RegisterInstance(instance, this);
   ChargeGameMode();
 }
 

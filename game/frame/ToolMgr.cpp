@@ -2,8 +2,9 @@
 
 #include "engine/Time.h"
 #include "game/frame/GameMgr.h"
+#include "game/frame/SingleInstance.h"
 
-void ToolMgr::Awake() { Instance = this; }
+void ToolMgr::Awake() { RegisterInstance(Instance, this); }
 
 engine::Routine ToolMgr::RunActionIEFrames(int delayFrames, std::function<void()> action) {
   for (int count = 0; count < delayFrames;) {

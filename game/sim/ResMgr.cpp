@@ -2,6 +2,7 @@
 
 #include "engine/Text.h"
 #include "game/battle/EnemyMgr.h"
+#include "game/frame/SingleInstance.h"
 #include "game/sim/ResStock.h"
 
 void ResMgr::Fields(engine::FieldList<ResMgr>& f) {
@@ -14,11 +15,7 @@ void ResMgr::Fields(engine::FieldList<ResMgr>& f) {
   f("resUIGo", &ResMgr::resUIGo);
 }
 
-void ResMgr::Awake() { Instance.Reset(this); }
-
-void ResMgr::OnDestroy() {
-  if (Instance.get() == this) Instance.Reset();
-}
+void ResMgr::Awake() { RegisterInstance(Instance, this); }
 
 void ResMgr::Update() {
   // The first frame: the wave spawner has cloned the level by now (it starts first).

@@ -29,7 +29,6 @@ class ResMgr : public engine::Component {
   static void Fields(engine::FieldList<ResMgr>& f);
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
   /// Builds the stock from the running level's `startSimRes` in the table's order.

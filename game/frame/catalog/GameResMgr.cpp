@@ -2,6 +2,7 @@
 
 #include "engine/AssetStore.h"
 #include "engine/Log.h"
+#include "game/frame/SingleInstance.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ typename List::value_type FirstNamed(const std::shared_ptr<List>& list, const st
 }  // namespace
 
 void GameResMgr::Awake() {
-  Instance = this;
+  RegisterInstance(Instance, this);
   roleAbConfList = RoleAbConf();
   simBuildConfList = SimBuildConf();
   simRoleConfList = SimRoleConf();

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Storage.h"
+#include "game/frame/SingleInstance.h"
 #include "game/frame/save/SaveKeeper.h"
 
 namespace {
@@ -15,7 +16,7 @@ void AppendMissing(std::vector<T>& list, const T& v) {
 
 }  // namespace
 
-void DataSaveMgr::Awake() { Instance = this; }
+void DataSaveMgr::Awake() { RegisterInstance(Instance, this); }
 
 void DataSaveMgr::Start() {
   saveName = kSaveName;

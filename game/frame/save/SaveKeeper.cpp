@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Records.h"
 #include "engine/Storage.h"
-#include "engine/TypesImpl.h"
 
 std::optional<PlayerData> SaveKeeper::Read(const std::string& file, std::string* why) const {
   std::string error;
@@ -12,14 +12,8 @@ std::optional<PlayerData> SaveKeeper::Read(const std::string& file, std::string*
   if (why) *why = error;
   if (!stored) return std::nullopt;
   // A record of the wrong shape counts as unreadable: loading it would silently lose fields.
-  std::vector<std::string> problems;
-  engine::LoadCtx ctx;
-  ctx.file = file;
-  ctx.object = key_;
-  ctx.problems = &problems;
-  ctx.strict = true;
   PlayerData record;
-  engine::detail::LoadRecord(record, engine::Json::parse(stored->dump()), ctx);
+  std::vector<std::string> problems = engine::RecordFromJson(record, engine::Json::parse(stored->dump()), file, key_);
   if (!problems.empty()) {
     if (why) *why = problems.front();
     return std::nullopt;
@@ -69,6 +63,5 @@ bool SaveKeeper::Write(const PlayerData& record) const {
   if (Read(file_, &why) && engine::Storage::ReadFile(engine::SaveLib::PathOf(file_), bytes) &&
       !engine::Storage::WriteAtomic(engine::SaveLib::PathOf(BackupFile()), bytes))
     engine::Log::Write("Could not write the backup " + BackupFile());
-  engine::DumpCtx dc;
-  return engine::SaveLib::Save(file_, key_, engine::detail::DumpRecord(record, dc));
+  return engine::SaveLib::Save(file_, key_, engine::RecordToJson(record));
 }

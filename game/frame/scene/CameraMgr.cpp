@@ -4,8 +4,9 @@
 #include "engine/Time.h"
 #include "engine/TweenShortcuts.h"
 #include "engine/Tweens.h"
+#include "game/frame/SingleInstance.h"
 
-void CameraMgr::Awake() { instance = this; }
+void CameraMgr::Awake() { RegisterInstance(instance, this); }
 
 void CameraMgr::Update() {
   if (camera1) CameraMove();

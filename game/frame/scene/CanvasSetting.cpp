@@ -10,6 +10,7 @@
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "game/frame/GameMgr.h"
+#include "game/frame/SingleInstance.h"
 #include "game/frame/scene/CanvasUI.h"
 
 namespace {
@@ -65,7 +66,7 @@ engine::Ref<engine::GameObject> ShowDialog(engine::GameObject* dialog, engine::T
 
 }  // namespace
 
-void CanvasSetting::Awake() { Instance = this; }
+void CanvasSetting::Awake() { RegisterInstance(Instance, this); }
 
 void CanvasSetting::Update() {
   if (!engine::Input::GetKeyDown("Escape")) return;

@@ -10,10 +10,11 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "game/frame/SingleInstance.h"
 #include "game/frame/catalog/GameResMgr.h"
 #include "game/frame/catalog/PoolMgr.h"
 
-void CanvasUI::Awake() { Instance = this; }
+void CanvasUI::Awake() { RegisterInstance(Instance, this); }
 
 engine::Tween CanvasUI::Fade(engine::CanvasGroup* group, float to) {
   engine::Ref<engine::CanvasGroup> g = group;

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "engine/Input.h"
+#include "game/frame/SingleInstance.h"
 
-void ScreenMgr::Awake() { Instance = this; }
+void ScreenMgr::Awake() { RegisterInstance(Instance, this); }
 
 void ScreenMgr::Start() { engine::Screen::orientation = engine::ScreenOrientation::LandscapeLeft; }
 

@@ -8,6 +8,12 @@
 
 namespace {
 
+// Any component can own a delayed action; a second ToolMgr would be a second manager.
+class Owner : public engine::Component {
+  LH_COMPONENT(Owner)
+};
+LH_REGISTER_COMPONENT(Owner);
+
 class Delays : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,7 +62,7 @@ TEST_F(Delays, FramesCountOnlyUnpausedFrames) {
 TEST_F(Delays, AbsentActionAndDeadOwnerAreHarmless) {
   tool->StartCoroutine(ToolMgr::RunActionIESecond(0.1f, nullptr));
   Frames(3);
-  auto* owner = world.CreateObject("Owner")->AddComponent<ToolMgr>();
+  auto* owner = world.CreateObject("Owner")->AddComponent<Owner>();
   owner->StartCoroutine(ToolMgr::RunActionIESecond(0.3f, [this] { ++runs; }));
   world.Destroy(&owner->gameObject());
   Frames(5);
