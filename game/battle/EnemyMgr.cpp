@@ -111,7 +111,8 @@ engine::Routine EnemyMgr::GenEnemy() {
 
 void EnemyMgr::GenEnemyIcon() {
   enemyIconList.clear();
-  if (!levelConf || !GameWaveGo || !enemyIcon || levelConf->waveList.empty()) return;
+  if (!levelConf || levelConf->waveList.empty()) return;
+  if (!LH_CHECK(GameWaveGo && enemyIcon, "GameWaveGo or enemyIcon is not set")) return;
   // The bar's place on screen is known once the UI has been laid out.
   engine::Canvas::UpdateAll(*gameObject().world());
   // The icons are authored at the canvas's reference size and scaled to the screen's width.
@@ -158,9 +159,10 @@ void EnemyMgr::GameWaveUI() {
 void EnemyMgr::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!other || !other->gameObject().CompareTag(TeamSide::kEnemy)) return;
   GameMgr* game = GameMgr::instance.get();
-  if (!game || game->isGameEnd) return;
+  if (!LH_CHECK(game, "no GameMgr") || game->isGameEnd) return;
   game->isGameEnd = true;
-  if (FightMgr::Instance && FightMgr::Instance->lossUI) FightMgr::Instance->lossUI->SetActive(true);
+  if (LH_CHECK(FightMgr::Instance && FightMgr::Instance->lossUI, "no FightMgr or its lossUI"))
+    FightMgr::Instance->lossUI->SetActive(true);
   engine::HostBridge::Call("ShowAD_YS");  // the custom advertisement
 }
 

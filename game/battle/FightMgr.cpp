@@ -87,7 +87,7 @@ void FightMgr::InitRole() {
   auto* enemies = EnemyMgr::Instance.get();
   auto* grid = GridMgr::instance.get();
   auto* res = GameResMgr::Instance.get();
-  if (!enemies || !enemies->levelConf || !grid || !res) return;
+  if (!LH_CHECK(enemies && grid && res, "no EnemyMgr, GridMgr or GameResMgr") || !enemies->levelConf) return;
   GameMgr* game = GameMgr::instance.get();
   for (auto& entry : enemies->levelConf->initRoleConf) {
     if (!entry.roleAbConf) continue;
@@ -179,7 +179,7 @@ std::pair<bool, std::vector<std::shared_ptr<Grid>>> FightMgr::JudgePlaceRoleByGr
   std::vector<std::shared_ptr<Grid>> cells;
   auto* grid = GridMgr::instance.get();
   const RoleAbConf* conf = ConfOf(role_temp, _roleAbConf.get());
-  if (!grid || !conf) return {false, cells};
+  if (!LH_CHECK(grid, "no GridMgr") || !conf) return {false, cells};
   bool platform = IsPlatform(conf);
 
   auto check = [&](const std::shared_ptr<Grid>& cell) {
@@ -249,7 +249,7 @@ engine::Routine FightMgr::StartPlaceRoleFinIE(engine::Ref<engine::GameObject> ro
   co_await engine::NextFrame{};
   if (!role) co_return;
   auto* grid = GridMgr::instance.get();
-  if (!grid) co_return;
+  if (!LH_CHECK(grid, "no GridMgr")) co_return;
   bool platform = IsPlatform(ConfOf(role.get(), nullptr));
   auto* move = role->GetComponent<RoleMoveCo>();
   if (move && !move->bottomPos.empty()) {
@@ -272,7 +272,7 @@ engine::Routine FightMgr::StartPlaceRoleFinIE(engine::Ref<engine::GameObject> ro
 }
 
 void FightMgr::AddRewardCard(const std::shared_ptr<engine::Sprite>& img, const std::string& text) {
-  if (!simpleCard || !rewardCardGrid) return;
+  if (!LH_CHECK(simpleCard && rewardCardGrid, "simpleCard or rewardCardGrid is not set")) return;
   engine::GameObject* card = gameObject().world()->Instantiate(*simpleCard, rewardCardGrid.get());
   if (auto* co = card->GetComponent<SimpleCardCo>()) {
     if (co->Img) co->Img->sprite = img;
@@ -288,7 +288,7 @@ void FightMgr::JudgeSuccess() {
     return;
   GameMgr* game = GameMgr::instance.get();
   if (game) game->isGameEnd = true;
-  if (successUI) successUI->SetActive(true);
+  if (LH_CHECK(successUI, "successUI is not set")) successUI->SetActive(true);
 
   AddRewardCard(game ? game->coinImg : nullptr, engine::NumberText(level.levelRewardCoin));
   for (auto& r : level.levelRewardRole)
@@ -298,7 +298,7 @@ void FightMgr::JudgeSuccess() {
   for (auto& w : level.levelRewardSimRole)
     if (w) AddRewardCard(w->simRoleAb.roleImg, w->simRoleAb.roleName);
 
-  if (auto* save = DataSaveMgr::Instance.get()) {
+  if (auto* save = DataSaveMgr::Instance.get(); LH_CHECK(save, "no DataSaveMgr")) {
     save->AddPlayerCoin(level.levelRewardCoin);
     save->AddPlayerRole(level.levelRewardRole);
     save->AddPlayerBuild(level.levelRewardSimBuild);

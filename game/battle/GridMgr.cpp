@@ -36,7 +36,7 @@ void GridMgr::GetGrid() {
   GridList.clear();
   firstColumnGridList.clear();
   lastColumnGridList.clear();
-  if (!GridGo) return;
+  if (!LH_CHECK(GridGo, "GridGo is not set")) return;
   for (auto& row : GridGo->children()) gridRowList.emplace_back(row.get());
   gridRowNum = static_cast<int>(gridRowList.size());
 

@@ -34,9 +34,10 @@ void LevelCardCo::ShowPicture(engine::GameObject* holder, const std::string& lev
 void LevelCardCo::Selected() {
   if (!canSelect || !levelConf) return;
   auto* screen = LevelChooseMgr::Instance.get();
-  if (screen) screen->levelConf = levelConf;
+  if (!LH_CHECK(screen, "no LevelChooseMgr")) return;
+  screen->levelConf = levelConf;
   if (auto local = GameResMgr::LocalDataConf()) local->levelConf = levelConf;
-  if (screen) screen->ToggleDetail();
+  screen->ToggleDetail();
 }
 
 void LevelCardCo::Fields(engine::FieldList<LevelCardCo>& f) {

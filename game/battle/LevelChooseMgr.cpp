@@ -36,7 +36,7 @@ void LevelChooseMgr::Start() { Init(); }
 void LevelChooseMgr::GenLevelCard() {
   // The index lists files by name, so the cards come in order of their asset names.
   levelConfList = engine::AssetStore::Get().LoadAll<LevelConf>("Level/Conf");
-  if (!levelCard || !levelCard->root || !levelCardGrid) return;
+  if (!LH_CHECK(levelCard && levelCard->root && levelCardGrid, "levelCard or levelCardGrid is not set")) return;
   for (auto& level : levelConfList) {
     if (!level || level->disable) continue;
     engine::GameObject* card = gameObject().world()->Instantiate(*levelCard, levelCardGrid.get());
@@ -55,7 +55,7 @@ void LevelChooseMgr::GenLevelCard() {
 
 void LevelChooseMgr::ToggleDetail() {
   engine::GameObject* panel = levelDetailGo.get();
-  if (!panel) return;
+  if (!LH_CHECK(panel, "levelDetailGo is not set")) return;
   auto* group = panel->GetComponent<engine::CanvasGroup>();
   if (panel->activeSelf()) {
     if (group)

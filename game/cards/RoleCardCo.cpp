@@ -75,17 +75,17 @@ void RoleCardCo::CalCD() {
 }
 
 void RoleCardCo::CardIn() {
-  if (UIMgr* ui = UIMgr::Instance.get()) ui->SetRoleDetailCard(roleAbConf);
+  if (LH_CHECK(UIMgr::Instance, "no UIMgr")) UIMgr::Instance->SetRoleDetailCard(roleAbConf);
   // TODO(#6): clear the settlement's building and worker detail flags once it exists.
 }
 
 void RoleCardCo::CardOut() {
-  if (UIMgr* ui = UIMgr::Instance.get()) ui->roleDetailCardShow = false;
+  if (LH_CHECK(UIMgr::Instance, "no UIMgr")) UIMgr::Instance->roleDetailCardShow = false;
 }
 
 void RoleCardCo::Selected() {
   FightMgr* fm = FightMgr::Instance.get();
-  if (!canPlace || !fm) return;
+  if (!canPlace || !LH_CHECK(fm, "no FightMgr")) return;
   fm->_roleAbConf = roleAbConf;
   fm->_roleCard.Reset(&gameObject());
   fm->StartPlaceRole(false);
@@ -93,7 +93,7 @@ void RoleCardCo::Selected() {
 
 void RoleCardCo::CardEndDrag() {
   FightMgr* fm = FightMgr::Instance.get();
-  if (!fm || !fm->isPlacing) return;
+  if (!LH_CHECK(fm, "no FightMgr") || !fm->isPlacing) return;
   if (fm->canPlace) {
     fm->PlaceRole();
   } else {
@@ -111,7 +111,7 @@ void RoleCardCo::OnDragVoid() {
 
 void RoleCardCo::RemoveCard() {
   UIMgr* ui = UIMgr::Instance.get();
-  if (cantUnSelect || !ui || !roleAbConf) return;
+  if (cantUnSelect || !LH_CHECK(ui, "no UIMgr") || !roleAbConf) return;
   auto& hand = ui->roleAbConfList;
   auto it = std::find_if(hand.begin(), hand.end(), [&](auto& c) { return c && c->roleName == roleAbConf->roleName; });
   if (it == hand.end()) return;

@@ -21,7 +21,7 @@ void RoleChooseCardCo::Init() {
 
 void RoleChooseCardCo::Selected() {
   UIMgr* ui = UIMgr::Instance.get();
-  if (!ui || !roleAbConf) return;
+  if (!LH_CHECK(ui, "no UIMgr") || !roleAbConf) return;
   if (ui->HandHolds(roleAbConf->roleName)) return;
   if (ui->roleAbConfList.size() >= UIMgr::kMaxHand) return;
   ui->roleAbConfList.push_back(roleAbConf);

@@ -61,12 +61,12 @@ static bool Contains(const std::vector<std::shared_ptr<RoleAbConf>>& list, const
 
 /// The scene's tips dialog with `text` and no action.
 static void OpenTips(const std::string& text) {
-  if (CanvasSetting* dialogs = CanvasSetting::Instance.get()) dialogs->OpenTipsUI(text);
+  if (LH_CHECK(CanvasSetting::Instance, "no CanvasSetting for the tips")) CanvasSetting::Instance->OpenTipsUI(text);
 }
 
 /// Pauses the fades of every child of a grid or bar and destroys it.
 static void ClearChildren(engine::GameObject* parent) {
-  if (!parent) return;
+  if (!LH_CHECK(parent, "a card grid or bar is not set")) return;
   for (auto& child : parent->children()) {
     PauseCanvasFade(*child);
     engine::Destroy(child.get());
@@ -82,7 +82,7 @@ void UIMgr::InitSelectRoleCard() {
   playerRoleAbConfList.clear();
   DataSaveMgr* save = DataSaveMgr::Instance.get();
   GameResMgr* res = GameResMgr::Instance.get();
-  if (save && res)
+  if (LH_CHECK(save && res, "no DataSaveMgr or GameResMgr"))
     for (auto& name : save->playerData.roleList)
       // A saved name the catalogue does not know is left out of the grid.
       if (auto conf = res->GetRoleAbConf(name)) playerRoleAbConfList.push_back(conf);
@@ -92,7 +92,7 @@ void UIMgr::InitSelectRoleCard() {
 
 engine::GameObject* UIMgr::NewChooseCard(engine::GameObject* grid, const std::shared_ptr<RoleAbConf>& conf,
                                          bool isBan, bool canSelect) {
-  if (!chooseCard || !grid || !conf) return nullptr;
+  if (!conf || !LH_CHECK(chooseCard && grid, "chooseCard or its grid is not set")) return nullptr;
   engine::GameObject* go = gameObject().world()->Instantiate(*chooseCard, grid);
   auto* card = go->GetComponent<RoleChooseCardCo>();
   if (card) {
@@ -131,7 +131,7 @@ void UIMgr::GenEnemyChooseCard() {
   ClearChildren(EnemyCardGridGo.get());
   EnemyMgr* em = EnemyMgr::Instance.get();
   GameResMgr* res = GameResMgr::Instance.get();
-  if (!em || !em->levelConf || !res) return;
+  if (!LH_CHECK(em && res, "no EnemyMgr or GameResMgr") || !em->levelConf) return;
   // The enemies in the order their names first occur in the level's waves.
   std::vector<std::string> names;
   for (auto& wave : em->levelConf->waveList)
@@ -175,7 +175,7 @@ std::vector<std::shared_ptr<RoleAbConf>> UIMgr::SortRoleAbConfs(const std::vecto
 }
 
 void UIMgr::GenRoleCard(const std::shared_ptr<RoleAbConf>& conf, bool cantUnSelect) {
-  if (!roleCard || !roleCardBar || !conf) return;
+  if (!conf || !LH_CHECK(roleCard && roleCardBar, "roleCard or roleCardBar is not set")) return;
   engine::GameObject* go = gameObject().world()->Instantiate(*roleCard, roleCardBar.get());
   if (auto* card = go->GetComponent<RoleCardCo>()) {
     card->roleAbConf = conf;
@@ -191,7 +191,7 @@ void UIMgr::GenRoleCard() {
 }
 
 void UIMgr::RemoveRoleCard(const std::shared_ptr<RoleAbConf>& conf) {
-  if (!roleCardBar) return;
+  if (!LH_CHECK(roleCardBar, "roleCardBar is not set")) return;
   for (auto& child : roleCardBar->children()) {
     auto* card = child->GetComponent<RoleCardCo>();
     if (card && card->roleAbConf == conf && !child->destroyPending()) {
@@ -204,7 +204,7 @@ void UIMgr::RemoveRoleCard(const std::shared_ptr<RoleAbConf>& conf) {
 
 void UIMgr::SetRoleDetailCard(const std::shared_ptr<RoleAbConf>& conf) {
   roleDetailCardShow = true;
-  if (!roleDetailCard) return;
+  if (!LH_CHECK(roleDetailCard, "roleDetailCard is not set")) return;
   if (auto* detail = roleDetailCard->GetComponent<RoleDetailCardCo>()) {
     detail->roleAbConf = conf;
     detail->SetData();
@@ -212,7 +212,7 @@ void UIMgr::SetRoleDetailCard(const std::shared_ptr<RoleAbConf>& conf) {
 }
 
 void UIMgr::ShowRoleDetailCard() {
-  if (!roleDetailCard) return;
+  if (!LH_CHECK(roleDetailCard, "roleDetailCard is not set")) return;
   if (!roleDetailCardShow) {
     roleDetailCard->SetActive(false);
     return;
@@ -228,7 +228,7 @@ static float CurrentAlpha(engine::GameObject& g) {
 }
 
 void UIMgr::FinishSelectStartGame() {
-  if (!SelectCardScreen) return;
+  if (!LH_CHECK(SelectCardScreen, "SelectCardScreen is not set")) return;
   engine::Ref<UIMgr> self(this);
   screenFade_.Kill();  // a fade-out replaces a fade-in still running
   screenFade_ = FadeCanvasGroup(*SelectCardScreen, CurrentAlpha(*SelectCardScreen), 0, 0.2f, [self] {

@@ -146,7 +146,7 @@ void RoleMoveCo::GetGridList() {
 
 void RoleMoveCo::FriendEnemyTeam() {
   auto* fight = FightMgr::Instance.get();
-  if (!fight) return;
+  if (!LH_CHECK(fight, "no FightMgr")) return;
   const std::string& tag = gameObject().tag;
   if (tag == TeamSide::kPlayer) {
     friendTeam = fight->team1;

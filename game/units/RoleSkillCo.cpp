@@ -254,7 +254,7 @@ void LeaveCells(engine::GameObject& unit, RoleCo& role, bool dropPlatform) {
 }  // namespace
 
 void RoleSkillCo::Die() {
-  if (!roleCo) return;
+  if (!LH_CHECK(roleCo, "no RoleCo")) return;
   if (auto* ab = roleCo->roleAbCo.get()) ab->isDead = true;
   if (roleCo->anim) roleCo->anim->SetBool("die", true);
   LeaveCells(gameObject(), *roleCo, false);
@@ -264,7 +264,7 @@ void RoleSkillCo::Die() {
 }
 
 void RoleSkillCo::DieDestory() {
-  if (!roleCo) return;
+  if (!LH_CHECK(roleCo, "no RoleCo")) return;
   if (auto* ab = roleCo->roleAbCo.get()) ab->isDead = true;
   LeaveCells(gameObject(), *roleCo, true);
   roleCo->DieMustVoid();

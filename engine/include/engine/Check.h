@@ -22,6 +22,8 @@ struct Check {
   [[nodiscard]] static std::vector<std::string> TakeReports();
   /// Failed checks since the start, repeats at one site included.
   static int failures();
+  /// Forgets the sites reported and the reports not yet taken (tests start each from here).
+  static void Reset();
 };
 
 }  // namespace engine

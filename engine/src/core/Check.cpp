@@ -45,4 +45,9 @@ std::vector<std::string> Check::TakeReports() {
 
 int Check::failures() { return S().failures; }
 
+void Check::Reset() {
+  S().reportedSites.clear();
+  S().reports.clear();
+}
+
 }  // namespace engine

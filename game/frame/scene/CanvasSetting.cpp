@@ -47,7 +47,7 @@ void ShowAtOnce(engine::GameObject* dialog) {
 }
 
 void CloseDialog(const engine::Ref<engine::GameObject>& dialog) {
-  if (dialog && CanvasUI::Instance) CanvasUI::Instance->CloseUI(dialog.get());
+  if (dialog && LH_CHECK(CanvasUI::Instance, "no CanvasUI")) CanvasUI::Instance->CloseUI(dialog.get());
 }
 
 /// Shows a dialog with its text; its yes control runs only the latest action, then closes it.
@@ -74,7 +74,7 @@ void CanvasSetting::Update() {
 }
 
 void CanvasSetting::OpenSetting(engine::GameObject* ui) {
-  if (!ui) return;
+  if (!LH_CHECK(ui, "OpenSetting without a panel")) return;
   GameMgr* game = GameMgr::instance.get();
   if (ui->activeSelf()) {
     // Closing while the speed setting is 0 leaves the game paused.
@@ -82,13 +82,13 @@ void CanvasSetting::OpenSetting(engine::GameObject* ui) {
       game->isGamePaused = false;
       game->AllAnimStop(false);
     }
-    if (CanvasUI::Instance) CanvasUI::Instance->CloseUI(ui);
+    if (LH_CHECK(CanvasUI::Instance, "no CanvasUI")) CanvasUI::Instance->CloseUI(ui);
   } else {
     if (game) {
       game->isGamePaused = true;
       game->AllAnimStop(true);
     }
-    if (CanvasUI::Instance) CanvasUI::Instance->OpenUI(ui);
+    if (LH_CHECK(CanvasUI::Instance, "no CanvasUI")) CanvasUI::Instance->OpenUI(ui);
   }
   engine::HostBridge::Call("ShowAD_YS");
 }
@@ -99,7 +99,8 @@ void CanvasSetting::OpenChooseUI(const std::string& _content, std::function<void
   auto* text = PartNamed<engine::Text>("ChooseText");
   auto* yes = PartNamed<engine::Button>("ChooseYes");
   auto* no = PartNamed<engine::Button>("ChooseNo");
-  if (!dialog || !text || !yes || !no) return;
+  if (!LH_CHECK(dialog && text && yes && no, "the choice dialog (chooseUIGo, ChooseText, ChooseYes, ChooseNo) is incomplete"))
+    return;
   engine::Ref<engine::GameObject> d = ShowDialog(dialog, *text, _content, *yes, std::move(_trueAction));
   if (_isCloseChooseGo) {
     no->onClick.RemoveAllListeners();
@@ -111,7 +112,7 @@ void CanvasSetting::OpenTipsUI(const std::string& _content, std::function<void()
   engine::GameObject* dialog = FirstChild(tipsUIGo);
   auto* text = PartNamed<engine::Text>("TipsText");
   auto* yes = PartNamed<engine::Button>("TipsYes");
-  if (!dialog || !text || !yes) return;
+  if (!LH_CHECK(dialog && text && yes, "the tips dialog (tipsUIGo, TipsText, TipsYes) is incomplete")) return;
   ShowDialog(dialog, *text, _content, *yes, std::move(_trueAction));
 }
 

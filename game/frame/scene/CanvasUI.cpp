@@ -23,7 +23,7 @@ engine::Tween CanvasUI::Fade(engine::CanvasGroup* group, float to) {
 }
 
 void CanvasUI::OpenUI(engine::GameObject* ui) {
-  if (!ui) return;
+  if (!LH_CHECK(ui, "OpenUI without a panel")) return;
   ui->SetActive(true);
   auto* group = ui->GetComponent<engine::CanvasGroup>();
   if (!group) return;
@@ -35,7 +35,7 @@ void CanvasUI::OpenUI(engine::GameObject* ui) {
 void CanvasUI::CloseUI(engine::GameObject* ui) { CloseUI(ui, nullptr); }
 
 void CanvasUI::CloseUI(engine::GameObject* ui, std::function<void()> action) {
-  if (!ui) return;
+  if (!LH_CHECK(ui, "CloseUI without a panel")) return;
   auto* group = ui->GetComponent<engine::CanvasGroup>();
   engine::Ref<engine::GameObject> panel = ui;
   auto done = [panel, action = std::move(action)] {
@@ -48,7 +48,7 @@ void CanvasUI::CloseUI(engine::GameObject* ui, std::function<void()> action) {
 }
 
 void CanvasUI::OpenCloseUI(engine::GameObject* ui) {
-  if (!ui) return;
+  if (!LH_CHECK(ui, "OpenCloseUI without a panel")) return;
   if (ui->activeSelf()) CloseUI(ui);
   else OpenUI(ui);
 }

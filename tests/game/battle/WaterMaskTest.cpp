@@ -26,6 +26,7 @@ TEST(WaterMask, AWadingUnitIsCutByItsWaterCellsMask) {
   ASSERT_TRUE(GameResMgr::localDataConfCache->levelConf);
   auto* game = world.CreateObject("GameMgr")->AddComponent<GameMgr>();
   game->roleGo = world.CreateObject("roleGo");
+  world.CreateObject("GameResMgr")->AddComponent<GameResMgr>();
   auto battle = store.Load<engine::Template>("Battle/Prefab/LaneBattle");
   ASSERT_TRUE(battle);
   world.Instantiate(*battle);

@@ -4,16 +4,22 @@
 
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Storage.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/battle/EnemyMgr.h"
 #include "game/battle/FightMgr.h"
+#include "game/battle/GridMgr.h"
 #include "game/cards/RoleCardCo.h"
 #include "game/cards/RoleChooseCardCo.h"
 #include "game/cards/UIMgr.h"
 #include "game/frame/GameMgr.h"
+#include "game/frame/catalog/GameResMgr.h"
+#include "game/frame/save/DataSaveMgr.h"
 #include "game/sim/ResMgr.h"
+#include "support/Session.h"
 
 namespace {
 
@@ -52,13 +58,25 @@ class CardRules : public ::testing::Test {
     row.resType = 食物;
     row.img = foodIcon;
     mgr->simResTypeConf->simResTypeList.push_back(row);
+    // The managers and screen parts the card screen of every battle holds.
+    engine::Storage::SetRoot(testsupport::TempDir("cards"));
+    world.CreateObject("GameResMgr")->AddComponent<GameResMgr>();
+    world.CreateObject("DataSaveMgr")->AddComponent<DataSaveMgr>();
+    world.CreateObject("EnemyMgr")->AddComponent<EnemyMgr>();
     ui = world.CreateObject("UIMgr")->AddComponent<UIMgr>();
     ui->roleCardBar = world.CreateObject("Bar");
     ui->CardGridGo = world.CreateObject("Grid");
+    ui->EnemyCardGridGo = world.CreateObject("EnemyGrid");
+    ui->roleDetailCard = world.CreateObject("Detail");
     auto cardRoot = GameObject::CreateDetached("RoleCard");
     cardRoot->AddComponent<RoleCardCo>();
     cardTemplate->root = std::move(cardRoot);
     ui->roleCard = cardTemplate;
+    auto chooseRoot = GameObject::CreateDetached("ChooseCard");
+    chooseRoot->AddComponent<engine::Image>();
+    chooseRoot->AddComponent<RoleChooseCardCo>();
+    chooseTemplate->root = std::move(chooseRoot);
+    ui->chooseCard = chooseTemplate;
     world.Step(0.02f);  // the managers' first frame: the selection screen opens with an empty hand
   }
 
@@ -95,6 +113,7 @@ class CardRules : public ::testing::Test {
   engine::World world;
   std::shared_ptr<engine::Template> costTemplate = std::make_shared<engine::Template>();
   std::shared_ptr<engine::Template> cardTemplate = std::make_shared<engine::Template>();
+  std::shared_ptr<engine::Template> chooseTemplate = std::make_shared<engine::Template>();
   std::shared_ptr<engine::Sprite> foodIcon = std::make_shared<engine::Sprite>();
   UIMgr* ui = nullptr;
 };
@@ -202,6 +221,8 @@ TEST_F(CardRules, CooldownCountsOnlyWithAnOverlayAndStopsJustBelowZero) {
 // the cooldown stands still while paused.
 TEST_F(CardRules, MaskFollowsTheStockEvenWhilePausedAndCooldownWaits) {
   auto* game = world.CreateObject("GameMgr")->AddComponent<GameMgr>();
+  auto* grid = world.CreateObject("GridMgr")->AddComponent<GridMgr>();
+  grid->GridGo = world.CreateObject("GridGo");
   world.CreateObject("FightMgr")->AddComponent<FightMgr>();
   ResMgr::Instance->resList = {std::make_shared<SimRes>(食物, 50)};
   RoleCardCo* card = BarCard(Conf("a", {{食物, 50}}));

@@ -10,8 +10,12 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/battle/EnemyMgr.h"
+#include "game/battle/FightMgr.h"
 #include "game/battle/GridMgr.h"
 #include "game/frame/GameMgr.h"
+#include "game/frame/catalog/GameResMgr.h"
+#include "game/frame/records/LocalDataConf.h"
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleCo.h"
 #include "game/units/RoleMoveCo.h"
@@ -41,6 +45,11 @@ struct Duel {
     auto* grid = world.CreateObject("GridMgr")->AddComponent<GridMgr>();
     grid->gridConfList = {grass, grass};
     grid->GridGo = gridRoot;
+    // The battle's managers; with no level running, the teams are the two units by their tags.
+    GameResMgr::localDataConfCache = std::make_shared<LocalDataConf>();
+    world.CreateObject("GameResMgr")->AddComponent<GameResMgr>();
+    world.CreateObject("EnemyMgr")->AddComponent<EnemyMgr>();
+    world.CreateObject("FightMgr")->AddComponent<FightMgr>();
     slime = Spawn("Role/FightRole/Prefab/LowSlime", "Role/LowSlime", "team1", {2, 0.05f, 0});
     zombie = Spawn("Role/FightRole/Prefab/Zombie", "Role/Zombie", "team2", {9, 0, 0});
   }
@@ -55,14 +64,9 @@ struct Duel {
     return go;
   }
 
-  // Without a battle manager the teams are the two units themselves.
-  void Step() {
-    if (slime && zombie) {
-      slime->GetComponent<RoleMoveCo>()->enemyTeam.teamRoleList = {zombie};
-      zombie->GetComponent<RoleMoveCo>()->enemyTeam.teamRoleList = {slime};
-    }
-    world.Step(kDt);
-  }
+  ~Duel() { GameResMgr::localDataConfCache = nullptr; }
+
+  void Step() { world.Step(kDt); }
   void Run(float seconds) {
     for (int i = 0; i < int(seconds / kDt + 0.5f); ++i) Step();
   }

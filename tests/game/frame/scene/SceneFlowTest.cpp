@@ -5,6 +5,7 @@
 #include "engine/AssetStore.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Check.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
@@ -134,12 +135,15 @@ TEST_F(SceneFlow, DialogsKeepOnlyTheLatestAction) {
   EXPECT_EQ(ran, (std::vector<int>{2, 4}));
 }
 
-TEST_F(SceneFlow, DialogWithMissingPartsIsNotShown) {
+TEST_F(SceneFlow, DialogWithMissingPartsIsNotShownAndReported) {
   auto* holder = world.CreateObject("TipsUI", canvas);
   auto* dialog = Panel("TipsDialog", holder);
   setting->tipsUIGo = holder;
   setting->OpenTipsUI("x");
   EXPECT_FALSE(dialog->activeSelf());
+  auto reports = engine::Check::TakeReports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("the tips dialog (tipsUIGo, TipsText, TipsYes) is incomplete"), std::string::npos) << reports[0];
 }
 
 TEST_F(SceneFlow, HelpPagesStopAtTheEnds) {
