@@ -45,7 +45,7 @@ void EnemyMgr::Init() {
     for (auto& w : levelConf->waveList)
       for (auto& group : w.waveRoleList)
         if (group.roleAb) names.push_back(group.roleAb->roleName);
-    if (auto* res = GameResMgr::Instance.get())
+    if (auto* res = GameResMgr::Instance.get(); LH_CHECK(res, "no GameResMgr"))
       if (auto found = res->RolePrefabList(names)) enemyDic = *found;
   }
   wave.waveId = -1;

@@ -47,7 +47,7 @@ engine::Routine ResCo::ParabolaFly() {
 }
 
 void ResCo::OnFinished() {
-  if (ResMgr* rm = ResMgr::Instance.get())
+  if (ResMgr* rm = ResMgr::Instance.get(); LH_CHECK(rm, "no ResMgr"))
     if (simRes) rm->Gain(simRes->simResType, simRes->resNum);
   PoolMgr::Instance().Pushobj(&gameObject());
 }

@@ -29,7 +29,7 @@ void ResMgr::Update() {
 
 void ResMgr::InitResList() {
   EnemyMgr* em = EnemyMgr::Instance.get();
-  if (!simResTypeConf || !em || !em->levelConf) return;
+  if (!LH_CHECK(simResTypeConf && em, "no simResTypeConf or EnemyMgr") || !em->levelConf) return;
   resList = BuildResList(*simResTypeConf, em->levelConf->startSimRes);
   resListTemp = CopyResList(resList);
 }

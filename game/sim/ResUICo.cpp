@@ -67,7 +67,7 @@ void ResUICo::FlyTo() {
 }
 
 void ResUICo::AddRes() {
-  if (ResMgr* rm = ResMgr::Instance.get())
+  if (ResMgr* rm = ResMgr::Instance.get(); LH_CHECK(rm, "no ResMgr"))
     if (simRes) rm->Gain(simRes->simResType, simRes->resNum);
 }
 

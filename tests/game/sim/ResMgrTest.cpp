@@ -7,8 +7,10 @@
 #include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "game/battle/EnemyMgr.h"
 #include "game/frame/GameMgr.h"
 #include "game/frame/catalog/PoolMgr.h"
+#include "game/frame/records/SimResTypeConf.h"
 #include "game/sim/ResCo.h"
 #include "game/sim/ResMgr.h"
 #include "game/sim/ResUICo.h"
@@ -20,7 +22,9 @@ using enum SimResType;
 class ResBar : public ::testing::Test {
  protected:
   void SetUp() override {
+    world.CreateObject("EnemyMgr")->AddComponent<EnemyMgr>();
     mgr = world.CreateObject("ResMgr")->AddComponent<ResMgr>();
+    mgr->simResTypeConf = std::make_shared<SimResTypeConf>();
     for (SimResType t : {黄金, 食物, 石头}) {
       engine::GameObject* slot = world.CreateObject("slot");
       auto* label = slot->AddComponent<engine::Text>();
