@@ -11,8 +11,8 @@
 #include "game/battle/EnemyMgr.h"
 #include "game/battle/GridCo.h"
 #include "game/battle/GridMgr.h"
-#include "game/cards/RoleCardCo.h"
-#include "game/cards/SimpleCardCo.h"
+#include "game/battle/PlacementCard.h"
+#include "game/battle/RewardCard.h"
 #include "game/frame/GameMgr.h"
 #include "game/frame/SingleInstance.h"
 #include "game/frame/catalog/GameResMgr.h"
@@ -233,7 +233,7 @@ void FightMgr::PlaceRole() {
   ClearHighlights();
   if (auto* res = ResMgr::Instance.get()) SpendRes(res->resList, _roleAbConf->resCostList);
   if (_roleCard)
-    if (auto* card = _roleCard->GetComponent<RoleCardCo>()) card->cd = _roleAbConf->cardCD;
+    if (auto* card = _roleCard->GetComponent<PlacementCard>()) card->OnPlaced(_roleAbConf->cardCD);
   if (game && game->isGamePaused) game->JudgeGamePause();
 }
 
@@ -274,10 +274,7 @@ engine::Routine FightMgr::StartPlaceRoleFinIE(engine::Ref<engine::GameObject> ro
 void FightMgr::AddRewardCard(const std::shared_ptr<engine::Sprite>& img, const std::string& text) {
   if (!LH_CHECK(simpleCard && rewardCardGrid, "simpleCard or rewardCardGrid is not set")) return;
   engine::GameObject* card = gameObject().world()->Instantiate(*simpleCard, rewardCardGrid.get());
-  if (auto* co = card->GetComponent<SimpleCardCo>()) {
-    if (co->Img) co->Img->sprite = img;
-    if (co->nameText) co->nameText->text = text;
-  }
+  if (auto* co = card->GetComponent<RewardCard>()) co->ShowReward(img, text);
 }
 
 void FightMgr::JudgeSuccess() {

@@ -9,7 +9,7 @@
 #include "engine/Image.h"
 #include "engine/Math.h"
 #include "engine/PointerEventData.h"
-#include "game/cards/RoleCardResCostGo.h"
+#include "game/sim/RoleCardResCostGo.h"
 
 class CardCo : public engine::Component,
                public engine::IPointerEnterHandler,

@@ -4,10 +4,11 @@
 #include <memory>
 
 #include "engine/Template.h"
+#include "game/battle/PlacementCard.h"
 #include "game/cards/CardCo.h"
 #include "game/frame/records/RoleAbConf.h"
 
-class RoleCardCo : public CardCo {
+class RoleCardCo : public CardCo, public PlacementCard {
   LH_COMPONENT(RoleCardCo, CardCo)
  public:
   std::shared_ptr<RoleAbConf> roleAbConf;  ///< set by the card manager before the first frame
@@ -26,4 +27,6 @@ class RoleCardCo : public CardCo {
   void RemoveCard() override;
   void CardEndDrag() override;
   void OnDragVoid() override;
+  /// Its unit is placed: the cooldown starts.
+  void OnPlaced(float cooldown) override { cd = cooldown; }
 };

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "game/battle/RewardCard.h"
 
 namespace engine {
 class Image;
 class Text;
 }
 
-class SimpleCardCo : public engine::Component {
+class SimpleCardCo : public engine::Component, public RewardCard {
   LH_COMPONENT(SimpleCardCo)
  public:
   engine::Ref<engine::Image> Img;
@@ -17,4 +18,5 @@ class SimpleCardCo : public engine::Component {
   std::string cardType;  ///< authored; the code does not set it
 
   static void Fields(engine::FieldList<SimpleCardCo>& f);
+  void ShowReward(const std::shared_ptr<engine::Sprite>& img, const std::string& text) override;
 };

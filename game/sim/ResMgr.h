@@ -8,9 +8,9 @@
 
 #include "engine/Component.h"
 #include "engine/Template.h"
-#include "game/cards/RoleCardResCostGo.h"
 #include "game/frame/records/SimResConf.h"
 #include "game/frame/records/SimResTypeConf.h"
+#include "game/sim/RoleCardResCostGo.h"
 
 class ResMgr : public engine::Component {
   LH_COMPONENT(ResMgr)

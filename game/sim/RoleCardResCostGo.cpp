@@ -1,4 +1,4 @@
-#include "game/cards/RoleCardResCostGo.h"
+#include "game/sim/RoleCardResCostGo.h"
 
 #include "engine/Text.h"
 
