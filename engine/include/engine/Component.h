@@ -63,9 +63,6 @@ class Component : public Object {
   /// Calls the named method on this component now; false if the type has no such method.
   bool CallMethod(const std::string& method, const MethodArg& arg = {});
 
-  std::uint64_t creationSeq() const { return seq_; }
-  bool awoken() const { return awoken_; }
-  bool started() const { return started_; }
   /// The object LH_CHECK names when it fails inside this component.
   const GameObject* LhCheckObject() const { return owner_; }
 
