@@ -5,11 +5,11 @@
 #include "game/frame/scene/CanvasUI.h"
 
 void BattleCanvasCo::GoScene(std::string sceneName) {
-  if (CanvasUI* canvas = CanvasUI::Instance.get()) canvas->GoScene(std::move(sceneName));
+  if (CanvasUI* canvas = CanvasUI::Instance.get(); LH_CHECK(canvas, "no CanvasUI")) canvas->GoScene(std::move(sceneName));
 }
 
 void BattleCanvasCo::RestartGame() {
-  if (CanvasUI* canvas = CanvasUI::Instance.get()) canvas->RestartGame();
+  if (CanvasUI* canvas = CanvasUI::Instance.get(); LH_CHECK(canvas, "no CanvasUI")) canvas->RestartGame();
 }
 
 void BattleCanvasCo::Methods(engine::MethodList<BattleCanvasCo>& m) {

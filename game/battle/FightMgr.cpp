@@ -231,7 +231,7 @@ void FightMgr::PlaceRole() {
   StartCoroutine(StartPlaceRoleFinIE(_role, hit));
   isPlacing = false;
   ClearHighlights();
-  if (auto* res = ResMgr::Instance.get()) SpendRes(res->resList, _roleAbConf->resCostList);
+  if (auto* res = ResMgr::Instance.get(); LH_CHECK(res, "no ResMgr")) SpendRes(res->resList, _roleAbConf->resCostList);
   if (_roleCard)
     if (auto* card = _roleCard->GetComponent<PlacementCard>()) card->OnPlaced(_roleAbConf->cardCD);
   if (game && game->isGamePaused) game->JudgeGamePause();

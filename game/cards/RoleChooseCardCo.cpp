@@ -30,11 +30,11 @@ void RoleChooseCardCo::Selected() {
 }
 
 void RoleChooseCardCo::CardIn() {
-  if (UIMgr* ui = UIMgr::Instance.get()) ui->SetRoleDetailCard(roleAbConf);
+  if (LH_CHECK(UIMgr::Instance, "no UIMgr")) UIMgr::Instance->SetRoleDetailCard(roleAbConf);
 }
 
 void RoleChooseCardCo::CardOut() {
-  if (UIMgr* ui = UIMgr::Instance.get()) ui->roleDetailCardShow = false;
+  if (LH_CHECK(UIMgr::Instance, "no UIMgr")) UIMgr::Instance->roleDetailCardShow = false;
 }
 
 void RoleChooseCardCo::CardColor() {

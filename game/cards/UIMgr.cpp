@@ -235,7 +235,7 @@ void UIMgr::FinishSelectStartGame() {
     if (!self) return;
     self->roleDetailCardShow = false;
     if (self->SelectCardScreen) self->SelectCardScreen->SetActive(false);
-    if (GameMgr* gm = GameMgr::instance.get()) gm->isGameStarted = true;
+    if (GameMgr* gm = GameMgr::instance.get(); LH_CHECK_OBJ(&self->gameObject(), gm, "no GameMgr")) gm->isGameStarted = true;
   });
 }
 

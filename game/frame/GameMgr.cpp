@@ -132,7 +132,7 @@ bool GameMgr::IsPointerOverUIObject() const {
 bool GameMgr::RandomBool(float random) const { return random >= engine::Random::Range(0.f, 100.f); }
 
 void GameMgr::Warnning(std::string warn) {
-  if (WarningGo && CanvasUI::Instance) CanvasUI::Instance->OpenCloseUI(WarningGo.get());
+  if (WarningGo && LH_CHECK(CanvasUI::Instance, "no CanvasUI")) CanvasUI::Instance->OpenCloseUI(WarningGo.get());
   if (WarningText) WarningText->text = warn;
 }
 
