@@ -46,7 +46,7 @@ float RoleAbCo::FreezeSlowFactor(float n) { return 1 - std::min(n, 10.f) / 10; }
 float RoleAbCo::FreezeCooldownFactor(float n) { return std::clamp(n, 1.f, 3.f); }
 
 void RoleAbCo::Update() {
-  if (!GameMgr::GameTimeRuns() || !roleCo || !roleCo->isPlaced) return;
+  if (!GameMgr::GameTimeRuns() || !LH_CHECK(roleCo, "no RoleCo on the unit") || !roleCo->isPlaced) return;
   JudgeStatus();
   if (isDead) DieCancelStatus();
   IsPlaneHasGo();

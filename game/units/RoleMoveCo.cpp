@@ -77,7 +77,7 @@ void RoleMoveCo::Fields(engine::FieldList<RoleMoveCo>& f) {
 void RoleMoveCo::Start() { roleMoveRandomPos = engine::Random::Range(-0.15f, 0.f); }
 
 void RoleMoveCo::Update() {
-  if (!roleCo || !roleCo->isPlaced) return;
+  if (!LH_CHECK(roleCo, "no RoleCo on the unit") || !roleCo->isPlaced) return;
   ChangeRolePos();
   if (!GameMgr::GameTimeRuns()) return;
   GetGridList();

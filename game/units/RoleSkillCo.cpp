@@ -75,7 +75,7 @@ void RoleSkillCo::SkillInit(const RoleAbConf& roleAbConf) {
 }
 
 void RoleSkillCo::Update() {
-  if (!GameMgr::GameTimeRuns() || !roleCo || !roleCo->isPlaced) return;
+  if (!GameMgr::GameTimeRuns() || !LH_CHECK(roleCo, "no RoleCo on the unit") || !roleCo->isPlaced) return;
   auto* ab = roleCo->roleAbCo.get();
   if (!ab || ab->isDead) return;
   skilling = ChargeSkillingReturnBool();

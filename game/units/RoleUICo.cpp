@@ -22,7 +22,7 @@ void RoleUICo::Fields(engine::FieldList<RoleUICo>& f) {
 }
 
 void RoleUICo::Update() {
-  if (!roleCo) return;
+  if (!LH_CHECK(roleCo, "no RoleCo on the unit")) return;
   if (!roleCo->isPlaced) {
     showUI = false;
     if (RoleUI && RoleUI->activeSelf()) RoleUI->SetActive(false);
