@@ -3,8 +3,12 @@
 // dies and goes like any other.
 #include <gtest/gtest.h>
 
+#include "game/battle/EnemyMgr.h"
+#include "game/battle/FightMgr.h"
 #include "game/battle/GridMgr.h"
 #include "game/frame/GameMgr.h"
+#include "game/frame/catalog/GameResMgr.h"
+#include "game/frame/records/LocalDataConf.h"
 #include "UnitRig.h"
 
 using unittest::Conf;
@@ -36,8 +40,14 @@ struct Lane : UnitRig {
     auto grass = std::make_shared<GridConf>();
     grid->gridConfList = {grass, grass};
     grid->GridGo = root;
+    // The battle's managers, with no level running.
+    GameResMgr::localDataConfCache = std::make_shared<LocalDataConf>();
+    world.CreateObject("GameResMgr")->AddComponent<GameResMgr>();
+    world.CreateObject("EnemyMgr")->AddComponent<EnemyMgr>();
+    world.CreateObject("FightMgr")->AddComponent<FightMgr>();
     world.Step(kDt);
   }
+  ~Lane() { GameResMgr::localDataConfCache = nullptr; }
   std::shared_ptr<Grid> Cell(int column) { return GridMgr::instance->GetGridByGridPos(float(column), 0); }
   /// A grid-placed fighter on `column`, set up `times` times.
   RoleCo* Fighter(int column, int times = 1) {
