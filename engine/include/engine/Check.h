@@ -4,8 +4,8 @@
 /// returns a safe value and play goes on; it never aborts:
 ///   if (!LH_CHECK(fight, "no FightMgr")) return;
 /// Inside a component's member functions the report names the component's object (Component
-/// declares its own LhCheckObject); elsewhere, or to name another object, use
-/// LH_CHECK_OBJ(obj, cond, msg).
+/// declares its own LhCheckObject); elsewhere (a component's static functions included), or to
+/// name another object, use LH_CHECK_OBJ(obj, cond, msg).
 /// Use a check only where something is missing that the code or the content must provide; where
 /// the game's rules say nothing happens, return silently.
 #include <string>
