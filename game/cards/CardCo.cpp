@@ -4,10 +4,10 @@
 #include "game/frame/GameMgr.h"
 
 void CardCo::Fields(engine::FieldList<CardCo>& f) {
-  f("roleImg", &CardCo::roleImg).Optional();
+  f("roleImg", &CardCo::roleImg);
   f("resCostGoList", &CardCo::resCostGoList).Optional();
-  f("mask", &CardCo::mask).Optional();
-  f("CDMask", &CardCo::CDMask).Optional();
+  f("mask", &CardCo::mask);
+  f("CDMask", &CardCo::CDMask);
   f("canPlace", &CardCo::canPlace).Optional();
   f("initPos", &CardCo::initPos).Optional();
   f("cd", &CardCo::cd).Optional();

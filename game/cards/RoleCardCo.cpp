@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/NumberText.h"
@@ -11,13 +12,28 @@
 #include "game/battle/FightMgr.h"
 #include "game/cards/RoleChooseCardCo.h"
 #include "game/cards/UIMgr.h"
+#include "game/frame/content/ContentRules.h"
 #include "game/sim/ResMgr.h"
+
+namespace {
+// The card bar's card takes the pointer on its root image and fades in; its cost entries are
+// found by name.
+const bool cardShape = [] {
+  ContentRules::RequireComponent<RoleCardCo>("UIMgr.roleCard");
+  ContentRules::RequireComponent<engine::Image>("UIMgr.roleCard");
+  ContentRules::RequireComponent<engine::CanvasGroup>("UIMgr.roleCard");
+  ContentRules::RequireComponent<engine::Image>("RoleCardCo.ResNumGo", "图标");
+  ContentRules::RequireComponent<engine::Text>("RoleCardCo.ResNumGo", "花费数值");
+  ContentRules::RequireComponent<RoleChooseCardCo>("UIMgr.chooseCard");
+  return ContentRules::RequireComponent<engine::Image>("UIMgr.chooseCard");
+}();
+}  // namespace
 
 void RoleCardCo::Fields(engine::FieldList<RoleCardCo>& f) {
   f("roleAbConf", &RoleCardCo::roleAbConf).Optional();
   f("cantUnSelect", &RoleCardCo::cantUnSelect).Optional();
-  f("RoleAbGo", &RoleCardCo::RoleAbGo).Optional();
-  f("ResNumGo", &RoleCardCo::ResNumGo).Optional();
+  f("RoleAbGo", &RoleCardCo::RoleAbGo);
+  f("ResNumGo", &RoleCardCo::ResNumGo);
   f.Dumped("roleName", [](const RoleCardCo& c) { return c.roleAbConf ? c.roleAbConf->roleName : ""; });
 }
 

@@ -2,6 +2,12 @@
 
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/frame/content/ContentRules.h"
+
+namespace {
+// The victory panel fills each reward card it clones through its SimpleCardCo.
+const bool rewardCardShape = ContentRules::RequireComponent<SimpleCardCo>("FightMgr.simpleCard");
+}  // namespace
 
 void SimpleCardCo::Fields(engine::FieldList<SimpleCardCo>& f) {
   f("Img", &SimpleCardCo::Img);

@@ -1,6 +1,11 @@
 #include "game/units/RoleCo.h"
 
 #include "engine/Animator.h"
+#include "engine/Collider2D.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Skeleton.h"
+#include "game/frame/catalog/GameResMgr.h"
+#include "game/frame/content/ContentRules.h"
 #include "game/units/Damage.h"
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleMoveCo.h"
@@ -8,6 +13,30 @@
 #include "game/units/RoleSkillListCo.h"
 #include "game/units/RoleUICo.h"
 #include "game/units/RoleWeaponCo.h"
+#include "game/units/SkillRelease.h"
+
+namespace {
+// What Awake and the unit's components read from a character template: the components on the
+// root, the pivot and body by position, the overlay and the ground marker by name.
+const bool unitShape = [] {
+  const std::string at = GameResMgr::kRolePrefabFolder;
+  ContentRules::RequireComponent<RoleCo>(at);
+  ContentRules::RequireComponent<RoleAbCo>(at);
+  ContentRules::RequireComponent<RoleMoveCo>(at);
+  ContentRules::RequireComponent<RoleSkillCo>(at);
+  ContentRules::RequireComponent<RoleSkillListCo>(at);
+  ContentRules::RequireComponent<RoleWeaponCo>(at);
+  ContentRules::RequireComponent<engine::Collider2D>(at);
+  ContentRules::RequireChild(at, "roleRole", true);
+  ContentRules::RequireChild(at, "roleRole/rolePlayer", true);
+  ContentRules::RequireComponent<engine::Animator>(at, "roleRole/rolePlayer");
+  ContentRules::RequireComponent<engine::MeshRenderer>(at, "roleRole/rolePlayer");
+  ContentRules::RequireComponent<engine::Skeleton>(at, "roleRole/rolePlayer");
+  ContentRules::RequireComponent<SkillRelease>(at, "roleRole/rolePlayer");
+  ContentRules::RequireComponent<RoleUICo>(at, "UI");
+  return ContentRules::RequireChild(at, "bottom");
+}();
+}  // namespace
 
 void RoleCo::Fields(engine::FieldList<RoleCo>& f) {
   f("rolePlayer", &RoleCo::rolePlayer).Optional();

@@ -51,7 +51,7 @@ void RoleSkillCo::Fields(engine::FieldList<RoleSkillCo>& f) {
   f("rebornNum", &RoleSkillCo::rebornNum).Optional();
   f("skilling", &RoleSkillCo::skilling).Optional();
   f("isInvokeSkilling", &RoleSkillCo::isInvokeSkilling).Optional();
-  f("roleBody", &RoleSkillCo::roleBody).Optional();
+  f("roleBody", &RoleSkillCo::roleBody);
   f("bodyBreaking", &RoleSkillCo::bodyBreaking).Optional();
   f("SM", &RoleSkillCo::SM).Optional();
   f("curSkin", &RoleSkillCo::curSkin).Optional();

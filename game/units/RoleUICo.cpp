@@ -14,11 +14,11 @@ void SetLabel(engine::GameObject* go, float v) {
 
 void RoleUICo::Fields(engine::FieldList<RoleUICo>& f) {
   f("roleCo", &RoleUICo::roleCo).Optional();
-  f("RoleUI", &RoleUICo::RoleUI).Optional();
+  f("RoleUI", &RoleUICo::RoleUI);
   f("showUI", &RoleUICo::showUI).Optional();
-  f("DamageGo", &RoleUICo::DamageGo).Optional();
-  f("HpGo", &RoleUICo::HpGo).Optional();
-  f("ArmorGo", &RoleUICo::ArmorGo).Optional();
+  f("DamageGo", &RoleUICo::DamageGo);
+  f("HpGo", &RoleUICo::HpGo);
+  f("ArmorGo", &RoleUICo::ArmorGo);
 }
 
 void RoleUICo::Update() {

@@ -6,11 +6,18 @@
 ///    "pos": [x, y, z], "rot": [x, y, z], "scale": [x, y, z],
 ///    "components": {"TypeName": {field: value, ...}, ...},
 ///    "children": [node, ...]}
-/// or an instance of another template, with overrides:
-///   {"template": "Role/FightRole/Prefab/zombie", "name": ..., "pos": ..., "components": {...}}
+/// or an instance of another template, changed by path below it (children removed first, then
+/// overridden, then the node's own children added):
+///   {"template": "Role/FightRole/Unit", "name": ..., "pos": ..., "components": {...},
+///    "remove": ["UI/RoleUI/Armor"],
+///    "override": {"roleRole/rolePlayer": {"components": {"Skeleton": {...}}, "children": [...]}},
+///    "children": [node, ...]}
+/// Components new to an object must give every required field; those the instanced template
+/// supplies may be changed field by field.
 /// References to objects are paths from the template's root ("UI/bottom", "." for the root); in a
 /// scene, paths from the top level ("Canvas/Panel").
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +42,7 @@ class Template final : public Asset {
 /// Builds detached hierarchies from object nodes.
 class HierarchyLoader {
  public:
-  HierarchyLoader(AssetStore& store, std::string file, std::vector<std::string>* problems, bool strict = false);
+  HierarchyLoader(AssetStore& store, std::string file, std::vector<std::string>* problems);
   /// One node (and its children). References are resolved by Finish().
   std::unique_ptr<GameObject> Build(const Json& node, const std::string& parentPath = {});
   /// Resolves every reference collected so far; `resolve` maps content paths to objects.
@@ -44,11 +51,13 @@ class HierarchyLoader {
 
  private:
   void ApplyNode(GameObject& g, const Json& node, const std::string& path);
+  /// The objects below `root` that an instance node's "remove" names.
+  std::set<const GameObject*> Removed(GameObject& root, const Json& node, const std::string& path);
+  void OverrideChildren(GameObject& g, const Json& overrides, const std::string& path);
   void Error(const std::string& object, const std::string& field, const std::string& msg);
   AssetStore& store_;
   std::string file_;
   std::vector<std::string>* problems_;
-  bool strict_;
   int errors_ = 0;
   std::vector<std::function<void()>> deferred_;
   std::function<GameObject*(const std::string&)> resolve_;

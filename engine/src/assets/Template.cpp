@@ -1,5 +1,7 @@
 #include "engine/Template.h"
 
+#include <set>
+
 #include "engine/AssetStore.h"
 #include "engine/Component.h"
 #include "engine/Project.h"
@@ -18,8 +20,18 @@ GameObject* FindBelow(GameObject* root, const std::string& path) {
 // ---- cloning ------------------------------------------------------------------------------
 
 namespace {
+using Skipped = std::set<const GameObject*>;
+
+// A reference into a left-out child becomes null rather than pointing into the original.
+void MapAway(const GameObject& o, CloneCtx& ctx) {
+  ctx.map[&o] = nullptr;
+  for (auto& c : o.components()) ctx.map[c.get()] = nullptr;
+  for (auto& ch : o.children()) MapAway(*ch, ctx);
+}
+
 std::unique_ptr<GameObject> CopyShape(const GameObject& o, CloneCtx& ctx,
-                                      std::vector<std::pair<Component*, const Component*>>& comps) {
+                                      std::vector<std::pair<Component*, const Component*>>& comps,
+                                      const Skipped& skip) {
   auto g = GameObject::CreateDetached(o.name);
   for (const auto& f : ObjectFields())
     if (!f.dumpOnly) f.clone(g.get(), &o, ctx);
@@ -32,27 +44,32 @@ std::unique_ptr<GameObject> CopyShape(const GameObject& o, CloneCtx& ctx,
     ctx.map[c.get()] = n;
     comps.push_back({n, c.get()});
   }
-  for (auto& ch : o.children()) g->AdoptChild(CopyShape(*ch, ctx, comps));
+  for (auto& ch : o.children()) {
+    if (skip.contains(ch.get())) MapAway(*ch, ctx);
+    else g->AdoptChild(CopyShape(*ch, ctx, comps, skip));
+  }
   return g;
 }
-}  // namespace
 
-std::unique_ptr<GameObject> CloneHierarchy(const GameObject& original) {
+std::unique_ptr<GameObject> CloneWithout(const GameObject& original, const Skipped& skip) {
   // Two passes: make every object and component, then copy fields with the map complete.
   CloneCtx ctx;
   std::vector<std::pair<Component*, const Component*>> comps;
-  auto copy = CopyShape(original, ctx, comps);
+  auto copy = CopyShape(original, ctx, comps, skip);
   for (auto& [dst, src] : comps) {
     const TypeInfo& t = src->Type();
     detail::CloneFields(t, t.self(dst), t.self(const_cast<Component*>(src)), ctx);
   }
   return copy;
 }
+}  // namespace
+
+std::unique_ptr<GameObject> CloneHierarchy(const GameObject& original) { return CloneWithout(original, {}); }
 
 // ---- loading ------------------------------------------------------------------------------
 
-HierarchyLoader::HierarchyLoader(AssetStore& store, std::string file, std::vector<std::string>* problems, bool strict)
-    : store_(store), file_(std::move(file)), problems_(problems), strict_(strict) {}
+HierarchyLoader::HierarchyLoader(AssetStore& store, std::string file, std::vector<std::string>* problems)
+    : store_(store), file_(std::move(file)), problems_(problems) {}
 
 void HierarchyLoader::Error(const std::string& object, const std::string& field, const std::string& msg) {
   ++errors_;
@@ -79,9 +96,13 @@ std::unique_ptr<GameObject> HierarchyLoader::Build(const Json& node, const std::
       Error(parentPath.empty() ? name : parentPath + "/" + name, "template", "no template at \"" + path + "\"");
       return nullptr;
     }
-    g = CloneHierarchy(*t->root);
+    const std::string& shown = name.empty() ? t->root->name : name;
+    std::string at = parentPath.empty() ? shown : parentPath + "/" + shown;
+    g = CloneWithout(*t->root, Removed(*t->root, node, at));
   } else {
     g = GameObject::CreateDetached(name.empty() ? "GameObject" : name);
+    if (node.contains("remove"))
+      Error(parentPath.empty() ? g->name : parentPath + "/" + g->name, "remove", "only an instance of a template removes children");
   }
   if (!name.empty()) g->name = name;
   std::string path = parentPath.empty() ? g->name : parentPath + "/" + g->name;
@@ -90,7 +111,7 @@ std::unique_ptr<GameObject> HierarchyLoader::Build(const Json& node, const std::
 }
 
 void HierarchyLoader::ApplyNode(GameObject& g, const Json& node, const std::string& path) {
-  static const char* known[] = {"template", "components", "children"};
+  static const char* known[] = {"template", "components", "children", "remove", "override"};
   for (auto it = node.begin(); it != node.end(); ++it) {
     bool ok = it.key().starts_with("//");
     for (auto* k : known) ok |= it.key() == k;
@@ -129,6 +150,9 @@ void HierarchyLoader::ApplyNode(GameObject& g, const Json& node, const std::stri
         Component* comp = nullptr;
         for (auto& existing : g.components())
           if (&existing->Type() == t) { comp = existing.get(); break; }
+        // A component the instanced template already supplies is complete, so an instance may
+        // set only some of its fields; one added here must give every required field.
+        c.strict = !comp;
         if (!comp) comp = g.AddComponent(*t);
         if (!comp) {
           c.field = it.key();
@@ -149,6 +173,7 @@ void HierarchyLoader::ApplyNode(GameObject& g, const Json& node, const std::stri
       }
     }
   }
+  if (node.contains("override")) OverrideChildren(g, node["override"], path);
   if (node.contains("children")) {
     const Json& ch = node["children"];
     if (!ch.is_array()) {
@@ -160,6 +185,54 @@ void HierarchyLoader::ApplyNode(GameObject& g, const Json& node, const std::stri
     }
   }
   errors_ += int(count() - before);
+}
+
+std::set<const GameObject*> HierarchyLoader::Removed(GameObject& root, const Json& node, const std::string& path) {
+  Skipped out;
+  if (!node.contains("remove")) return out;
+  const Json& paths = node["remove"];
+  if (!paths.is_array()) {
+    Error(path, "remove", "expected a list of child paths");
+    return out;
+  }
+  for (size_t i = 0; i < paths.size(); ++i) {
+    std::string field = "remove[" + std::to_string(i) + "]";
+    if (!paths[i].is_string()) {
+      Error(path, field, "expected a child path, got " + detail::JsonKind(paths[i]));
+      continue;
+    }
+    std::string p = paths[i].get<std::string>();
+    GameObject* target = p.empty() || p == "." ? nullptr : FindBelow(&root, p);
+    if (!target) Error(path, field, "no object at path \"" + p + "\"");
+    else out.insert(target);
+  }
+  return out;
+}
+
+void HierarchyLoader::OverrideChildren(GameObject& g, const Json& overrides, const std::string& path) {
+  if (!overrides.is_object()) return Error(path, "override", "expected an object of partial nodes by child path");
+  for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+    const std::string& p = it.key();
+    if (p.starts_with("//")) continue;
+    GameObject* target = p.empty() || p == "." ? nullptr : FindBelow(&g, p);
+    if (!target) {
+      Error(path, "override", "no object at path \"" + p + "\"");
+      continue;
+    }
+    const Json& part = it.value();
+    std::string at = path + "/" + p;
+    if (!part.is_object()) {
+      Error(at, "-", "expected a partial object node, got " + detail::JsonKind(part));
+      continue;
+    }
+    // Paths name the children, so an override keeps the name and the object it changes; what
+    // it removes is listed on the instance itself.
+    Json rest = part;
+    for (const char* key : {"name", "template"})
+      if (rest.erase(key)) Error(at, key, "an override cannot rename or replace the object at its path");
+    if (rest.erase("remove")) Error(at, "remove", "list removals on the instance, by path from its root");
+    ApplyNode(*target, rest, at);
+  }
 }
 
 void HierarchyLoader::Finish(const std::function<GameObject*(const std::string&)>& resolve) {

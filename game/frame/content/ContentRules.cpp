@@ -2,12 +2,14 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "engine/AssetBundle.h"
 #include "engine/AssetStore.h"
 #include "engine/Component.h"
 #include "engine/ContentCheck.h"
+#include "engine/Scene.h"
 #include "engine/Template.h"
 #include "game/frame/catalog/GameResMgr.h"
 #include "game/frame/records/AnimalConf.h"
@@ -20,8 +22,18 @@
 
 namespace {
 
-std::vector<std::pair<std::string, std::string>>& Required() {
-  static std::vector<std::pair<std::string, std::string>> r;
+// One shape rule: an object at `path` below the root of every template at `where`, with a
+// component that `is` accepts, or in first place among its siblings.
+struct ShapeRule {
+  std::string where;
+  std::string path;
+  std::string type;  // empty: the object only has to exist
+  std::function<bool(const engine::Component&)> is;
+  bool first = false;
+};
+
+std::vector<ShapeRule>& Shapes() {
+  static std::vector<ShapeRule> r;
   return r;
 }
 
@@ -107,17 +119,124 @@ void Bundle(engine::AssetStore& store, std::vector<std::string>& problems) {
   }
 }
 
-bool HasComponent(const engine::GameObject& g, const std::string& type) {
-  for (auto& c : g.components())
-    if (c->Type().name == type) return true;
-  return false;
+void CollectReferences(const engine::GameObject& g, const std::string& typeField, std::set<std::string>& out) {
+  size_t dot = typeField.find('.');
+  for (auto& c : g.components()) {
+    const engine::TypeInfo& t = c->Type();
+    if (t.name != typeField.substr(0, dot)) continue;
+    const engine::FieldInfo* f = t.FindField(typeField.substr(dot + 1));
+    if (!f) continue;
+    engine::DumpCtx ctx;
+    engine::OJson v = f->dump(t.self(c.get()), ctx);
+    if (v.is_object() && v.contains("asset") && v["asset"].is_string()) out.insert(v["asset"].get<std::string>());
+  }
+  for (auto& ch : g.children()) CollectReferences(*ch, typeField, out);
 }
 
-void TemplateComponents(engine::AssetStore& store, std::vector<std::string>& problems) {
-  for (auto& [folder, component] : Required())
-    for (auto& t : store.LoadAll<engine::Template>(folder))
-      if (t->root && !HasComponent(*t->root, component))
-        problems.push_back(Problem(store, t->assetPath, t->root->name, "components", "needs a " + component));
+// `where` is "Type.field" (the templates that field refers to, in every template and scene), a
+// folder ending in "/", or one template's path.
+std::vector<std::shared_ptr<engine::Template>> TemplatesAt(engine::AssetStore& store, const std::string& where) {
+  if (where.ends_with("/")) return store.LoadAll<engine::Template>(where);
+  std::set<std::string> paths;
+  if (where.find('/') == std::string::npos && where.find('.') != std::string::npos) {
+    std::vector<std::string> ignored;  // the load itself reports a scene's problems
+    for (auto& p : store.List("")) {
+      if (store.IsOfType(p, "Template")) {
+        if (auto t = store.Load<engine::Template>(p); t && t->root) CollectReferences(*t->root, where, paths);
+      } else if (store.IsOfType(p, "Scene")) {
+        if (auto scene = store.Load<engine::Scene>(p))
+          for (auto& root : scene->Build(&ignored)) CollectReferences(*root, where, paths);
+      }
+    }
+  } else {
+    paths.insert(where);
+  }
+  std::vector<std::shared_ptr<engine::Template>> out;
+  for (auto& p : paths)
+    if (store.IsOfType(p, "Template"))
+      if (auto t = store.Load<engine::Template>(p)) out.push_back(t);
+  return out;
+}
+
+void TemplateShapes(engine::AssetStore& store, std::vector<std::string>& problems) {
+  std::set<std::pair<std::string, std::string>> missing;  // (template, path) reported once
+  for (auto& rule : Shapes())
+    for (auto& t : TemplatesAt(store, rule.where)) {
+      if (!t->root) continue;
+      engine::GameObject* g = engine::FindBelow(t->root.get(), rule.path);
+      const std::string& root = t->root->name;
+      if (!g) {
+        if (missing.emplace(t->assetPath, rule.path).second)
+          problems.push_back(Problem(store, t->assetPath, root, rule.path, "missing"));
+        continue;
+      }
+      if (rule.first && g->parent() && g->parent()->children().front().get() != g)
+        problems.push_back(Problem(store, t->assetPath, root, rule.path,
+                                   "must be the first child of its parent (the code finds it by position)"));
+      if (rule.type.empty()) continue;
+      bool has = false;
+      for (auto& c : g->components()) has |= rule.is(*c);
+      if (!has)
+        problems.push_back(Problem(store, t->assetPath, rule.path.empty() ? root : root + "/" + rule.path,
+                                   "components", "needs a " + rule.type));
+    }
+}
+
+// The names of the character templates the catalogue can find: its folder, then the bundle.
+std::set<std::string> CharacterTemplates(engine::AssetStore& store) {
+  std::set<std::string> names;
+  for (auto& t : store.LoadAll<engine::Template>(GameResMgr::kRolePrefabFolder)) names.insert(t->LookupKey());
+  std::string text;
+  engine::Json j;
+  if (store.ReadFile("roleprefabs.an", text) && engine::ParseJson(text, "roleprefabs.an", j, nullptr) &&
+      j.is_object() && j.contains("assets") && j["assets"].is_object())
+    for (auto& [name, entry] : j["assets"].items()) names.insert(name);
+  return names;
+}
+
+// A level's characters must exist, and those the battle clones must have a template; unlocked
+// levels must exist.
+void LevelReferences(engine::AssetStore& store, std::vector<std::string>& problems) {
+  auto levels = store.LoadAll<LevelConf>("");
+  if (levels.empty()) return;
+  std::set<std::string> templates = CharacterTemplates(store);
+  std::set<int> ids;
+  for (auto& l : levels) ids.insert(l->levelId);
+  for (auto& level : levels) {
+    auto report = [&](const std::string& field, const std::string& msg) {
+      problems.push_back(Problem(store, level->assetPath, level->name, field, msg));
+    };
+    auto placed = [&](const std::shared_ptr<RoleAbConf>& r, const std::string& field) {
+      if (!r) return report(field, "no character");
+      if (!templates.contains(r->roleName))
+        report(field, "\"" + r->roleName + "\" has no template in " + GameResMgr::kRolePrefabFolder);
+    };
+    for (size_t i = 0; i < level->waveList.size(); ++i)
+      for (size_t r = 0; r < level->waveList[i].waveRoleList.size(); ++r)
+        if (auto& ab = level->waveList[i].waveRoleList[r].roleAb)
+          placed(ab, "waveList[" + std::to_string(i) + "].waveRoleList[" + std::to_string(r) + "].roleAb");
+    for (size_t i = 0; i < level->initRoleConf.size(); ++i)
+      placed(level->initRoleConf[i].roleAbConf, "initRoleConf[" + std::to_string(i) + "].roleAbConf");
+    auto each = [&](const std::vector<std::shared_ptr<RoleAbConf>>& list, const std::string& field, bool needsTemplate) {
+      for (size_t i = 0; i < list.size(); ++i) {
+        std::string at = field + "[" + std::to_string(i) + "]";
+        if (needsTemplate) placed(list[i], at);
+        else if (!list[i]) report(at, "no character");
+      }
+    };
+    each(level->onlyCanChooseRoleList, "onlyCanChooseRoleList", true);
+    each(level->mustUseRoleList, "mustUseRoleList", true);
+    each(level->levelRewardRole, "levelRewardRole", true);
+    each(level->banRoleList, "banRoleList", false);
+    for (size_t i = 0; i < level->levelRewardSimBuild.size(); ++i)
+      if (!level->levelRewardSimBuild[i]) report("levelRewardSimBuild[" + std::to_string(i) + "]", "no building");
+    for (size_t i = 0; i < level->levelRewardSimRole.size(); ++i)
+      if (!level->levelRewardSimRole[i]) report("levelRewardSimRole[" + std::to_string(i) + "]", "no worker kind");
+    for (size_t i = 0; i < level->unlockLevelIdList.size(); ++i)
+      if (!ids.contains(level->unlockLevelIdList[i]))
+        report("unlockLevelIdList[" + std::to_string(i) + "]",
+               "no level has levelId " + std::to_string(level->unlockLevelIdList[i]));
+  }
 }
 
 const bool registered = engine::ContentChecks::Add([](engine::AssetStore& store, std::vector<std::string>& p) {
@@ -126,8 +245,14 @@ const bool registered = engine::ContentChecks::Add([](engine::AssetStore& store,
 
 }  // namespace
 
-bool ContentRules::RequireComponent(const std::string& folder, const std::string& component) {
-  Required().emplace_back(folder, component);
+bool ContentRules::AddComponentRule(const std::string& where, const std::string& path, const std::string& type,
+                                    std::function<bool(const engine::Component&)> is) {
+  Shapes().push_back({where, path, type, std::move(is)});
+  return true;
+}
+
+bool ContentRules::RequireChild(const std::string& where, const std::string& path, bool first) {
+  Shapes().push_back({where, path, "", nullptr, first});
   return true;
 }
 
@@ -142,5 +267,6 @@ void ContentRules::Check(engine::AssetStore& store, std::vector<std::string>& pr
   LocalData(store, problems);
   Buildings(store, problems);
   Bundle(store, problems);
-  TemplateComponents(store, problems);
+  LevelReferences(store, problems);
+  TemplateShapes(store, problems);
 }

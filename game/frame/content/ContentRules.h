@@ -1,19 +1,35 @@
 #pragma once
 /// The game's own content rules, run by `lanehold check` and before the game starts: unique lookup
 /// names, waves numbered by position and in time order, the local-data asset, the character
-/// bundle, and the components every template of a folder needs. Problems read
-/// "file: object: field: message".
+/// bundle, the references of the levels, and the shape the code expects of the templates it
+/// clones. Problems read "file: object: field: message".
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
 class AssetStore;
-}
+class Component;
+}  // namespace engine
 
 struct ContentRules {
-  /// Every template in `folder` (and below) must carry a component of type `component`.
-  /// Registered by the subsystems that clone those templates.
-  static bool RequireComponent(const std::string& folder, const std::string& component);
+  /// Every template at `where` must carry, on the object at `path` below its root ("" for the
+  /// root), a component of type T or of a subclass. `where` is a folder ending in "/" (its
+  /// templates and those below), one template's content path, or "Type.field": every template
+  /// that field of a component refers to in any template or scene ("UIMgr.roleCard").
+  /// Registered from a static initialiser by the subsystem whose code needs the component.
+  template <class T>
+  static bool RequireComponent(const std::string& where, const std::string& path = "") {
+    return AddComponentRule(where, path, T::kTypeName,
+                            [](const engine::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+  }
+  /// Every template at `where` must have an object at `path`; with `first`, that object must be
+  /// its parent's first child (for parts the code finds by position).
+  static bool RequireChild(const std::string& where, const std::string& path, bool first = false);
   /// Runs the rules on the open content, appending problems.
   static void Check(engine::AssetStore& store, std::vector<std::string>& problems);
+
+ private:
+  static bool AddComponentRule(const std::string& where, const std::string& path, const std::string& type,
+                               std::function<bool(const engine::Component&)> is);
 };
