@@ -3,7 +3,7 @@
 /// colour, or a skeleton's body in one of its skins. JSON form: {"type": "Sprite",
 /// "file": "Art/zombie.png", "shape": "rect", "color": [1,1,1,1], "size": [w, h] (world units at
 /// scale 1), "pivot": [0.5, 0.5], "rotation": 0, "corner": 0, "outline": [0,0,0,1], "outlineWidth": 0.08,
-/// "skeleton": "Role/Skeleton/slime", "skin": "s1"}. A bare PNG file is a Sprite with its file
+/// "skeleton": "Role/FightRole/Prefab/LowSlime/skeleton", "skin": "s1"}. A bare PNG file is a Sprite with its file
 /// set and the default size.
 #include <memory>
 #include <string>

@@ -38,12 +38,12 @@ TEST(WaterMask, AWadingUnitIsCutByItsWaterCellsMask) {
   auto pond = grid->GetGridByGridPos(2, 1), land = grid->GetGridByGridPos(1, 1);
   ASSERT_TRUE(pond && land);
   ASSERT_EQ(pond->gridConf->gridType, GridType::水池);
-  auto zombieTemplate = store.Load<engine::Template>("Role/FightRole/Prefab/Zombie");
+  auto zombieTemplate = store.Load<engine::Template>("Role/FightRole/Prefab/Zombie/template");
   ASSERT_TRUE(zombieTemplate);
   engine::GameObject* zombie = world.Instantiate(*zombieTemplate, game->roleGo.get());
   zombie->tag = "team2";
   zombie->transform().SetPosition(pond->pos);
-  zombie->GetComponent<RoleAbCo>()->roleAbConf = store.Load<RoleAbConf>("Role/Zombie");
+  zombie->GetComponent<RoleAbCo>()->roleAbConf = store.Load<RoleAbConf>("Role/FightRole/Prefab/Zombie/conf");
   for (int i = 0; i < 25; ++i) world.Step(kDt);
 
   auto* body = zombie->GetComponent<RoleCo>()->rolePlayer->GetComponent<engine::MeshRenderer>();

@@ -107,11 +107,11 @@ TEST(CardSession, TheLevelsRulesShapeTheHand) {
     std::vector<std::string> hand;  ///< after choosing every card of the grid (and trying to take a mandatory one out)
     std::string tip;
   } cases[] = {
-      {"mandatory and banned", {{"mustUseRoleList", {"Role/Zombie"}}, {"banRoleList", {"Role/PeaBunny"}}},
+      {"mandatory and banned", {{"mustUseRoleList", {"Role/FightRole/Prefab/Zombie/conf"}}, {"banRoleList", {"Role/FightRole/Prefab/PeaBunny/conf"}}},
        {"低阶史莱姆", "兔兔豌豆射手"}, {"僵尸", "低阶史莱姆"}, ""},
-      {"only these", {{"onlyCanChooseRoleList", {"Role/LowSlime", "Role/Zombie"}}}, {"低阶史莱姆"}, {"低阶史莱姆"},
+      {"only these", {{"onlyCanChooseRoleList", {"Role/FightRole/Prefab/LowSlime/conf", "Role/FightRole/Prefab/Zombie/conf"}}}, {"低阶史莱姆"}, {"低阶史莱姆"},
        "这关只能用这些角色哦"},
-      {"no choosing", {{"chooseRoleDisable", true}, {"mustUseRoleList", {"Role/LowSlime"}}}, {}, {"低阶史莱姆"},
+      {"no choosing", {{"chooseRoleDisable", true}, {"mustUseRoleList", {"Role/FightRole/Prefab/LowSlime/conf"}}}, {}, {"低阶史莱姆"},
        "这关不能自己选哦"},
   };
   for (auto& c : cases) {
@@ -138,7 +138,7 @@ TEST(CardSession, TheLevelsRulesShapeTheHand) {
   auto r = testsupport::RunSession(
       R"([{"load": "FightScene1"}, {"frames": 3}, {"choose": "兔兔豌豆射手"}, {"frames": 2}, {"dump": "scene"}])",
       testsupport::TempDir("ban"),
-      {"--content", ContentWithLevelRules({{"mustUseRoleList", {"Role/Zombie"}}, {"banRoleList", {"Role/PeaBunny"}}})});
+      {"--content", ContentWithLevelRules({{"mustUseRoleList", {"Role/FightRole/Prefab/Zombie/conf"}}, {"banRoleList", {"Role/FightRole/Prefab/PeaBunny/conf"}}})});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   json scene = r.Dumps("scene").at(0);
   json banned = ChooseCardOf(scene, kGrid, "兔兔豌豆射手");

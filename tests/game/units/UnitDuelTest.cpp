@@ -50,8 +50,8 @@ struct Duel {
     world.CreateObject("GameResMgr")->AddComponent<GameResMgr>();
     world.CreateObject("EnemyMgr")->AddComponent<EnemyMgr>();
     world.CreateObject("FightMgr")->AddComponent<FightMgr>();
-    slime = Spawn("Role/FightRole/Prefab/LowSlime", "Role/LowSlime", "team1", {2, 0.05f, 0});
-    zombie = Spawn("Role/FightRole/Prefab/Zombie", "Role/Zombie", "team2", {9, 0, 0});
+    slime = Spawn("Role/FightRole/Prefab/LowSlime/template", "Role/FightRole/Prefab/LowSlime/conf", "team1", {2, 0.05f, 0});
+    zombie = Spawn("Role/FightRole/Prefab/Zombie/template", "Role/FightRole/Prefab/Zombie/conf", "team2", {9, 0, 0});
   }
 
   engine::GameObject* Spawn(const std::string& prefab, const std::string& conf, const std::string& tag, engine::Vec3 pos) {
@@ -83,7 +83,7 @@ TEST(UnitDuel, ZombieWalksFightsDiesAndFadesOut) {
   ASSERT_TRUE(slimeRole->isPlaced);
   // Linked on creation, private stats on the first frame, cells claimed by the grid-placed slime.
   EXPECT_EQ(slimeRole->rolePlayer->name, "rolePlayer");
-  EXPECT_NE(slimeAb->roleAbConf, d.store.Load<RoleAbConf>("Role/LowSlime"));
+  EXPECT_NE(slimeAb->roleAbConf, d.store.Load<RoleAbConf>("Role/FightRole/Prefab/LowSlime/conf"));
   EXPECT_FLOAT_EQ(slimeAb->roleAb.hp, 120);
   auto cell = GridMgr::instance->GetGridByGridPos(1, 0);
   ASSERT_TRUE(cell);
