@@ -8,9 +8,9 @@
 ///    "children": [node, ...]}
 /// or an instance of another template, changed by path below it (children removed first, then
 /// overridden, then the node's own children added):
-///   {"template": "Role/FightRole/Unit", "name": ..., "pos": ..., "components": {...},
-///    "remove": ["UI/RoleUI/Armor"],
-///    "override": {"roleRole/rolePlayer": {"components": {"Skeleton": {...}}, "children": [...]}},
+///   {"template": "Prefab/base", "name": ..., "pos": ..., "components": {...},
+///    "remove": ["Body/Badge"],
+///    "override": {"Body/Head": {"components": {"Skeleton": {...}}, "children": [...]}},
 ///    "children": [node, ...]}
 /// Components new to an object must give every required field; those the instanced template
 /// supplies may be changed field by field.

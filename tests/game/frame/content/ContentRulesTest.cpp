@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/AssetStore.h"
 #include "engine/ContentCheck.h"
@@ -73,6 +74,82 @@ TEST(ContentRules, NameFileObjectAndField) {
       {"roleprefabs.an: 兔兔: root.name: is \"别的\", must equal the entry name"},
   };
   for (auto& c : cases) EXPECT_TRUE(Has(problems, c.text)) << c.text << "\nin:\n" << all;
+}
+
+// A copy of the shipped content with one text replaced in one file.
+std::string ShippedWith(const std::string& rel, const std::string& from, const std::string& to) {
+  std::string dir = testsupport::TempDir("shipped");
+  fs::copy(LANEHOLD_SOURCE_CONTENT, dir, fs::copy_options::recursive);
+  fs::remove(dir + "/content.index");  // listed afresh, with any added files
+  std::ifstream in(dir + "/" + rel);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t at = text.find(from);
+  if (at == std::string::npos) return {};
+  text.replace(at, from.size(), to);
+  std::ofstream(dir + "/" + rel) << text;
+  return dir;
+}
+
+// The shapes the game's code relies on, each broken once in the shipped content.
+TEST(ContentRules, ShippedContentBrokenOnceFailsWithFileObjectAndField) {
+  const std::string zombie = "Role/FightRole/Prefab/Zombie/template.json";
+  const std::string head = R"("name": "僵尸",)";
+  struct Case {
+    std::string file, from, to, problem;
+  } cases[] = {
+      {"Scenes/FightScene1.json", R"("roleCard": "UI/Prefab/RoleCard", )", "",
+       "Scenes/FightScene1.json: UIMgr: UIMgr.roleCard: missing"},
+      {zombie, R"("僵尸": {},)", "", zombie + ": 僵尸: components: needs a RoleCo"},
+      {zombie, head, head + R"( "remove": ["bottom"],)", zombie + ": 僵尸: bottom: missing"},
+      {zombie, head, head + R"( "remove": ["UI"], "children": [{"name": "UI"}],)",
+       zombie + ": 僵尸/UI: components: needs a RoleUICo"},
+      {zombie, head, head + R"( "remove": ["roleRole"],)", zombie + ": 僵尸: roleRole/rolePlayer: missing"},
+      {zombie, head,
+       head + R"( "remove": ["roleRole"], "children": [{"name": "roleRole", "children": [{"name": "rolePlayer"}]}],)",
+       zombie + ": 僵尸: roleRole: must be the first child of its parent (the code finds it by position)"},
+      {zombie, R"("roleRole/rolePlayer": {)", R"("roleRole/rolePlyer": {)",
+       zombie + R"(: 僵尸: override: no object at path "roleRole/rolePlyer")"},
+      {"Role/FightRole/Unit.json", R"("roleMainBodyPart": "roleRole/rolePlayer",)", "",
+       "Role/FightRole/Unit.json: Unit: RoleSkillCo.roleBody.roleMainBodyPart: missing"},
+      {"UI/Prefab/RoleCard.json", R"("CanvasGroup": {}, )", "",
+       "UI/Prefab/RoleCard.json: RoleCard: components: needs a CanvasGroup"},
+      {"UI/Prefab/RoleCard.json", R"("CDMask": "CDMask", )", "",
+       "UI/Prefab/RoleCard.json: RoleCard: RoleCardCo.CDMask: missing"},
+      {"UI/Prefab/ResNum.json", "花费数值", "花费", "UI/Prefab/ResNum.json: ResNum: 花费数值: missing"},
+      {"Level/Conf/level2.json", R"("unlockLevelIdList": [])", R"("unlockLevelIdList": [7])",
+       "Level/Conf/level2.json: level2: unlockLevelIdList[0]: no level has levelId 7"},
+      {"Level/Conf/level0.json", R"("levelRewardRole": ["Role/FightRole/Prefab/PeaBunny/conf"])",
+       R"("levelRewardRole": [null])", "Level/Conf/level0.json: level0: levelRewardRole[0]: no character"},
+  };
+  for (auto& c : cases) {
+    std::string dir = ShippedWith(c.file, c.from, c.to);
+    ASSERT_FALSE(dir.empty()) << c.file << " no longer holds " << c.from;
+    engine::AssetStore store;
+    ASSERT_TRUE(store.Open(dir));
+    auto problems = engine::ContentChecks::Run(store);
+    std::string all;
+    for (auto& p : problems) all += p + "\n";
+    EXPECT_TRUE(Has(problems, c.problem)) << c.problem << "\nin:\n" << all;
+  }
+}
+
+// A wave's character must have a template the catalogue can find.
+TEST(ContentRules, LevelCharactersNeedATemplate) {
+  std::string dir = ShippedWith("Role/FightRole/Prefab/Zombie/template.json", R"("name": "僵尸",)", R"("name": "僵尸王",)");
+  engine::AssetStore store;
+  ASSERT_TRUE(store.Open(dir));
+  EXPECT_TRUE(Has(engine::ContentChecks::Run(store),
+                  "Level/Conf/level0.json: level0: waveList[0].waveRoleList[0].roleAb: \"僵尸\" has no template in "
+                  "Role/FightRole/Prefab/"));
+}
+
+// The issue's own case, through the command an author runs.
+TEST(ContentRules, CheckCommandFailsOnAMissingRequiredField) {
+  std::string dir = ShippedWith("Scenes/FightScene1.json", R"("roleCard": "UI/Prefab/RoleCard", )", "");
+  auto r = testsupport::RunLanehold({"check", "--content", dir});
+  EXPECT_EQ(r.exitCode, 1);
+  ASSERT_FALSE(r.lines.empty());
+  EXPECT_EQ(r.lines.front(), "Scenes/FightScene1.json: UIMgr: UIMgr.roleCard: missing");
 }
 
 TEST(ContentRules, GameContentNeedsTheLocalData) {
