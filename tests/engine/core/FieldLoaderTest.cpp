@@ -208,7 +208,9 @@ TEST(FieldLoader, ObjectNodeKeysReportUnderTheObjectPath) {
       {R"({"name": "Box", "tag": 3})", "Box: tag: expected a text, got a whole number"},
       {R"({"name": "Box", "children": [{"name": "Lid", "pos": true}]})",
        "Box/Lid: pos: expected an array of numbers, got true/false"},
-      {R"({"name": "Box", "components": {"FieldProbe": {"n": "x"}}})", "Box: FieldProbe.n: expected a whole number, got a text"},
+      {R"({"name": "Box", "components": {"FieldProbe": {"req": 1, "n": "x"}}})",
+       "Box: FieldProbe.n: expected a whole number, got a text"},
+      {R"({"name": "Box", "components": {"FieldProbe": {"n": 1}}})", "Box: FieldProbe.req: missing"},
       {R"({"name": "Box", "components": {"NoSuch": {}}})", "Box: NoSuch: unknown component type"},
   };
   AssetStore store;
