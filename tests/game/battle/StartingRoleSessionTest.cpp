@@ -32,7 +32,7 @@ TEST(StartingRoleSession, AStartingCharacterIsListedOnceInItsCell) {
   fs::remove(content + "/content.index");
   std::string level = content + "/Level/Conf/level0.json";
   json j = json::parse(std::ifstream(level));
-  j["initRoleConf"] = {{{"roleAbConf", "Role/LowSlime"}, {"gridPosList", {{1, 2}}}}};
+  j["initRoleConf"] = {{{"roleAbConf", "Role/FightRole/Prefab/LowSlime/conf"}, {"gridPosList", {{1, 2}}}}};
   std::ofstream(level) << j.dump();
 
   auto r = testsupport::RunSession(R"([{"load": "FightScene1"}, {"frames": 3}, {"dump": "scene"},
