@@ -27,8 +27,11 @@ struct Storage {
   [[nodiscard]] static bool WriteAtomic(const std::string& path, const std::string& bytes);
   static bool ReadFile(const std::string& path, std::string& out);
   static bool Exists(const std::string& path);
-  /// Moves a file aside (e.g. an unreadable save), replacing `to`; false if it could not.
-  static bool Rename(const std::string& from, const std::string& to);
+  /// Deletes a file; false if it could not.
+  static bool Remove(const std::string& path);
+  /// Deletes the temporary files that killed writes left in `dir` (not below it). Run when a
+  /// file there is first opened, before anything writes to the folder.
+  static void RemoveTemps(const std::string& dir);
 };
 
 /// Preferences: int values by key, kept in memory and written to "prefs.json" under the root on

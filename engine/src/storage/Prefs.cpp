@@ -46,6 +46,7 @@ void Prefs::Reload() {
   s.values.clear();
   s.loadedRoot = Storage::root();
   s.loaded = true;
+  Storage::RemoveTemps(Storage::root());
   std::string text;
   if (!Storage::ReadFile(PrefsPath(), text)) return;
   // A damaged preferences file starts over from the defaults: it holds settings, not progress.

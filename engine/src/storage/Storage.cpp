@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "storage/Faults.h"
 #include "storage/TempName.h"
 
 namespace engine {
@@ -17,6 +18,9 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+using storage::Allow;
+using storage::Step;
 
 std::string& RootSlot() {
   static std::string root;
@@ -28,7 +32,9 @@ bool WriteAll(int fd, const std::string& bytes) {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
+    std::size_t chunk = left;
+    if (!Allow(Step::Write, &chunk)) return false;
+    ssize_t n = ::write(fd, p, chunk);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -39,12 +45,21 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+bool Sync(int fd) {
+  if (!Allow(Step::Sync)) return false;
+  return !storage::FlushForReal() || ::fsync(fd) == 0;
+}
+
 bool SyncFolder(const fs::path& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
+  bool ok = Sync(fd);
   ok = (::close(fd) == 0) && ok;
   return ok;
+}
+
+void Unlink(const std::string& path) {
+  if (Allow(Step::Remove)) ::unlink(path.c_str());
 }
 
 }  // namespace
@@ -78,17 +93,21 @@ bool Storage::WriteAtomic(const std::string& path, const std::string& bytes) {
   const fs::path target(path);
   const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) return false;
+  if (!fs::is_directory(dir, ec)) {
+    if (!Allow(Step::Create)) return false;
+    fs::create_directories(dir, ec);
+    if (ec) return false;
+  }
 
   std::string tmp = (dir / storage::TempName(target.filename().string())).string();
+  if (!Allow(Step::Create)) return false;
   int fd = ::mkstemp(tmp.data());
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, bytes) && Sync(fd);
   ok = (::close(fd) == 0) && ok;
   // Until the rename the old file is untouched, so any failure so far only costs the temporary.
-  if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-    ::unlink(tmp.c_str());
+  if (!ok || !Allow(Step::Rename) || ::rename(tmp.c_str(), path.c_str()) != 0) {
+    Unlink(tmp);
     return false;
   }
   // The new file is in place; without the folder flush the rename may not survive a power cut.
@@ -111,11 +130,17 @@ bool Storage::Exists(const std::string& path) {
   return fs::is_regular_file(path, ec);
 }
 
-bool Storage::Rename(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return false;
-  const fs::path t(to);
-  SyncFolder(t.has_parent_path() ? t.parent_path() : fs::path("."));
+bool Storage::Remove(const std::string& path) {
+  if (!Allow(Step::Remove) || ::unlink(path.c_str()) != 0) return false;
+  const fs::path p(path);
+  SyncFolder(p.has_parent_path() ? p.parent_path() : fs::path("."));
   return true;
+}
+
+void Storage::RemoveTemps(const std::string& dir) {
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    if (storage::IsTempName(it->path().filename().string()) && it->is_regular_file(ec)) Unlink(it->path().string());
 }
 
 }  // namespace engine

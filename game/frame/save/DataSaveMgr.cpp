@@ -20,9 +20,10 @@ void DataSaveMgr::Awake() { RegisterInstance(Instance, this); }
 
 void DataSaveMgr::Start() {
   saveName = kSaveName;
-  // An unreadable file is moved aside (and the backup put back) before the first-run test, so a
-  // damaged save never crashes the game nor is overwritten with the defaults.
-  SaveKeeper(SavePath(), kPlayerKey).RecoverIfUnreadable();
+  // A missing or unreadable file gets the backup put back before the first-run test, so a damaged
+  // save never crashes the game nor is overwritten with the defaults. When a good record could
+  // not be put back, this session writes nothing, so that the next start can try again.
+  writable_ = Keeper(kPlayerKey).Recover();
   SavePlayerData();
   LoadPlayerData();
 }
@@ -44,11 +45,13 @@ void DataSaveMgr::SavePlayerData() {
 
 void DataSaveMgr::LoadPlayerData() {
   if (!engine::SaveLib::KeyExists(SavePath(), kPlayerKey)) return;
-  if (auto record = SaveKeeper(SavePath(), kPlayerKey).Read(SavePath(), nullptr)) playerData = *record;
+  if (auto record = Keeper(kPlayerKey).Read(SavePath(), nullptr)) playerData = *record;
 }
 
+SaveKeeper DataSaveMgr::Keeper(const std::string& key) const { return SaveKeeper(SavePath(), key, DefaultPlayerData()); }
+
 void DataSaveMgr::Save() {
-  if (!SaveKeeper(SavePath(), playerData.playerName).Write(playerData))
+  if (!writable_ || !Keeper(playerData.playerName).Write(playerData))
     engine::Log::Write("Could not write player data at: " + SavePath());
 }
 

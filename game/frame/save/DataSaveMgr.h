@@ -11,6 +11,8 @@
 #include "game/frame/records/SimRoleConf.h"
 #include "game/frame/save/PlayerData.h"
 
+class SaveKeeper;
+
 class DataSaveMgr : public engine::Component {
   LH_COMPONENT(DataSaveMgr)
  public:
@@ -48,4 +50,6 @@ class DataSaveMgr : public engine::Component {
  private:
   /// Writes the whole record under its playerName.
   void Save();
+  SaveKeeper Keeper(const std::string& key) const;
+  bool writable_ = true;  ///< false when a good record on disk could not be put back
 };

@@ -1,67 +1,105 @@
 #include "game/frame/save/SaveKeeper.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/Records.h"
 #include "engine/Storage.h"
 
-std::optional<PlayerData> SaveKeeper::Read(const std::string& file, std::string* why) const {
+namespace {
+
+std::string PathOf(const std::string& file) { return engine::SaveLib::PathOf(file); }
+
+}  // namespace
+
+std::optional<PlayerData> SaveKeeper::Read(const std::string& file, std::string* why, engine::OJson* unknown) const {
   std::string error;
   auto stored = engine::SaveLib::Load(file, key_, &error);
   if (why) *why = error;
   if (!stored) return std::nullopt;
-  // A record of the wrong shape counts as unreadable: loading it would silently lose fields.
-  PlayerData record;
-  std::vector<std::string> problems = engine::RecordFromJson(record, engine::Json::parse(stored->dump()), file, key_);
+  // Fields of a newer version are set aside to be written back; the fields this version knows
+  // must have the right shape, or loading would silently lose them.
+  engine::OJson known = *stored;
+  engine::OJson extra = engine::OJson::object();
+  if (stored->is_object()) {
+    const engine::TypeInfo& type = engine::TypeOf<PlayerData>();
+    for (auto it = stored->begin(); it != stored->end(); ++it) {
+      if (type.FindField(it.key())) continue;
+      extra[it.key()] = it.value();
+      known.erase(it.key());
+    }
+  }
+  PlayerData record = defaults_;
+  std::vector<std::string> problems =
+      engine::RecordFromJson(record, engine::Json::parse(known.dump()), file, key_, /*strict=*/false);
   if (!problems.empty()) {
     if (why) *why = problems.front();
     return std::nullopt;
   }
+  if (unknown) *unknown = std::move(extra);
   return record;
 }
 
-std::string SaveKeeper::FreeAsideName() const {
+std::string SaveKeeper::KeepAside(const std::string& bytes) const {
   std::string base = file_ + ".unreadable";
   std::string name = base;
-  for (int n = 2; engine::Storage::Exists(engine::SaveLib::PathOf(name)); ++n) name = base + "-" + std::to_string(n);
-  return name;
+  for (int n = 2; engine::Storage::Exists(PathOf(name)); ++n) {
+    std::string kept;
+    if (engine::Storage::ReadFile(PathOf(name), kept) && kept == bytes) return name;  // kept by an interrupted recovery
+    name = base + "-" + std::to_string(n);
+  }
+  return engine::Storage::WriteAtomic(PathOf(name), bytes) ? name : "";
 }
 
-bool SaveKeeper::RecoverIfUnreadable() const {
+bool SaveKeeper::Recover() const {
+  const std::string path = PathOf(file_);
+  engine::Storage::RemoveTemps(std::filesystem::path(path).parent_path().string());
   std::string why;
-  if (Read(file_, &why) || why.empty()) return false;
+  if (Read(file_, &why)) return true;
 
-  const std::string path = engine::SaveLib::PathOf(file_);
-  const std::string aside = FreeAsideName();
+  // The main file holds no readable record. Nothing is moved or removed before the good record is
+  // back in place: a kill at any step leaves the backup, and the next start recovers again.
   std::string bytes;
-  bool keptAside = engine::Storage::Rename(path, engine::SaveLib::PathOf(aside));
-  if (!keptAside && engine::Storage::ReadFile(path, bytes))
-    keptAside = engine::Storage::WriteAtomic(engine::SaveLib::PathOf(aside), bytes);
-  if (!keptAside) {
-    engine::Log::Write("Player data at " + file_ + " is unreadable (" + why + ") and could not be moved aside");
+  const bool unreadable = !why.empty();
+  std::string aside;
+  if (unreadable) {
+    if (engine::Storage::ReadFile(path, bytes)) aside = KeepAside(bytes);
+    if (aside.empty()) {
+      engine::Log::Write("Player data at " + file_ + " is unreadable (" + why + ") and could not be kept aside");
+      return false;
+    }
+  }
+  const std::string what = unreadable ? "is unreadable (" + why + "); kept it as " + aside : "is missing";
+
+  std::string backupBytes;
+  if (Read(BackupFile(), nullptr) && engine::Storage::ReadFile(PathOf(BackupFile()), backupBytes)) {
+    if (!engine::Storage::WriteAtomic(path, backupBytes)) {
+      engine::Log::Write("Player data at " + file_ + " " + what + " and the last good save in " + BackupFile() +
+                         " could not be put back");
+      return false;
+    }
+    engine::Log::Write("Player data at " + file_ + " " + what + "; restored the last good save from " + BackupFile());
     return true;
   }
+  if (!unreadable) return true;  // a first start
 
-  std::string backupWhy;
-  std::string backupBytes;
-  if (Read(BackupFile(), &backupWhy) &&
-      engine::Storage::ReadFile(engine::SaveLib::PathOf(BackupFile()), backupBytes) &&
-      engine::Storage::WriteAtomic(path, backupBytes)) {
-    engine::Log::Write("Player data at " + file_ + " is unreadable (" + why + "); kept it as " + aside +
-                       " and restored the last good save from " + BackupFile());
-  } else {
-    engine::Log::Write("Player data at " + file_ + " is unreadable (" + why + "); kept it as " + aside +
-                       "; no good backup, starting a new record");
+  // No good record anywhere: the damaged file (kept aside) makes way for a new one.
+  if (!engine::Storage::Remove(path)) {
+    engine::Log::Write("Player data at " + file_ + " " + what + " and could not be removed");
+    return false;
   }
+  engine::Log::Write("Player data at " + file_ + " " + what + "; no good backup, starting a new record");
   return true;
 }
 
 bool SaveKeeper::Write(const PlayerData& record) const {
-  std::string why;
+  engine::OJson unknown = engine::OJson::object();
   std::string bytes;
-  if (Read(file_, &why) && engine::Storage::ReadFile(engine::SaveLib::PathOf(file_), bytes) &&
-      !engine::Storage::WriteAtomic(engine::SaveLib::PathOf(BackupFile()), bytes))
+  if (Read(file_, nullptr, &unknown) && engine::Storage::ReadFile(PathOf(file_), bytes) &&
+      !engine::Storage::WriteAtomic(PathOf(BackupFile()), bytes))
     engine::Log::Write("Could not write the backup " + BackupFile());
-  return engine::SaveLib::Save(file_, key_, engine::RecordToJson(record));
+  engine::OJson out = engine::RecordToJson(record);
+  for (auto& [name, value] : unknown.items()) out[name] = value;
+  return engine::SaveLib::Save(file_, key_, out);
 }

@@ -138,8 +138,7 @@ TEST_F(SaveLib, UnreadableFileIsReportedAndKept) {
     EXPECT_FALSE(engine::SaveLib::Save(kSave, "player", OJson{{"coin", 1}})) << text;
     EXPECT_EQ(Read(root / kSave), text) << "left for the game to move aside";
   }
-  const std::string aside = (root / "Game" / "Player" / "Player_0.1.4.qsv.bad").string();
-  EXPECT_TRUE(engine::Storage::Rename(engine::SaveLib::PathOf(kSave), aside));
+  EXPECT_TRUE(engine::Storage::Remove(engine::SaveLib::PathOf(kSave)));
   EXPECT_TRUE(engine::SaveLib::Save(kSave, "player", OJson{{"coin", 1}}));
 }
 

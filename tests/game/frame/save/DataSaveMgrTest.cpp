@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/Storage.h"
+#include "engine/StorageFaults.h"
 #include "engine/World.h"
 #include "game/frame/save/DataSaveMgr.h"
 #include "support/Session.h"
@@ -122,6 +123,8 @@ TEST_F(SaveData, UnreadableSaveIsKeptAsideAndTheBackupRestored) {
       {"not JSON", "\x01\x02 garbage"},
       {"not an object", "[1, 2, 3]"},
       {"wrong shape", R"({"player": {"playerName": "player", "coin": "lots"}})"},
+      {"record not an object", R"({"player": [1, 2]})"},
+      {"list of the wrong kind", R"({"player": {"roleList": [1]}})"},
       {"empty", ""},
   };
   for (auto& c : cases) {
@@ -153,6 +156,54 @@ TEST_F(SaveData, UnreadableSaveWithoutBackupStartsOverAndKeepsEveryDamagedFile) 
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("no good backup"), std::string::npos) << lines[0];
   EXPECT_EQ(lines[1], "Saving player data at: " + kFile);
+}
+
+TEST_F(SaveData, MissingFieldsTakeDefaultsAndUnknownFieldsAreWrittenBack) {
+  // An older version's record lacks simRoleList and finishedLevelIdList; a newer one added gems.
+  Write(kFile, R"({"player": {"playerName": "player", "roleList": ["僵尸"], "buildList": [], "coin": 42,
+    "unlockLevelIdList": [0, 1], "gems": 3, "pets": {"cat": [1, 2]}}})");
+  auto* m = Start();
+  EXPECT_EQ(m->playerData.coin, 42);
+  EXPECT_EQ(m->playerData.roleList, (std::vector<std::string>{"僵尸"}));
+  EXPECT_EQ(m->playerData.simRoleList, (std::vector<std::string>{"稻草工人"})) << "the first-run value";
+  EXPECT_TRUE(m->playerData.finishedLevelIdList.empty());
+  EXPECT_EQ(engine::Log::TakeLines(), (std::vector<std::string>{"Player data already exists at: " + kFile}));
+  EXPECT_FALSE(fs::exists(engine::SaveLib::PathOf(kFile + ".unreadable")));
+
+  m->AddPlayerCoin(1);
+  auto stored = engine::SaveLib::Load(kFile, "player");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ((*stored)["coin"], 43);
+  EXPECT_EQ((*stored)["gems"], 3);
+  EXPECT_EQ((*stored)["pets"].dump(), R"({"cat":[1,2]})");
+  EXPECT_EQ((*stored)["simRoleList"].dump(), R"(["稻草工人"])") << "every field this version knows is written";
+  m->AddPlayerCoin(1);
+  EXPECT_EQ((*engine::SaveLib::Load(kFile, "player"))["gems"], 3) << "kept on every later save";
+}
+
+TEST_F(SaveData, MissingSaveWithAGoodBackupIsRestoredNotStartedOver) {
+  Start()->AddPlayerCoin(5);
+  Start()->AddPlayerCoin(10);  // the backup now holds 5 coins
+  fs::remove(engine::SaveLib::PathOf(kFile));
+  engine::Log::TakeLines();
+  EXPECT_EQ(Start()->playerData.coin, 5);
+  auto lines = engine::Log::TakeLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Player data at " + kFile + " is missing; restored the last good save from " + kFile + ".bak");
+  EXPECT_EQ(lines[1], "Player data already exists at: " + kFile);
+}
+
+TEST_F(SaveData, BackupThatCannotBePutBackIsNeverOverwritten) {
+  Start()->AddPlayerCoin(5);
+  Start()->AddPlayerCoin(10);
+  fs::remove(engine::SaveLib::PathOf(kFile));
+  engine::StorageFaults::Clear();
+  engine::StorageFaults::FailNext(engine::StorageFaults::Step::Rename);  // the restore fails
+  auto* m = Start();
+  engine::StorageFaults::Clear();
+  m->AddPlayerCoin(1);  // this session writes nothing
+  EXPECT_FALSE(fs::exists(engine::SaveLib::PathOf(kFile)));
+  EXPECT_EQ(Start()->playerData.coin, 5) << "the next start restores the backup";
 }
 
 }  // namespace
