@@ -136,7 +136,7 @@ TEST_F(SaveLib, UnreadableFileIsReportedAndKept) {
     EXPECT_NE(error, "") << text;
     EXPECT_FALSE(engine::SaveLib::KeyExists(kSave, "player")) << text;
     EXPECT_FALSE(engine::SaveLib::Save(kSave, "player", OJson{{"coin", 1}})) << text;
-    EXPECT_EQ(Read(root / kSave), text) << "left for the game to move aside";
+    EXPECT_EQ(Read(root / kSave), text) << "left for the game to keep aside";
   }
   EXPECT_TRUE(engine::Storage::Remove(engine::SaveLib::PathOf(kSave)));
   EXPECT_TRUE(engine::SaveLib::Save(kSave, "player", OJson{{"coin", 1}}));

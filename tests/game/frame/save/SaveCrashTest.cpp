@@ -108,6 +108,17 @@ TEST_F(SaveCrash, KilledRecoveryLeavesTheBackupToRecoverFrom) {
     std::ofstream(engine::SaveLib::PathOf(kFile)) << "{\"player\": {\"coin\": ";
   };
   KillEverywhere(damaged, [&] { Start(); }, {5});
+  // Killed again in the recovery that follows the first kill.
+  const int steps = Measure(damaged, [&] { Start(); }).first;
+  for (int first = 0; first < steps; ++first) {
+    for (int second = 0; second <= steps; ++second) {
+      Run(damaged, [first] { StorageFaults::KillBeforeStep(first); }, [&] { Start(); });
+      Calm();
+      StorageFaults::KillBeforeStep(second);
+      Start();
+      EXPECT_EQ(CoinsAtNextStart(), 5) << "killed before step " << first << ", then before step " << second;
+    }
+  }
   // Missing altogether: removed by hand, or left so by an older build's interrupted recovery.
   auto missing = [&] {
     Start()->AddPlayerCoin(5);
