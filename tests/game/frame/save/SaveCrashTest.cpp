@@ -2,6 +2,7 @@
 // recovery, is followed by a start that loads the old or the new record, never the first-run
 // defaults while a good record existed.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,7 +27,13 @@ class SaveCrash : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetEnabled(false);
-    dir = testsupport::TempDir("crash");
+    // Thousands of small files are written and removed: memory-backed when the machine has it,
+    // so that a busy disk does not slow the loops down.
+    if (fs::is_directory("/dev/shm") && ::access("/dev/shm", W_OK) == 0)
+      dir = "/dev/shm/lanehold-crash-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    else
+      dir = testsupport::TempDir("crash");
     engine::Storage::SetRoot(dir);
   }
   void TearDown() override {
