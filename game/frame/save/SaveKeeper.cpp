@@ -58,8 +58,9 @@ bool SaveKeeper::Recover() const {
   std::string why;
   if (Read(file_, &why)) return true;
 
-  // The main file holds no readable record. Nothing is moved or removed before the good record is
-  // back in place: a kill at any step leaves the backup, and the next start recovers again.
+  // The main file holds no readable record. A damaged one is copied aside, never moved: until the
+  // backup's record replaces it in one atomic write, a kill at any step leaves both files as they
+  // were, and the next start recovers again.
   std::string bytes;
   const bool unreadable = !why.empty();
   std::string aside;
@@ -70,7 +71,11 @@ bool SaveKeeper::Recover() const {
       return false;
     }
   }
-  const std::string what = unreadable ? "is unreadable (" + why + "); kept it as " + aside : "is missing";
+  std::string what = "is missing";
+  if (unreadable)
+    what = "is unreadable (" + why + "); kept it as " + aside;
+  else if (engine::Storage::Exists(path))
+    what = "holds no record";
 
   std::string backupBytes;
   if (Read(BackupFile(), nullptr) && engine::Storage::ReadFile(PathOf(BackupFile()), backupBytes)) {
