@@ -55,11 +55,9 @@ int RunCommand(const CommonOptions& o, const RunOptions& r) {
   }
   std::stringstream ss;
   ss << in.rdbuf();
-  engine::Json script;
-  try {
-    script = engine::Json::parse(ss.str());
-  } catch (const engine::Json::parse_error& e) {
-    std::cerr << "script: not valid JSON: " << e.what() << '\n';
+  auto script = engine::ReadJson(ss.str(), "script");
+  if (!script.value) {
+    std::cerr << script.error << '\n';
     return 2;
   }
   engine::AssetStore store;
@@ -68,7 +66,7 @@ int RunCommand(const CommonOptions& o, const RunOptions& r) {
   engine::HostBridge::Set(std::make_unique<engine::RecordingHostBridge>());  // read by `dump host`
   engine::World world;
   engine::ScriptSession session(world, r.dt, std::cout);
-  return session.Run(script);
+  return session.Run(*script.value);
 }
 
 int CheckCommand(const CommonOptions& o) {

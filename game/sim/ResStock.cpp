@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/NumberText.h"
+#include "engine/Saturating.h"
 
 SimRes* FindRes(const SimResList& stock, SimResType type) {
   for (auto& r : stock)
@@ -36,7 +37,7 @@ void SpendRes(const SimResList& stock, const SimResList& costs) {
 }
 
 void GainRes(const SimResList& stock, SimResType type, float amount) {
-  if (SimRes* have = FindRes(stock, type)) have->resNum += amount;
+  if (SimRes* have = FindRes(stock, type)) have->resNum = engine::SaturatingAdd(have->resNum, amount);
 }
 
 SimResList BuildResList(const SimResTypeConf& table, const SimResList& startSimRes) {
@@ -68,6 +69,8 @@ void StepShownRes(const SimResList& shown, const SimResList& real) {
 }
 
 std::string ResBarText(float amount) {
+  // Past 2^63 the cast would be undefined; such an amount is shown in float form.
+  if (!(std::fabs(amount) < 0x1p63f)) return engine::NumberText(amount);
   return engine::NumberText(static_cast<long long>(std::trunc(double(amount))));
 }
 

@@ -20,7 +20,7 @@ bool CanAfford(const SimResList& stock, const SimResList& costs);
 /// not hold are skipped.
 void SpendRes(const SimResList& stock, const SimResList& costs);
 
-/// Raises the stock of `type` by `amount`; nothing when the stock holds no such type.
+/// Raises the stock of `type` by `amount`, staying finite; nothing when the stock holds no such type.
 void GainRes(const SimResList& stock, SimResType type, float amount);
 
 /// A new stock: one new record per row of the table whose type the level starts with, in the

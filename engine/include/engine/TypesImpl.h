@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/ResetOnCopy.h"
@@ -105,14 +106,14 @@ void LoadValue(V& v, const Json& j, LoadCtx& c) {
       }
     }
     if (!j.is_number_integer()) return c.Error("expected a value name, got " + JsonKind(j));
-    v = static_cast<V>(j.get<int>());
+    auto n = WholeNumberAs<std::underlying_type_t<V>>(j);
+    if (!n) return c.Error(j.dump() + " is " + OutOfRangeText<std::underlying_type_t<V>>());
+    v = static_cast<V>(*n);
   } else if constexpr (std::is_integral_v<V>) {
-    if (j.is_number_float() && j.get<double>() == double(static_cast<long long>(j.get<double>()))) {
-      v = static_cast<V>(j.get<double>());
-      return;
-    }
-    if (!j.is_number_integer()) return c.Error("expected a whole number, got " + JsonKind(j));
-    v = j.get<V>();
+    if (!IsWholeNumber(j)) return c.Error("expected a whole number, got " + JsonKind(j));
+    auto n = WholeNumberAs<V>(j);
+    if (!n) return c.Error(j.dump() + " is " + OutOfRangeText<V>());
+    v = *n;
   } else if constexpr (std::is_floating_point_v<V>) {
     if (!j.is_number()) return c.Error("expected a number, got " + JsonKind(j));
     v = j.get<V>();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Project.h"
@@ -41,15 +42,14 @@ bool SafeRelative(const std::string& p) {
 }  // namespace
 
 bool ParseJson(const std::string& text, const std::string& file, Json& out, std::vector<std::string>* problems) {
-  try {
-    out = Json::parse(text);
+  auto parsed = ReadJson(text, file + ": -: -");
+  if (parsed.value) {
+    out = std::move(*parsed.value);
     return true;
-  } catch (const Json::parse_error& e) {
-    std::string msg = file + ": -: -: not valid JSON (" + e.what() + ")";
-    if (problems) problems->push_back(msg);
-    else Log::Write("content: " + msg);
-    return false;
   }
+  if (problems) problems->push_back(parsed.error);
+  else Log::Write("content: " + parsed.error);
+  return false;
 }
 
 AssetStore::AssetStore() : previous_(gStore) { gStore = this; }
@@ -142,13 +142,9 @@ std::string AssetStore::TypeOfPath(const std::string& path) const {
     std::string ext = Extension(file);
     if (ext == "json") {
       std::string text;
-      Json j;
       if (ReadFile(file, text)) {
-        try {
-          j = Json::parse(text);
-          if (j.is_object() && j.contains("type") && j["type"].is_string()) type = j["type"].get<std::string>();
-        } catch (...) {
-        }
+        auto j = ReadJson(text, file).value;
+        if (j && j->is_object() && j->contains("type") && (*j)["type"].is_string()) type = (*j)["type"].get<std::string>();
       }
     } else {
       type = BinaryType(ext);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <utility>
 
 #include "engine/Dump.h"
 #include "engine/Input.h"
@@ -181,8 +182,8 @@ void ScriptSession::Dump(const std::string& what) {
       std::string text;
       OJson rec = nullptr;
       if (Storage::ReadFile(SaveLib::PathOf(f), text)) {
-        rec = OJson::parse(text, nullptr, false);
-        if (rec.is_discarded()) rec = OJson{{"unreadable", text.size()}};
+        auto parsed = ReadOJson(text, f);
+        rec = parsed.value ? std::move(*parsed.value) : OJson{{"unreadable", text.size()}};
       }
       files[f] = rec;
     }

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/Log.h"
 #include "engine/Storage.h"
 
 namespace engine {
@@ -50,10 +51,17 @@ void Prefs::Reload() {
   std::string text;
   if (!Storage::ReadFile(PrefsPath(), text)) return;
   // A damaged preferences file starts over from the defaults: it holds settings, not progress.
-  Json j = Json::parse(text, nullptr, false);
-  if (!j.is_object()) return;
-  for (auto& [key, value] : j.items())
-    if (value.is_number_integer()) s.values[key] = value.get<int>();
+  auto parsed = ReadJson(text, "prefs.json");
+  if (!parsed.value) {
+    Log::Write(parsed.error + "; using the defaults");
+    return;
+  }
+  if (!parsed.value->is_object()) return;
+  for (auto& [key, value] : parsed.value->items()) {
+    if (!value.is_number_integer()) continue;
+    if (auto n = WholeNumberAs<int>(value)) s.values[key] = *n;
+    else Log::Write("prefs.json: " + key + ": " + value.dump() + " is " + OutOfRangeText<int>() + "; using the default");
+  }
 }
 
 OJson Prefs::All() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "storage/TempName.h"
 
@@ -27,12 +28,12 @@ FileState ReadSaveFile(const std::string& file, OJson& out, std::string& why) {
     why = "cannot read " + *path;
     return FileState::Unreadable;
   }
-  try {
-    out = OJson::parse(text);
-  } catch (const OJson::parse_error& e) {
-    why = *path + " is not JSON: " + e.what();
+  auto parsed = ReadOJson(text, *path);
+  if (!parsed.value) {
+    why = parsed.error;
     return FileState::Unreadable;
   }
+  out = std::move(*parsed.value);
   if (!out.is_object()) {
     why = *path + " is not a JSON object";
     return FileState::Unreadable;

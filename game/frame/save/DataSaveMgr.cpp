@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/Saturating.h"
 #include "engine/Storage.h"
 #include "game/frame/SingleInstance.h"
 #include "game/frame/save/SaveKeeper.h"
@@ -56,7 +57,7 @@ void DataSaveMgr::Save() {
 }
 
 void DataSaveMgr::AddPlayerCoin(int coin) {
-  playerData.coin += coin;
+  playerData.coin = engine::SaturatingAdd(playerData.coin, coin);
   Save();
 }
 

@@ -33,6 +33,7 @@ class DataSaveMgr : public engine::Component {
   void SavePlayerData();
   /// Loads the record when the file holds one; otherwise leaves `playerData` as it is.
   void LoadPlayerData();
+  /// Adds `coin` (a reward); the total stops at the int limits rather than wrapping.
   void AddPlayerCoin(int coin);
   void AddPlayerRole(const std::vector<std::shared_ptr<RoleAbConf>>& roles);
   void AddPlayerBuild(const std::vector<std::shared_ptr<SimBuildConf>>& builds);
