@@ -1,5 +1,5 @@
-// `lanehold run` meeting outside JSON it cannot use: a script file, save files and preferences that
-// no reader should choke on end as a message, never a crash.
+// `lanehold run` and `check` meeting outside JSON they cannot use: script files, save files,
+// preferences and content that no reader should choke on end as a message, never a crash.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,6 +49,30 @@ TEST(OutsideJson, UnreadableSavesAndPrefsAreDumpedWithoutACrash) {
   auto prefs = r.Dumps("prefs");
   ASSERT_EQ(prefs.size(), 1u);
   EXPECT_EQ(prefs[0]["values"], nlohmann::json({{"Level", 3}})) << "a value an int cannot hold keeps its default";
+}
+
+TEST(OutsideJson, CheckNamesEachBadContentFile) {
+  namespace fs = std::filesystem;
+  const fs::path dir = TempDir("content");
+  fs::create_directories(dir / "Prefab");
+  fs::copy_file(kContent + "/project.json", dir / "project.json");
+  std::string deep = R"({"type": "Template", "root": )";
+  for (int i = 0; i < 50000; ++i) deep += R"({"name": "a", "children": [)";
+  deep += R"({"name": "z"})";
+  for (int i = 0; i < 50000; ++i) deep += "]}";
+  std::ofstream(dir / "Prefab/deep.json") << deep << "}";
+  std::ofstream(dir / "Prefab/huge.json") << R"({"type": "Template", "root": {"name": "A", "note": 1e999}})";
+  std::ofstream(dir / "Prefab/font.json")
+      << R"({"type": "Template", "root": {"name": "T", "components": {"Text": {"fontSize": 4294967496}}}})";
+  auto r = RunLanehold({"check", "--content", dir.string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.lines, (std::vector<std::string>{
+                         "Prefab/deep.json: -: -: not valid JSON (nested deeper than 256 levels)",
+                         "Prefab/font.json: T: Text.fontSize: 4294967496 is out of range (-2147483648 to 2147483647)",
+                         "Prefab/huge.json: -: -: not valid JSON ([json.exception.out_of_range.406] number overflow "
+                         "parsing '1e999')",
+                     }))
+      << r.err;
 }
 
 }  // namespace
