@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/sim/ResStock.h"
 
 namespace {
@@ -96,6 +98,17 @@ TEST(ResStock, DisplayedStockCountsAndBarTruncates) {
 
   struct { float v; const char* text; } texts[] = {{0, "0"}, {-0.5f, "0"}, {-2.7f, "-2"}, {123456.9f, "123456"}};
   for (auto& t : texts) EXPECT_EQ(ResBarText(t.v), t.text) << t.v;
+}
+
+// Stock from content or long play that outgrows every type still adds and shows without overflow.
+TEST(ResStock, HugeStockStaysFiniteAndShows) {
+  auto stock = Res({{黄金, 3e38f}});
+  GainRes(stock, 黄金, 3e38f);
+  EXPECT_EQ(stock[0]->resNum, std::numeric_limits<float>::max());
+  EXPECT_EQ(ResBarText(1e30f), "1e+30");
+  EXPECT_EQ(ResBarText(-1e30f), "-1e+30");
+  EXPECT_EQ(ResBarText(std::numeric_limits<float>::infinity()), "");
+  EXPECT_EQ(ResBarText(0x1p62f), "4611686018427387904") << "below 2^63: shown in full";
 }
 
 }  // namespace
