@@ -10,6 +10,8 @@
 //                                                                remapped when its target is cloned
 //   std::vector<X>, std::map<std::string, X>                     element by element
 //   ResetOnCopy<X>                                               as X (a clone copies it too)
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -91,6 +93,14 @@ template <class T> void LoadRecord(T& v, const Json& j, LoadCtx& c);
 template <class T> OJson DumpRecord(const T& v, DumpCtx& c);
 template <class T> void CloneRecord(T& dst, const T& src, CloneCtx& c);
 
+// A number beyond a float field's range would arrive as infinity (strictly, undefined).
+template <class F>
+bool FitsFloat(const Json& j) {
+  return std::fabs(j.get<double>()) <= double(std::numeric_limits<F>::max());
+}
+inline constexpr const char* kFloatRangeText =
+    "out of range (a number field holds up to about 3.4e38 either way)";
+
 template <class V>
 void LoadValue(V& v, const Json& j, LoadCtx& c) {
   if constexpr (IsResetOnCopy<V>::value) {
@@ -116,6 +126,7 @@ void LoadValue(V& v, const Json& j, LoadCtx& c) {
     v = *n;
   } else if constexpr (std::is_floating_point_v<V>) {
     if (!j.is_number()) return c.Error("expected a number, got " + JsonKind(j));
+    if (!FitsFloat<V>(j)) return c.Error(j.dump() + " is " + kFloatRangeText);
     v = j.get<V>();
   } else if constexpr (std::is_same_v<V, std::string>) {
     if (!j.is_string()) return c.Error("expected a text, got " + JsonKind(j));
@@ -127,6 +138,7 @@ void LoadValue(V& v, const Json& j, LoadCtx& c) {
       if (j.size() < 2 || j.size() > n) return c.Error("expected " + std::to_string(n) + " numbers");
       for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return c.Error("expected numbers, got " + JsonKind(j[i]));
+        if (!FitsFloat<float>(j[i])) return c.Error(j[i].dump() + " is " + kFloatRangeText);
         out[i] = j[i].get<float>();
       }
       return;
@@ -137,6 +149,7 @@ void LoadValue(V& v, const Json& j, LoadCtx& c) {
       for (size_t i = 0; i < n; ++i)
         if (j.contains(nm[i])) {
           if (!j[nm[i]].is_number()) return c.Error(std::string("expected a number for ") + nm[i]);
+          if (!FitsFloat<float>(j[nm[i]])) return c.Error(j[nm[i]].dump() + " is " + kFloatRangeText);
           out[i] = j[nm[i]].template get<float>();
         }
       return;

@@ -144,7 +144,8 @@ std::string AssetStore::TypeOfPath(const std::string& path) const {
       std::string text;
       if (ReadFile(file, text)) {
         auto j = ReadJson(text, file).value;
-        if (j && j->is_object() && j->contains("type") && (*j)["type"].is_string()) type = (*j)["type"].get<std::string>();
+        if (j && j->is_object() && j->contains("type") && (*j)["type"].is_string())
+          type = (*j)["type"].get<std::string>();
       }
     } else {
       type = BinaryType(ext);

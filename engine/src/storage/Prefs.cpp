@@ -60,7 +60,8 @@ void Prefs::Reload() {
   for (auto& [key, value] : parsed.value->items()) {
     if (!value.is_number_integer()) continue;
     if (auto n = WholeNumberAs<int>(value)) s.values[key] = *n;
-    else Log::Write("prefs.json: " + key + ": " + value.dump() + " is " + OutOfRangeText<int>() + "; using the default");
+    else
+      Log::Write("prefs.json: " + key + ": " + value.dump() + " is " + OutOfRangeText<int>() + "; using the default");
   }
 }
 

@@ -1,5 +1,5 @@
 // Outside text read as JSON: every error of the JSON library and over-deep nesting end as a message,
-// and whole numbers are held to their field's type.
+// and numbers are held to their field's type.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -98,10 +98,14 @@ struct Counts {
   int coin = 0;
   unsigned wins = 0;
   std::uint8_t level = 0;
+  float speed = 0;
+  Vec2 at;
   static void Fields(FieldList<Counts>& f) {
     f("coin", &Counts::coin).Optional();
     f("wins", &Counts::wins).Optional();
     f("level", &Counts::level).Optional();
+    f("speed", &Counts::speed).Optional();
+    f("at", &Counts::at).Optional();
   }
 };
 
@@ -116,15 +120,23 @@ TEST(WholeNumber, RecordFieldsNameTheFieldAndTheRange) {
       {R"({"coin": 2.5})", "save.qsv: player: coin: expected a whole number, got a number"},
       {R"({"wins": -1})", "save.qsv: player: wins: -1 is out of range (0 to 4294967295)"},
       {R"({"level": 256})", "save.qsv: player: level: 256 is out of range (0 to 255)"},
+      {R"({"speed": 1e300})", "save.qsv: player: speed: 1e+300 is out of range (a number field holds up to about "
+                              "3.4e38 either way)"},
+      {R"({"at": [0, -1e39]})", "save.qsv: player: at: -1e+39 is out of range (a number field holds up to about "
+                                "3.4e38 either way)"},
+      {R"({"at": {"y": 1e39}})", "save.qsv: player: at: 1e+39 is out of range (a number field holds up to about "
+                                 "3.4e38 either way)"},
   };
   for (auto& r : rows) {
     SCOPED_TRACE(r.json);
     Counts c;
     EXPECT_EQ(RecordFromJson(c, Json::parse(r.json), "save.qsv", "player"), std::vector<std::string>{r.problem});
     EXPECT_EQ(c.coin, 0) << "a refused value leaves the field alone";
+    EXPECT_EQ(c.speed, 0);
   }
   Counts c;
-  EXPECT_TRUE(RecordFromJson(c, Json::parse(R"({"coin": -2147483648, "wins": 4294967295, "level": 7.0})"),
+  EXPECT_TRUE(RecordFromJson(c, Json::parse(R"({"coin": -2147483648, "wins": 4294967295, "level": 7.0,
+                                               "speed": 3e38})"),
                              "save.qsv", "player")
                   .empty());
   EXPECT_EQ(c.coin, -2147483648);
