@@ -24,14 +24,14 @@ void Cap(engine::Json& v, double limit) {
   else v = limit;
 }
 
-/// Caps "frames" and "wait" steps and the "frames" of drag and move.
+/// Caps "frames" and "wait" steps and the "frames" of drag, move and place.
 void CutShort(engine::Json& script) {
   if (!script.is_array()) return;
   for (auto& step : script) {
     if (!step.is_object()) continue;
     if (step.contains("frames")) Cap(step["frames"], kMaxFrames);
     if (step.contains("wait")) Cap(step["wait"], kMaxWait);
-    for (const char* gesture : {"drag", "move"})
+    for (const char* gesture : {"drag", "move", "place"})
       if (step.contains(gesture) && step[gesture].is_object() && step[gesture].contains("frames"))
         Cap(step[gesture]["frames"], kMaxFrames);
   }
@@ -40,8 +40,9 @@ void CutShort(engine::Json& script) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::QuietLog();
-  engine::Json script = engine::Json::parse(fuzz::Text(data, size), nullptr, false);
-  if (script.is_discarded()) return 0;
+  // The content parser: the same library calls as the script boundary of `lanehold run`.
+  engine::Json script;
+  if (!engine::ParseJson(fuzz::Text(data, size), "fuzz.json", script, nullptr)) return 0;
   CutShort(script);
   fuzz::Content();
   fuzz::FreshStorageRoot();
