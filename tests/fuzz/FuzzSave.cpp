@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string& root = fuzz::FreshStorageRoot();
   Put(root, file, "{");
-  Put(root, SaveKeeper(file, DataSaveMgr::kPlayerKey).BackupFile(), bytes);
+  Put(root, SaveKeeper(file, DataSaveMgr::kPlayerKey, DataSaveMgr::DefaultPlayerData()).BackupFile(), bytes);
   StartAndWin();
   return 0;
 }
