@@ -1,9 +1,11 @@
 #include "engine/ContentCheck.h"
 
 #include <map>
+#include <set>
 
 #include "engine/AssetStore.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 
@@ -37,6 +39,11 @@ std::vector<std::string> ContentChecks::Run(AssetStore& store) {
     auto a = store.Load(path, &problems);
     if (auto scene = std::dynamic_pointer_cast<Scene>(a)) scene->Build(&problems);
   }
+  std::set<std::string> present(store.files().begin(), store.files().end());
+  for (auto& sprite : store.LoadAll<Sprite>(""))
+    if (!sprite->file.empty() && !present.contains(sprite->file))
+      problems.push_back(store.FileOf(sprite->assetPath) + ": " + sprite->name + ": file: no picture \"" +
+                         sprite->file + "\"");
   for (auto& c : Checks()) c(store, problems);
   return problems;
 }

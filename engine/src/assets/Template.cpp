@@ -87,7 +87,8 @@ std::unique_ptr<GameObject> HierarchyLoader::Build(const Json& node, const std::
     return nullptr;
   }
   std::unique_ptr<GameObject> g;
-  std::string name = node.value("name", std::string{});
+  // A name of another kind is reported by the field loader; here it is no name.
+  std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : std::string{};
   if (node.contains("template")) {
     const Json& tp = node["template"];
     std::string path = tp.is_string() ? tp.get<std::string>() : std::string{};
@@ -179,9 +180,15 @@ void HierarchyLoader::ApplyNode(GameObject& g, const Json& node, const std::stri
     if (!ch.is_array()) {
       c.field = "children";
       c.Error("expected a list of object nodes");
+    } else if (depth_ >= kMaxNesting && !ch.empty()) {
+      // Every walk over a hierarchy recurses: refuse before the stack runs out.
+      c.field = "children";
+      c.Error("nested more than " + std::to_string(kMaxNesting) + " levels deep");
     } else {
+      ++depth_;
       for (auto& n : ch)
         if (auto child = Build(n, path)) g.AdoptChild(std::move(child));
+      --depth_;
     }
   }
   errors_ += int(count() - before);
