@@ -29,6 +29,18 @@ std::string Nested(int levels) {
   return open + R"({"name": "leaf"})" + close;
 }
 
+/// A template holding a lane grid of `rows` rows of `columns` cells.
+std::string Lane(int rows, int columns) {
+  std::string rowList;
+  for (int i = 0; i < rows; ++i) {
+    std::string cells;
+    for (int j = 0; j < columns; ++j) cells += std::string(j ? ", " : "") + R"({"name": "c)" + std::to_string(j) + "\"}";
+    rowList += std::string(i ? ", " : "") + R"({"name": "r)" + std::to_string(i) + R"(", "children": [)" + cells + "]}";
+  }
+  return R"({"type": "Template", "root": {"name": "Lane", "components": {"GridMgr": {"GridGo": "GridGo", "gridConfList": []}},
+      "children": [{"name": "GridGo", "children": [)" + rowList + "]}]}}";
+}
+
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -55,6 +67,9 @@ TEST(CheckCommand, ContentThatOnceCrashedItIsReportedByFileAndField) {
   WritePicture(dir + "/Art/fine.png", 4096, 2);
   WritePicture(dir + "/Art/whole.png", 8, 8);
   Write(dir, "Art/cut.png", ReadAll(dir + "/Art/whole.png").substr(0, 40));  // its header, no pixels
+  Write(dir, "Battle/tallLane.json", Lane(65, 1));
+  Write(dir, "Battle/longLane.json", Lane(2, 65));
+  Write(dir, "Battle/fullLane.json", Lane(64, 3));
   Write(dir, "Level/Conf/empty.json", R"({"type": "LevelConf", "levelId": 0, "levelName": "x", "gameMode": "Vorn普通",
       "startSimRes": [], "waveList": []})");
 
@@ -72,10 +87,13 @@ TEST(CheckCommand, ContentThatOnceCrashedItIsReportedByFileAndField) {
            "Art/wide.png: wide: file: Art/wide.png is 4097x1 pixels",
            "Art/cut.png: cut: file: Art/cut.png does not decode: ",
            "Level/Conf/empty.json: empty: waveList: empty: the level could never be won",
+           "Battle/tallLane.json: Lane: GridMgr.GridGo: 65 rows of up to 1 cells; a lane grid has at most 64 rows and 64 columns",
+           "Battle/longLane.json: Lane: GridMgr.GridGo: 2 rows of up to 65 cells",
        })
     EXPECT_NE(all.find(want), std::string::npos) << want << "\nin:\n" << all << r.err;
   EXPECT_EQ(all.find("fine.png"), std::string::npos) << all;
   EXPECT_EQ(all.find("whole.png"), std::string::npos) << all;
+  EXPECT_EQ(all.find("fullLane"), std::string::npos) << all;
 }
 
 }  // namespace
