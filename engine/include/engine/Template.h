@@ -50,6 +50,8 @@ class HierarchyLoader {
   bool ok() const { return errors_ == 0; }
   /// Levels of "children" a node may hold below it.
   static constexpr int kMaxNesting = 64;
+  /// Object nodes one loader builds (a template's or a scene's file).
+  static constexpr int kMaxObjects = 50000;
 
  private:
   void ApplyNode(GameObject& g, const Json& node, const std::string& path);
@@ -62,6 +64,7 @@ class HierarchyLoader {
   std::vector<std::string>* problems_;
   int errors_ = 0;
   int depth_ = 0;  ///< of the node being built
+  int objects_ = 0;
   std::vector<std::function<void()>> deferred_;
   std::function<GameObject*(const std::string&)> resolve_;
 };

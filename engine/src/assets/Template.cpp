@@ -86,6 +86,12 @@ std::unique_ptr<GameObject> HierarchyLoader::Build(const Json& node, const std::
     Error(parentPath, "-", "expected an object node, got " + detail::JsonKind(node));
     return nullptr;
   }
+  if (++objects_ > kMaxObjects) {
+    // Past this a file costs more to build than any game needs: say so once and stop building.
+    if (objects_ == kMaxObjects + 1)
+      Error(parentPath.empty() ? "-" : parentPath, "children", "more than " + std::to_string(kMaxObjects) + " objects in one file");
+    return nullptr;
+  }
   std::unique_ptr<GameObject> g;
   // A name of another kind is reported by the field loader; here it is no name.
   std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : std::string{};
@@ -247,6 +253,7 @@ void HierarchyLoader::Finish(const std::function<GameObject*(const std::string&)
   size_t before = problems_ ? problems_->size() : 0;
   auto work = std::move(deferred_);
   deferred_.clear();
+  if (objects_ > kMaxObjects) return;  // refused: its references would only name what was not built
   for (auto& f : work) f();
   if (problems_) errors_ += int(problems_->size() - before);
 }

@@ -67,6 +67,9 @@ TEST(CheckCommand, ContentThatOnceCrashedItIsReportedByFileAndField) {
   WritePicture(dir + "/Art/fine.png", 4096, 2);
   WritePicture(dir + "/Art/whole.png", 8, 8);
   Write(dir, "Art/cut.png", ReadAll(dir + "/Art/whole.png").substr(0, 40));  // its header, no pixels
+  std::string many;
+  for (int i = 0; i < 50000; ++i) many += R"({"name": "o"},)";
+  Write(dir, "Prefab/crowd.json", R"({"type": "Template", "root": {"name": "crowd", "children": [)" + many + R"({"name": "last"}]}})");
   Write(dir, "Battle/tallLane.json", Lane(65, 1));
   Write(dir, "Battle/longLane.json", Lane(2, 65));
   Write(dir, "Battle/fullLane.json", Lane(64, 3));
@@ -81,6 +84,7 @@ TEST(CheckCommand, ContentThatOnceCrashedItIsReportedByFileAndField) {
            "Prefab/numberName.json: GameObject: name: ",
            "Prefab/deep.json: n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n: children: nested more than 64 levels deep",
            "Prefab/deeper.json: ",
+           "Prefab/crowd.json: crowd: children: more than 50000 objects in one file",
            "Art/ghost.json: ghost: file: no picture \"Art/missing.png\"",
            "Art/text.png: text: file: Art/text.png is not a PNG picture",
            "Art/tall.png: tall: file: Art/tall.png is 64x8192 pixels; a picture is at most 4096 on a side",
