@@ -68,6 +68,8 @@ TEST(Session, BadScriptsExitTwoNamingTheStep) {
   }
   auto r = RunLanehold({"run", "/no/such/script.json"});
   EXPECT_EQ(r.exitCode, 2);
+  // A frame time so short that a wait of an hour would never end is refused.
+  EXPECT_NE(RunLanehold({"run", ScriptPath("core_small.json"), "--dt", "1e-9"}).exitCode, 0);
 }
 
 TEST(Session, HelpListsTheSubcommands) {
