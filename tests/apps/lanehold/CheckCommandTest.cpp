@@ -60,6 +60,7 @@ TEST(CheckCommand, ContentThatOnceCrashedItIsReportedByFileAndField) {
   Write(dir, "Prefab/numberName.json", R"({"type": "Template", "root": {"name": 5}})");
   Write(dir, "Prefab/deep.json", R"({"type": "Template", "root": )" + Nested(70) + "}");
   Write(dir, "Prefab/deeper.json", R"({"type": "Template", "root": )" + Nested(10000) + "}");
+  Write(dir, "Art/huge.json", R"({"type": "Sprite", "//": 1e999})");
   Write(dir, "Art/ghost.json", R"({"type": "Sprite", "file": "Art/missing.png"})");
   Write(dir, "Art/text.png", "not a picture at all");
   WritePicture(dir + "/Art/tall.png", 64, 8192);
@@ -85,6 +86,7 @@ TEST(CheckCommand, ContentThatOnceCrashedItIsReportedByFileAndField) {
            "Prefab/deep.json: n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n/n: children: nested more than 64 levels deep",
            "Prefab/deeper.json: ",
            "Prefab/crowd.json: crowd: children: more than 50000 objects in one file",
+           "Art/huge.json: ",
            "Art/ghost.json: ghost: file: no picture \"Art/missing.png\"",
            "Art/text.png: text: file: Art/text.png is not a PNG picture",
            "Art/tall.png: tall: file: Art/tall.png is 64x8192 pixels; a picture is at most 4096 on a side",
