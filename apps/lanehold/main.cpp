@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
   auto* runCmd = app.add_subcommand("run", "Play a scripted session headless and print its dumps as JSON lines");
   runCmd->add_option("SCRIPT", run.script, "JSON array of steps")->required();
   runCmd->add_option("--seed", run.seed, "Seed of the random source")->capture_default_str();
-  runCmd->add_option("--dt", run.dt, "Seconds per frame")->capture_default_str()->check(CLI::PositiveNumber);
+  runCmd->add_option("--dt", run.dt, "Seconds per frame")->capture_default_str()->check(CLI::Range(0.001f, 1.0f));  // so that a wait always ends
   addCommon(runCmd, true);
 
   auto* checkCmd = app.add_subcommand("check", "Validate every asset, template and scene of the content");

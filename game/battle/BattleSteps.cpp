@@ -1,4 +1,6 @@
 // Scripted steps of level selection: they act through the real pointer on the real screen.
+#include <climits>
+#include <cstdint>
 #include <optional>
 
 #include "engine/Json.h"
@@ -11,8 +13,9 @@ namespace {
 
 /// {"selectLevel": N}: clicks the card of the level whose levelId is N.
 void SelectLevel(engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
-  if (!v.is_number_integer()) throw engine::StepError("selectLevel takes a levelId");
-  int id = v.get<int>();
+  if (!v.is_number_integer() || v.get<std::int64_t>() < INT_MIN || v.get<std::int64_t>() > INT_MAX)
+    throw engine::StepError("selectLevel takes a levelId");
+  int id = int(v.get<std::int64_t>());
   for (auto* card : s.world.FindObjectsOfType<LevelCardCo>())
     if (card->levelConf && card->levelConf->levelId == id) {
       auto at = engine::ScriptHooks::objectScreenPoint ? engine::ScriptHooks::objectScreenPoint(card->gameObject())

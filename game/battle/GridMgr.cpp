@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "game/battle/EnemyMgr.h"
@@ -14,6 +15,16 @@ namespace {
 bool SameCoord(engine::Vec2 a, engine::Vec2 b) {
   float dx = a.x - b.x, dy = a.y - b.y;
   return dx * dx + dy * dy < 1e-10f;
+}
+
+// Cells stand at finite, moderate positions; anything else is no cell's.
+constexpr double kFarthest = 1e9;
+
+std::int64_t Key(std::int64_t a, std::int64_t b) { return a * 4294967296LL + b; }
+
+std::optional<std::int64_t> Whole(double v) {
+  if (!std::isfinite(v) || std::fabs(v) > kFarthest) return std::nullopt;
+  return static_cast<std::int64_t>(std::floor(v));
 }
 
 template <class Metric>
@@ -78,24 +89,52 @@ void GridMgr::GetGrid() {
       if (j == columns - 1) lastColumnGridList.push_back(grid);
     }
   }
+  IndexCells();
+}
+
+void GridMgr::IndexCells() {
+  byUnitSquare_.clear();
+  byGridPos_.clear();
+  byRow_.clear();
+  for (std::size_t i = 0; i < GridList.size(); ++i) {
+    const Grid& g = *GridList[i];
+    auto x = Whole(g.pos.x), y = Whole(g.pos.y);
+    if (x && y) byUnitSquare_[Key(*x, *y)].push_back(i);
+    byGridPos_.emplace(Key(std::int64_t(g.gridPos.x), std::int64_t(g.gridPos.y)), i);
+    byRow_[int(g.gridPos.y)].push_back(i);
+  }
 }
 
 std::shared_ptr<Grid> GridMgr::GetGridByPos(engine::Vec3 pos) const {
-  for (auto& g : GridList)
-    if (std::fabs(pos.x - g->pos.x) <= 1 && std::fabs(pos.y - g->pos.y) <= 1) return g;
-  return nullptr;
+  // A cell within 1 of pos on both axes lies in one of the nine unit squares around it; the
+  // earliest in GridList wins, as a scan would find it.
+  auto x = Whole(pos.x), y = Whole(pos.y);
+  if (!x || !y) return nullptr;
+  std::size_t best = GridList.size();
+  for (std::int64_t dx = -1; dx <= 1; ++dx)
+    for (std::int64_t dy = -1; dy <= 1; ++dy) {
+      auto it = byUnitSquare_.find(Key(*x + dx, *y + dy));
+      if (it == byUnitSquare_.end()) continue;
+      for (std::size_t i : it->second) {
+        const Grid& g = *GridList[i];
+        if (i < best && std::fabs(pos.x - g.pos.x) <= 1 && std::fabs(pos.y - g.pos.y) <= 1) best = i;
+      }
+    }
+  return best < GridList.size() ? GridList[best] : nullptr;
 }
 
 std::shared_ptr<Grid> GridMgr::GetGridByGridPos(float x, float y) const {
-  for (auto& g : GridList)
-    if (SameCoord(g->gridPos, {x, y})) return g;
-  return nullptr;
+  auto column = Whole(double(x) + 0.5), row = Whole(double(y) + 0.5);  // the nearest whole cell
+  if (!column || !row) return nullptr;
+  auto it = byGridPos_.find(Key(*column, *row));
+  if (it == byGridPos_.end() || !SameCoord(GridList[it->second]->gridPos, {x, y})) return nullptr;
+  return GridList[it->second];
 }
 
 std::vector<std::shared_ptr<Grid>> GridMgr::GetGridByRow(int row) const {
   std::vector<std::shared_ptr<Grid>> out;
-  for (auto& g : GridList)
-    if (g->gridPos.y == float(row)) out.push_back(g);
+  if (auto it = byRow_.find(row); it != byRow_.end())
+    for (std::size_t i : it->second) out.push_back(GridList[i]);
   return out;
 }
 

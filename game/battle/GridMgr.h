@@ -1,8 +1,11 @@
 #pragma once
 /// The lane grid: builds one `Grid` per cell on its first frame and answers position queries.
 /// Runs after the wave spawner, whose first frame makes the running level available.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -46,4 +49,12 @@ class GridMgr : public engine::Component {
                                     const std::vector<std::shared_ptr<Grid>>& list2);
 
   static void Fields(engine::FieldList<GridMgr>& f);
+
+ private:
+  // Indexes into GridList, built with it, so that the lookups units make every frame cost the
+  // same on any size of grid.
+  void IndexCells();
+  std::unordered_map<std::int64_t, std::vector<std::size_t>> byUnitSquare_;  ///< floor(x), floor(y) of pos
+  std::unordered_map<std::int64_t, std::size_t> byGridPos_;                   ///< column, row
+  std::unordered_map<int, std::vector<std::size_t>> byRow_;
 };

@@ -10,6 +10,7 @@
 //   {"card": "roleName"}       that character's card in the bar
 //   {"cell": [column, row]}    the lane cell's world position, as place aims at it
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Button.h"
@@ -102,7 +103,13 @@ engine::Vec3 CellPos(const engine::Json& v) {
     throw StepError("a cell is [column, row]");
   GridMgr* grid = GridMgr::instance.get();
   if (!grid) throw StepError("no lane grid in the scene");
-  float column = v[0].get<float>(), row = v[1].get<float>();
+  // Cells are counted in whole numbers; a far-off one is still a mistake of the script.
+  auto index = [](const engine::Json& n) {
+    double d = n.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > 10000) throw StepError("a cell's column and row lie between -10000 and 10000");
+    return float(d);
+  };
+  float column = index(v[0]), row = index(v[1]);
   if (auto cell = grid->GetGridByGridPos(column, row)) return cell->pos;
   auto origin = grid->GetGridByGridPos(0, 0), right = grid->GetGridByGridPos(1, 0), up = grid->GetGridByGridPos(0, 1);
   if (!origin || !right || !up) throw StepError("the lane grid has too few cells to step off it");
@@ -117,13 +124,15 @@ engine::Vec2 CellPoint(engine::ScriptSession& s, const engine::Json& v) {
 void Place(engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
   if (!v.is_object() || !v.contains("role") || !v.contains("cell"))
     throw StepError("place takes {\"role\": name, \"cell\": [column, row]}");
-  engine::GameObject& card = BarCard(NameOf(v["role"], "place"));
+  int frames = v.contains("frames") ? std::max(2, engine::StepFrames(v["frames"], "frames", 1)) : 8;
+  bool cancel = v.contains("cancel") && engine::StepFlag(v["cancel"], "cancel");
+  std::string role = NameOf(v["role"], "place");
   engine::Vec2 to = CellPoint(s, v["cell"]);
-  int frames = v.contains("frames") ? std::max(2, v["frames"].get<int>()) : 8;
+  engine::GameObject& card = BarCard(role);
   s.MovePointer(PointOf(card));
   s.Press(engine::Input::Primary);
   s.MovePointerOver(to, frames);
-  if (v.value("cancel", false)) {
+  if (cancel) {
     s.Press(engine::Input::Secondary);
     s.Release(engine::Input::Secondary);
   }

@@ -69,6 +69,9 @@ bool SaveRendererPicture(SDL_Renderer* renderer, const std::string& path, std::s
 // {"screenshot": "shots/menu.png"}: a picture of the screen as it is now, at the screen's size.
 LH_REGISTER_STEP("screenshot", [](engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
   if (!v.is_string()) throw engine::StepError("screenshot takes the path of a .png file");
+  // A script writes only below the folder it is run from.
+  if (std::filesystem::path(v.get<std::string>()).is_absolute())
+    throw engine::StepError("a screenshot path is relative to the current folder, not \"" + v.get<std::string>() + "\"");
   std::string error;
   if (!SaveScreenshot(s.world, engine::AssetStore::Get().root(), engine::Screen::width, engine::Screen::height,
                       v.get<std::string>(), error))

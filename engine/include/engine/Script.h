@@ -65,6 +65,12 @@ class ScriptSession {
   std::size_t stepIndex = 0;
 };
 
+/// A step's frame count: a whole number from `least` to 1,000,000 (a float such as 3.0 counts);
+/// throws StepError naming `what` otherwise.
+int StepFrames(const Json& v, const char* what, int least);
+/// A step's true or false; throws StepError naming `what` otherwise.
+bool StepFlag(const Json& v, const char* what);
+
 using StepHandler = std::function<void(ScriptSession&, const Json& value, const Json& step)>;
 
 struct ScriptSteps {

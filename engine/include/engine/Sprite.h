@@ -35,6 +35,9 @@ class Sprite : public Asset {
   /// fitted into the size's box keeping its proportions.
   std::shared_ptr<SkeletonData> skeleton;
   std::string skin;                ///< empty: the skeleton's default skin
+  /// The largest picture side in pixels; larger ones are content errors (the renderer's geometry
+  /// fails on them).
+  static constexpr int kMaxPictureSide = 4096;
   static void Fields(FieldList<Sprite>& f);
 };
 

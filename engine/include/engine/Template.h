@@ -48,6 +48,10 @@ class HierarchyLoader {
   /// Resolves every reference collected so far; `resolve` maps content paths to objects.
   void Finish(const std::function<GameObject*(const std::string&)>& resolve);
   bool ok() const { return errors_ == 0; }
+  /// Levels of "children" a node may hold below it.
+  static constexpr int kMaxNesting = 64;
+  /// Object nodes one loader builds (a template's or a scene's file).
+  static constexpr int kMaxObjects = 50000;
 
  private:
   void ApplyNode(GameObject& g, const Json& node, const std::string& path);
@@ -59,6 +63,8 @@ class HierarchyLoader {
   std::string file_;
   std::vector<std::string>* problems_;
   int errors_ = 0;
+  int depth_ = 0;  ///< of the node being built
+  int objects_ = 0;
   std::vector<std::function<void()>> deferred_;
   std::function<GameObject*(const std::string&)> resolve_;
 };

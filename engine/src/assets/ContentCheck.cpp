@@ -1,9 +1,11 @@
 #include "engine/ContentCheck.h"
 
 #include <map>
+#include <set>
 
 #include "engine/AssetStore.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 
@@ -34,10 +36,27 @@ std::vector<std::string> ContentChecks::Run(AssetStore& store) {
   }
   store.ClearCache();
   for (auto& path : store.List("")) {
-    auto a = store.Load(path, &problems);
-    if (auto scene = std::dynamic_pointer_cast<Scene>(a)) scene->Build(&problems);
+    // The last guard of `check`: an error of the JSON library that no loader caught is still
+    // one file's problem, never the end of the check.
+    try {
+      auto a = store.Load(path, &problems);
+      if (auto scene = std::dynamic_pointer_cast<Scene>(a)) scene->Build(&problems);
+    } catch (const Json::exception& e) {
+      problems.push_back(store.FileOf(path) + ": -: -: " + e.what());
+    }
   }
-  for (auto& c : Checks()) c(store, problems);
+  std::set<std::string> present(store.files().begin(), store.files().end());
+  for (auto& sprite : store.LoadAll<Sprite>(""))
+    if (!sprite->file.empty() && !present.contains(sprite->file))
+      problems.push_back(store.FileOf(sprite->assetPath) + ": " + sprite->name + ": file: no picture \"" +
+                         sprite->file + "\"");
+  for (auto& c : Checks()) {
+    try {
+      c(store, problems);
+    } catch (const Json::exception& e) {
+      problems.push_back(std::string("-: -: -: a content rule stopped: ") + e.what());
+    }
+  }
   return problems;
 }
 

@@ -86,8 +86,15 @@ std::unique_ptr<GameObject> HierarchyLoader::Build(const Json& node, const std::
     Error(parentPath, "-", "expected an object node, got " + detail::JsonKind(node));
     return nullptr;
   }
+  if (++objects_ > kMaxObjects) {
+    // Past this a file costs more to build than any game needs: say so once and stop building.
+    if (objects_ == kMaxObjects + 1)
+      Error(parentPath.empty() ? "-" : parentPath, "children", "more than " + std::to_string(kMaxObjects) + " objects in one file");
+    return nullptr;
+  }
   std::unique_ptr<GameObject> g;
-  std::string name = node.value("name", std::string{});
+  // A name of another kind is reported by the field loader; here it is no name.
+  std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : std::string{};
   if (node.contains("template")) {
     const Json& tp = node["template"];
     std::string path = tp.is_string() ? tp.get<std::string>() : std::string{};
@@ -179,9 +186,15 @@ void HierarchyLoader::ApplyNode(GameObject& g, const Json& node, const std::stri
     if (!ch.is_array()) {
       c.field = "children";
       c.Error("expected a list of object nodes");
+    } else if (depth_ >= kMaxNesting && !ch.empty()) {
+      // Every walk over a hierarchy recurses: refuse before the stack runs out.
+      c.field = "children";
+      c.Error("nested more than " + std::to_string(kMaxNesting) + " levels deep");
     } else {
+      ++depth_;
       for (auto& n : ch)
         if (auto child = Build(n, path)) g.AdoptChild(std::move(child));
+      --depth_;
     }
   }
   errors_ += int(count() - before);
@@ -240,6 +253,7 @@ void HierarchyLoader::Finish(const std::function<GameObject*(const std::string&)
   size_t before = problems_ ? problems_->size() : 0;
   auto work = std::move(deferred_);
   deferred_.clear();
+  if (objects_ > kMaxObjects) return;  // refused: its references would only name what was not built
   for (auto& f : work) f();
   if (problems_) errors_ += int(problems_->size() - before);
 }

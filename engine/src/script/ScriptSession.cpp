@@ -1,6 +1,8 @@
 #include "engine/Script.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <iostream>
 #include <map>
 #include <utility>
@@ -29,9 +31,17 @@ std::map<std::string, std::function<OJson(ScriptSession&)>>& Dumps() {
   return d;
 }
 
+/// The script's own limits: a step longer than these is a mistake, never a session.
+constexpr std::int64_t kMaxStepFrames = 1000000;
+constexpr double kMaxWaitSeconds = 3600;
+constexpr double kMaxCoordinate = 1e6;
+
 float NumberOf(const Json& v, const char* what) {
   if (!v.is_number()) throw StepError(std::string(what) + " must be a number");
-  return v.get<float>();
+  double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > kMaxCoordinate)
+    throw StepError(std::string(what) + " must lie between -1000000 and 1000000");
+  return float(d);
 }
 
 /// The button a press or release step names: primary unless "button" says otherwise.
@@ -45,12 +55,27 @@ int ButtonOf(const Json& step) {
 
 const char* ButtonName(int button) { return button == Input::Primary ? "primary" : "secondary"; }
 
-/// Frames over which a step moves the pointer: "frames" if given (at least 1), else 8.
+/// Frames over which a step moves the pointer: "frames" if given, else 8.
 int MoveFrames(const Json& v) {
   if (!v.contains("frames")) return 8;
-  return std::max(1, int(NumberOf(v["frames"], "frames")));
+  return StepFrames(v["frames"], "frames", 1);
 }
 }  // namespace
+
+int StepFrames(const Json& v, const char* what, int least) {
+  bool whole = v.is_number_integer() || (v.is_number_float() && std::isfinite(v.get<double>()) &&
+                                         std::trunc(v.get<double>()) == v.get<double>());
+  double n = whole ? v.get<double>() : 0;
+  if (!whole || n < least || n > double(kMaxStepFrames))
+    throw StepError(std::string(what) + " takes a whole number from " + std::to_string(least) + " to " +
+                    std::to_string(kMaxStepFrames));
+  return int(n);
+}
+
+bool StepFlag(const Json& v, const char* what) {
+  if (!v.is_boolean()) throw StepError(std::string(what) + " takes true or false");
+  return v.get<bool>();
+}
 
 bool ScriptSteps::Register(const std::string& key, StepHandler h) {
   Steps()[key] = std::move(h);
@@ -154,7 +179,7 @@ Vec2 ScriptSession::ScreenPointOf(const Json& p) {
     return *s;
   }
   if (p.is_array() && (p.size() == 2 || p.size() == 3) && p[0].is_number() && p[1].is_number()) {
-    Vec3 w{p[0].get<float>(), p[1].get<float>(), p.size() == 3 ? NumberOf(p[2], "z") : 0.f};
+    Vec3 w{NumberOf(p[0], "x"), NumberOf(p[1], "y"), p.size() == 3 ? NumberOf(p[2], "z") : 0.f};
     std::optional<Vec2> s;
     if (ScriptHooks::worldToScreen) s = ScriptHooks::worldToScreen(w);
     if (!s) throw StepError("no main camera to aim at a world point");
@@ -211,12 +236,11 @@ static void RunBuiltin(ScriptSession& s, const std::string& key, const Json& v, 
     s.RunUntil([&] { return s.world.sceneName() == name && s.world.sceneFrames() >= 1; }, 600,
                "scene \"" + name + "\" did not finish its first frame");
   } else if (key == "frames") {
-    if (!v.is_number_integer() || v.get<int>() < 0) throw StepError("frames takes a whole number >= 0");
-    s.RunFrames(v.get<int>());
+    s.RunFrames(StepFrames(v, "frames", 0));
   } else if (key == "wait") {
-    float t = NumberOf(v, "wait");
-    if (t < 0) throw StepError("wait takes seconds >= 0");
-    s.RunSeconds(t);
+    if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= kMaxWaitSeconds))
+      throw StepError("wait takes seconds from 0 to 3600");
+    s.RunSeconds(v.get<float>());
   } else if (key == "key") {
     if (!v.is_string() || v.get<std::string>().empty()) throw StepError("key takes a key name");
     Input::FeedKey(v.get<std::string>(), true);
@@ -229,7 +253,9 @@ static void RunBuiltin(ScriptSession& s, const std::string& key, const Json& v, 
     s.ClickScreen(s.ScreenPointOf(v));
   } else if (key == "drag") {
     if (!v.is_object() || !v.contains("from") || !v.contains("to")) throw StepError("drag takes {\"from\": P, \"to\": P}");
-    s.DragScreen(s.ScreenPointOf(v["from"]), s.ScreenPointOf(v["to"]), MoveFrames(v));
+    int frames = MoveFrames(v);
+    Vec2 from = s.ScreenPointOf(v["from"]), to = s.ScreenPointOf(v["to"]);
+    s.DragScreen(from, to, frames);
   } else if (key == "press") {
     // The middle of a gesture: press, move and release are steps of their own, so a script can
     // read the state while the button is held.
@@ -239,7 +265,8 @@ static void RunBuiltin(ScriptSession& s, const std::string& key, const Json& v, 
     s.Press(button);
   } else if (key == "move") {
     if (!v.is_object() || !v.contains("to")) throw StepError("move takes {\"to\": P, \"frames\": N}");
-    s.MovePointerOver(s.ScreenPointOf(v["to"]), MoveFrames(v));
+    int frames = MoveFrames(v);
+    s.MovePointerOver(s.ScreenPointOf(v["to"]), frames);
   } else if (key == "release") {
     if (v != true) throw StepError("release takes true");
     int button = ButtonOf(step);
@@ -282,6 +309,11 @@ int ScriptSession::Run(const Json& script) {
     } catch (const StepError& e) {
       out.flush();
       std::cerr << "step " << stepIndex << ": " << e.what() << '\n';
+      return 2;
+    } catch (const Json::exception& e) {
+      // A step handler that read an argument of the wrong kind: still this step's fault.
+      out.flush();
+      std::cerr << "step " << stepIndex << ": bad argument: " << e.what() << '\n';
       return 2;
     }
   }

@@ -62,6 +62,8 @@ void UniqueNames(engine::AssetStore& store, const char* field, std::vector<std::
 
 void Waves(engine::AssetStore& store, std::vector<std::string>& problems) {
   for (auto& level : store.LoadAll<LevelConf>("")) {
+    if (level->waveList.empty())
+      problems.push_back(Problem(store, level->assetPath, level->name, "waveList", "empty: the level could never be won"));
     for (size_t i = 0; i < level->waveList.size(); ++i) {
       const auto& w = level->waveList[i];
       std::string field = "waveList[" + std::to_string(i) + "]";

@@ -41,7 +41,24 @@ TEST(Session, BadScriptsExitTwoNamingTheStep) {
   for (auto& c : std::vector<Case>{
            {R"([{"frames": 1}, {"jump": true}])", "step 1: unknown step \"jump\""},
            {R"([{"click": "No/Such/Object"}])", "step 0: no active object at \"No/Such/Object\""},
-           {R"([{"load": "Small"}, {"frames": -1}])", "step 1: frames takes a whole number >= 0"},
+           {R"([{"load": "Small"}, {"frames": -1}])", "step 1: frames takes a whole number from 0 to 1000000"},
+           // Arguments of the wrong kind or past the documented limits stop the run before it acts.
+           {R"([{"frames": 1e999}])", "script: not valid JSON"},
+           {R"([{"frames": 10000000000}])", "step 0: frames takes a whole number from 0 to 1000000"},
+           {R"([{"frames": 18446744073709551615}])", "step 0: frames takes a whole number from 0 to 1000000"},
+           {R"([{"frames": 2.5}])", "step 0: frames takes a whole number from 0 to 1000000"},
+           {R"([{"wait": 1e10}])", "step 0: wait takes seconds from 0 to 3600"},
+           {R"([{"wait": "1"}])", "step 0: wait takes seconds from 0 to 3600"},
+           {R"([{"drag": {"from": [0, 0], "to": [1, 1], "frames": 1e30}}])",
+            "step 0: frames takes a whole number from 1 to 1000000"},
+           {R"([{"move": {"to": [0, 0], "frames": "8"}}])", "step 0: frames takes a whole number from 1 to 1000000"},
+           {R"([{"click": [1e300, 0]}])", "step 0: x must lie between -1000000 and 1000000"},
+           {R"([{"place": {"role": "兔", "cell": "0,0"}}])", "step 0: a cell is [column, row]"},
+           {R"([{"place": {"role": "兔", "cell": [0, 0], "cancel": "yes"}}])", "step 0: cancel takes true or false"},
+           {R"([{"place": {"role": "兔", "cell": [0, 0], "frames": 1e30}}])",
+            "step 0: frames takes a whole number from 1 to 1000000"},
+           {R"([{"place": {"role": 7, "cell": [0, 0]}}])", "step 0: place takes a character name"},
+           {R"([{"selectLevel": 99999999999}])", "step 0: selectLevel takes a levelId"},
            {R"([{"frames": 1, "wait": 2}])", "step 0: a step is an object with one key"},
            {R"({"frames": 1})", "script: expected a JSON array of steps"},
        }) {
@@ -51,6 +68,8 @@ TEST(Session, BadScriptsExitTwoNamingTheStep) {
   }
   auto r = RunLanehold({"run", "/no/such/script.json"});
   EXPECT_EQ(r.exitCode, 2);
+  // A frame time so short that a wait of an hour would never end is refused.
+  EXPECT_NE(RunLanehold({"run", ScriptPath("core_small.json"), "--dt", "1e-9"}).exitCode, 0);
 }
 
 TEST(Session, HelpListsTheSubcommands) {

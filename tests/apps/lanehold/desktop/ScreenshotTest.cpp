@@ -148,22 +148,26 @@ TEST(Desktop, ScreenshotDrawsRotationOutlinesStarsSkeletonPicturesAndMaskRows) {
 }
 
 TEST(Desktop, ScreenshotStepWritesOnlyNamedPngFiles) {
+  // Paths are relative to the folder the run starts in.
   std::string dir = testsupport::TempDir("shotstep");
-  std::string ok = dir + "/menu.png";
-  auto r = testsupport::RunSession("[{\"load\": \"Shot\"}, {\"screenshot\": \"" + ok + "\"}]", testsupport::TempDir("stepdata"),
+  auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  auto r = testsupport::RunSession(R"([{"load": "Shot"}, {"screenshot": "menu.png"}])", testsupport::TempDir("stepdata"),
                                    {"--content", kContent});
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  Picture pic(ok);
-  ASSERT_TRUE(pic.ok());
-  EXPECT_EQ(pic.width(), 2560);  // the headless screen
-  EXPECT_EQ(pic.At(1280, 720), (Rgba{0, 255, 0, 255}));
-  for (const std::string& bad : {dir + "/menu.txt", dir + "/../up.png", std::string("shots/")}) {
+  for (const std::string& bad : {std::string("menu.txt"), std::string("../up.png"), std::string("shots/"), dir + "/abs.png"}) {
     auto b = testsupport::RunSession("[{\"screenshot\": \"" + bad + "\"}]", testsupport::TempDir("stepdata"),
                                      {"--content", kContent});
     EXPECT_EQ(b.exitCode, 2) << bad;
     EXPECT_NE(b.err.find("screenshot"), std::string::npos) << b.err;
   }
+  std::filesystem::current_path(before);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  Picture pic(dir + "/menu.png");
+  ASSERT_TRUE(pic.ok());
+  EXPECT_EQ(pic.width(), 2560);  // the headless screen
+  EXPECT_EQ(pic.At(1280, 720), (Rgba{0, 255, 0, 255}));
   EXPECT_FALSE(std::filesystem::exists(dir + "/menu.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/abs.png"));
 }
 
 }  // namespace
