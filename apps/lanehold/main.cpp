@@ -1,9 +1,10 @@
 // lanehold: the game's one binary. `play` opens the window, `run` plays a script headless,
-// `check` validates the content.
+// `check` validates the content, `soak` plays many random battles looking for leaks.
 #include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "Commands.h"
+#include "Soak.h"
 #ifdef LANEHOLD_HAVE_SDL
 #include <SDL.h>  // on phones SDL starts the game through its own entry point
 #endif
@@ -29,6 +30,14 @@ int main(int argc, char* argv[]) {
   auto* checkCmd = app.add_subcommand("check", "Validate every asset, template and scene of the content");
   addCommon(checkCmd, false);
 
+  lanehold::SoakOptions soak;
+  auto* soakCmd = app.add_subcommand("soak", "Play seeded battles headless with random placements and speeds; "
+                                             "exit 1 on a leak, a non-finite position or memory growth");
+  soakCmd->add_option("--battles", soak.battles, "Battles to play")->capture_default_str()->check(CLI::PositiveNumber);
+  soakCmd->add_option("--seed", soak.seed, "Seed of the placements and of the game's random source")->capture_default_str();
+  soakCmd->add_option("--dt", soak.dt, "Seconds per frame")->capture_default_str()->check(CLI::PositiveNumber);
+  addCommon(soakCmd, true);
+
   lanehold::PlayOptions play;
   auto* playCmd = app.add_subcommand("play", "Open the game window");
   playCmd->add_option("--seed", play.seed, "Seed of the random source (default: from the clock)");
@@ -48,6 +57,7 @@ int main(int argc, char* argv[]) {
   CLI11_PARSE(app, argc, argv);
   if (runCmd->parsed()) return lanehold::RunCommand(common, run);
   if (checkCmd->parsed()) return lanehold::CheckCommand(common);
+  if (soakCmd->parsed()) return lanehold::SoakCommand(common, soak);
   if (playCmd->parsed()) return lanehold::PlayCommand(common, play);
   return 0;
 }
