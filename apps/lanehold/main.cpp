@@ -22,7 +22,11 @@ int main(int argc, char* argv[]) {
 
   lanehold::RunOptions run;
   auto* runCmd = app.add_subcommand("run", "Play a scripted session headless and print its dumps as JSON lines");
-  runCmd->add_option("SCRIPT", run.script, "JSON array of steps")->required();
+  auto* scriptOpt = runCmd->add_option("SCRIPT", run.script, "JSON array of steps");
+  auto* recordOpt = runCmd->add_option("--record", run.record, "Write the session's seed, frames and input as a replay file");
+  runCmd->add_option("--replay", run.replay, "Play a replay file instead of a script, then dump the scene")
+      ->excludes(scriptOpt)
+      ->excludes(recordOpt);
   runCmd->add_option("--seed", run.seed, "Seed of the random source")->capture_default_str();
   runCmd->add_option("--dt", run.dt, "Seconds per frame")->capture_default_str()->check(CLI::PositiveNumber);
   addCommon(runCmd, true);
@@ -49,6 +53,7 @@ int main(int argc, char* argv[]) {
       ->check(CLI::NonNegativeNumber)
       ->needs(shot);
   playCmd->add_option("--scene", play.scene, "Scene to start in")->capture_default_str();
+  playCmd->add_option("--record", play.record, "Write the session's seed, frames and input as a replay file when it ends");
   addCommon(playCmd, true);
 
   for (auto* sub : {runCmd, playCmd})

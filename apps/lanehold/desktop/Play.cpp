@@ -19,6 +19,7 @@
 #include "engine/AssetStore.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
+#include "engine/Replay.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 #ifdef LANEHOLD_HAVE_MIXER
@@ -42,7 +43,10 @@ constexpr double kUnsyncedFrameSeconds = 1.0 / 60;
 constexpr double kSyncedFrameShare = 0.9;
 
 bool StartScene(const PlayOptions& p) {
-  if (engine::SceneManager::LoadScene(p.scene)) return true;
+  if (engine::SceneManager::LoadScene(p.scene)) {
+    engine::Replay::NoteLoad(p.scene);
+    return true;
+  }
   std::cerr << "lanehold: no scene named \"" << p.scene << "\" in " << engine::AssetStore::Get().root() << '\n';
   return false;
 }
@@ -170,7 +174,9 @@ int PlayInWindow(const PlayOptions& p, Window& w) {
   int status = 0;
   {
     Sound sound(root);  // outlives the world, whose sources stop on the way out
-    engine::Random::Seed(SeedOf(p, std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())));
+    const std::uint64_t seed = SeedOf(p, std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random::Seed(seed);
+    if (!p.record.empty()) engine::Replay::StartRecording(seed);
     Viewport game = w.Fit();
     engine::World world;
     auto painter = std::make_unique<Painter>(w.renderer, root);
@@ -221,6 +227,13 @@ int PlayInWindow(const PlayOptions& p, Window& w) {
     painter.reset();
     if (photo && !photographed && status == 0) {
       std::cerr << "lanehold: the game ended before the screenshot was taken\n";
+      status = 1;
+    }
+  }
+  if (!p.record.empty()) {
+    std::string error;
+    if (!engine::Replay::SaveRecording(p.record, error)) {
+      std::cerr << "lanehold: " << error << '\n';
       status = 1;
     }
   }
