@@ -143,6 +143,14 @@ struct Window {
   }
 };
 
+// The session's replay file, when asked for; the status, or 1 when it cannot be written.
+int SaveRecording(const PlayOptions& p, int status) {
+  std::string error;
+  if (p.record.empty() || engine::Replay::SaveRecording(p.record, error)) return status;
+  std::cerr << "lanehold: " << error << '\n';
+  return 1;
+}
+
 // Components that keep state across a phone's app switch declare "OnApplicationPause".
 void TellApplicationPause(engine::World& world) {
   std::vector<engine::GameObject*> all;
@@ -155,15 +163,16 @@ int PlayOffscreen(const PlayOptions& p) {
   engine::Screen::width = kWindowWidth;
   engine::Screen::height = kWindowHeight;
   engine::Random::Seed(SeedOf(p, 1));
+  if (!p.record.empty()) engine::Replay::StartRecording(SeedOf(p, 1));
   engine::World world;
   if (!StartScene(p)) return 1;
   for (long i = 0, n = std::lround(p.after / kFixedFrameSeconds); i < n; ++i) world.Step(kFixedFrameSeconds);
   std::string error;
   if (!SaveScreenshot(world, engine::AssetStore::Get().root(), kWindowWidth, kWindowHeight, p.screenshot, error)) {
     std::cerr << "lanehold: " << error << '\n';
-    return 1;
+    return SaveRecording(p, 1);
   }
-  return 0;
+  return SaveRecording(p, 0);
 }
 
 int PlayInWindow(const PlayOptions& p, Window& w) {
@@ -230,13 +239,7 @@ int PlayInWindow(const PlayOptions& p, Window& w) {
       status = 1;
     }
   }
-  if (!p.record.empty()) {
-    std::string error;
-    if (!engine::Replay::SaveRecording(p.record, error)) {
-      std::cerr << "lanehold: " << error << '\n';
-      status = 1;
-    }
-  }
+  status = SaveRecording(p, status);
   engine::Input::Reset();
   IMG_Quit();
   return status;
