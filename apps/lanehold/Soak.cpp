@@ -35,7 +35,6 @@ const char* const kRoles[] = {"低阶史莱姆", "兔兔豌豆射手"};
 constexpr int kColumns = 9, kRows = 5;
 // Frames in the menu after it loads, before the counts are read: its entrance tweens are done.
 constexpr int kMenuFrames = 60;
-constexpr long kMaxGrowthBytes = 5L * 1024 * 1024;
 
 /// What the world holds between battles; after every battle it must be back to the start's.
 struct Counts {
@@ -169,9 +168,9 @@ int SoakCommand(const CommonOptions& common, const SoakOptions& opt) {
       return fail(battle, "the world leaked: at the start " + Describe(start) + "; now " + Describe(now));
     const long growth = ResidentBytes() - startBytes;
     peakGrowth = std::max(peakGrowth, growth);
-    if (growth > kMaxGrowthBytes)
+    if (opt.maxGrowthMb > 0 && growth > opt.maxGrowthMb * 1024L * 1024)
       return fail(battle, "resident memory grew by " + std::to_string(growth / 1024) + " KiB (limit " +
-                              std::to_string(kMaxGrowthBytes / 1024) + " KiB)");
+                              std::to_string(opt.maxGrowthMb * 1024L) + " KiB)");
     if (battle % 100 == 0) {
       engine::OJson line = {{"battles", battle},
                             {"objects", now.objects},

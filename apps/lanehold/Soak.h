@@ -11,6 +11,7 @@ struct SoakOptions {
   int battles = 100;
   std::uint64_t seed = 1;
   float dt = 0.02f;
+  int maxGrowthMb = 5;  ///< resident memory may grow by this much over the run; 0: not checked
 };
 
 int SoakCommand(const CommonOptions& o, const SoakOptions& s);

@@ -40,6 +40,9 @@ int main(int argc, char* argv[]) {
   soakCmd->add_option("--battles", soak.battles, "Battles to play")->capture_default_str()->check(CLI::PositiveNumber);
   soakCmd->add_option("--seed", soak.seed, "Seed of the placements and of the game's random source")->capture_default_str();
   soakCmd->add_option("--dt", soak.dt, "Seconds per frame")->capture_default_str()->check(CLI::PositiveNumber);
+  soakCmd->add_option("--max-growth-mb", soak.maxGrowthMb, "Resident memory growth allowed over the run; 0: not checked")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
   addCommon(soakCmd, true);
 
   lanehold::PlayOptions play;

@@ -46,8 +46,14 @@ TEST_P(ReplayOf, ReachesTheSessionsLastSceneDump) {
   EXPECT_EQ(played.lines[0], last);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ReplayOf,
-                         ::testing::Values("cards_place.json", "battle_victory.json", kKeysAndSpeed));
+INSTANTIATE_TEST_SUITE_P(Scripts, ReplayOf, ::testing::Values("cards_place.json", "battle_victory.json", kKeysAndSpeed),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           const std::string& s = info.param;
+                           if (s.front() == '[') return std::string("KeysAndSpeed");
+                           std::string name = s.substr(0, s.find('.'));
+                           std::erase(name, '_');
+                           return name;
+                         });
 
 struct BadReplay {
   const char* text;
