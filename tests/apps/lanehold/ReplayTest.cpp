@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ReplayOf, ::testing::Values("cards_place.json"
                          });
 
 struct BadReplay {
+  const char* name;
   const char* text;
   const char* message;
 };
@@ -72,16 +73,19 @@ TEST_P(BadReplayFile, ExitsTwoNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadReplayFile,
-    ::testing::Values(BadReplay{"", "line 1: empty replay"},
-                      BadReplay{"{\"replay\": 2, \"seed\": 1}\n", "line 1: the first line is"},
-                      BadReplay{"{\"replay\": 1, \"seed\": 1}\n{\"dt\": \"x\"}\n", "line 2: dt must be a number"},
-                      BadReplay{"{\"replay\": 1, \"seed\": 1}\n{\"dt\": 1e999}\n", "line 2: "},
-                      BadReplay{"{\"replay\": 1, \"seed\": 1}\n{\"dt\": 0.02, \"events\": [{\"jump\": 1}]}\n",
-                                "line 2: unknown event"},
-                      BadReplay{"{\"replay\": 1, \"seed\": 1}\n{\"dt\": 0.02, \"events\": [{\"screen\": [0, 5]}]}\n",
-                                "line 2: \"screen\" is [width, height]"},
-                      BadReplay{"{\"replay\": 1, \"seed\": 1}\n{\"dt\": 0.02, \"events\": [{\"load\": \"Nowhere\"}]}\n",
-                                "line 2: no scene named \"Nowhere\""},
-                      BadReplay{"{\"replay\": 1, \"seed\": 1}\nnot json\n", "line 2: "}));
+    ::testing::Values(
+        BadReplay{"Empty", "", "line 1: empty replay"},
+        BadReplay{"OtherFormat", "{\"replay\": 2, \"seed\": 1}\n", "line 1: the first line is"},
+        BadReplay{"TextTime", "{\"replay\": 1, \"seed\": 1}\n{\"dt\": \"x\"}\n", "line 2: dt must be a number"},
+        BadReplay{"HugeTime", "{\"replay\": 1, \"seed\": 1}\n{\"dt\": 1e999}\n", "line 2: "},
+        BadReplay{"UnknownEvent", "{\"replay\": 1, \"seed\": 1}\n{\"dt\": 0.02, \"events\": [{\"jump\": 1}]}\n",
+                  "line 2: unknown event"},
+        BadReplay{"EmptyScreen", "{\"replay\": 1, \"seed\": 1}\n{\"dt\": 0.02, \"events\": [{\"screen\": [0, 5]}]}\n",
+                  "line 2: \"screen\" is [width, height]"},
+        BadReplay{"UnknownScene",
+                  "{\"replay\": 1, \"seed\": 1}\n{\"dt\": 0.02, \"events\": [{\"load\": \"Nowhere\"}]}\n",
+                  "line 2: no scene named \"Nowhere\""},
+        BadReplay{"NotJson", "{\"replay\": 1, \"seed\": 1}\nnot json\n", "line 2: "}),
+    [](const ::testing::TestParamInfo<BadReplay>& info) { return std::string(info.param.name); });
 
 }  // namespace
