@@ -10,6 +10,7 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Replay.h"
 #include "engine/Script.h"
 #include "engine/Storage.h"
 #include "engine/World.h"
@@ -47,7 +48,32 @@ bool OpenGame(const CommonOptions& o, engine::AssetStore& store, bool openStorag
   return true;
 }
 
+static int ReplayCommand(const CommonOptions& o, const RunOptions& r) {
+  std::ifstream in(r.replay, std::ios::binary);
+  if (!in) {
+    std::cerr << "replay: cannot read " << r.replay << '\n';
+    return 2;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  engine::AssetStore store;
+  if (!OpenGame(o, store, true)) return 1;
+  engine::HostBridge::Set(std::make_unique<engine::RecordingHostBridge>());
+  engine::World world;
+  if (std::string error = engine::Replay::Play(world, ss.str()); !error.empty()) {
+    std::cerr << "replay: " << r.replay << ": " << error << '\n';
+    return 2;
+  }
+  engine::ScriptSession(world, r.dt, std::cout).Dump("scene");
+  return 0;
+}
+
 int RunCommand(const CommonOptions& o, const RunOptions& r) {
+  if (!r.replay.empty()) return ReplayCommand(o, r);
+  if (r.script.empty()) {
+    std::cerr << "run: give a SCRIPT or --replay FILE\n";
+    return 2;
+  }
   std::ifstream in(r.script);
   if (!in) {
     std::cerr << "script: cannot read " << r.script << '\n';
@@ -66,7 +92,14 @@ int RunCommand(const CommonOptions& o, const RunOptions& r) {
   engine::HostBridge::Set(std::make_unique<engine::RecordingHostBridge>());  // read by `dump host`
   engine::World world;
   engine::ScriptSession session(world, r.dt, std::cout);
-  return session.Run(*script.value);
+  if (!r.record.empty()) engine::Replay::StartRecording(r.seed);
+  int status = session.Run(*script.value);
+  // Written even when a step failed: the frames up to it are what a bug report needs.
+  if (std::string error; !r.record.empty() && !engine::Replay::SaveRecording(r.record, error)) {
+    std::cerr << "lanehold: " << error << '\n';
+    return 1;
+  }
+  return status;
 }
 
 int CheckCommand(const CommonOptions& o) {

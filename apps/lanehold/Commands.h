@@ -17,6 +17,8 @@ struct CommonOptions {
 
 struct RunOptions {
   std::string script;
+  std::string record;  ///< a replay file to write of the session
+  std::string replay;  ///< a replay file to play instead of a script
   std::uint64_t seed = 1;
   float dt = 0.02f;
 };
@@ -26,6 +28,7 @@ struct PlayOptions {
   std::string screenshot;             ///< a picture to take after `after` seconds, then end
   float after = 2.4f;
   std::string scene = "MainMenu";
+  std::string record;  ///< a replay file to write when the window closes
 };
 
 /// Opens the content (and the storage root); prints problems and returns false when the content

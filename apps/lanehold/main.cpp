@@ -1,9 +1,10 @@
 // lanehold: the game's one binary. `play` opens the window, `run` plays a script headless,
-// `check` validates the content.
+// `check` validates the content, `soak` plays many random battles looking for leaks.
 #include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "Commands.h"
+#include "Soak.h"
 #ifdef LANEHOLD_HAVE_SDL
 #include <SDL.h>  // on phones SDL starts the game through its own entry point
 #endif
@@ -21,13 +22,28 @@ int main(int argc, char* argv[]) {
 
   lanehold::RunOptions run;
   auto* runCmd = app.add_subcommand("run", "Play a scripted session headless and print its dumps as JSON lines");
-  runCmd->add_option("SCRIPT", run.script, "JSON array of steps")->required();
+  auto* scriptOpt = runCmd->add_option("SCRIPT", run.script, "JSON array of steps");
+  auto* recordOpt = runCmd->add_option("--record", run.record, "Write the session's seed, frames and input as a replay file");
+  runCmd->add_option("--replay", run.replay, "Play a replay file instead of a script, then dump the scene")
+      ->excludes(scriptOpt)
+      ->excludes(recordOpt);
   runCmd->add_option("--seed", run.seed, "Seed of the random source")->capture_default_str();
   runCmd->add_option("--dt", run.dt, "Seconds per frame")->capture_default_str()->check(CLI::Range(0.001f, 1.0f));  // so that a wait always ends
   addCommon(runCmd, true);
 
   auto* checkCmd = app.add_subcommand("check", "Validate every asset, template and scene of the content");
   addCommon(checkCmd, false);
+
+  lanehold::SoakOptions soak;
+  auto* soakCmd = app.add_subcommand("soak", "Play seeded battles headless with random placements and speeds; "
+                                             "exit 1 on a leak, a non-finite position or memory growth");
+  soakCmd->add_option("--battles", soak.battles, "Battles to play")->capture_default_str()->check(CLI::PositiveNumber);
+  soakCmd->add_option("--seed", soak.seed, "Seed of the placements and of the game's random source")->capture_default_str();
+  soakCmd->add_option("--dt", soak.dt, "Seconds per frame")->capture_default_str()->check(CLI::PositiveNumber);
+  soakCmd->add_option("--max-growth-mb", soak.maxGrowthMb, "Resident memory growth allowed over the run; 0: not checked")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  addCommon(soakCmd, true);
 
   lanehold::PlayOptions play;
   auto* playCmd = app.add_subcommand("play", "Open the game window");
@@ -40,6 +56,7 @@ int main(int argc, char* argv[]) {
       ->check(CLI::NonNegativeNumber)
       ->needs(shot);
   playCmd->add_option("--scene", play.scene, "Scene to start in")->capture_default_str();
+  playCmd->add_option("--record", play.record, "Write the session's seed, frames and input as a replay file when it ends");
   addCommon(playCmd, true);
 
   for (auto* sub : {runCmd, playCmd})
@@ -48,6 +65,7 @@ int main(int argc, char* argv[]) {
   CLI11_PARSE(app, argc, argv);
   if (runCmd->parsed()) return lanehold::RunCommand(common, run);
   if (checkCmd->parsed()) return lanehold::CheckCommand(common);
+  if (soakCmd->parsed()) return lanehold::SoakCommand(common, soak);
   if (playCmd->parsed()) return lanehold::PlayCommand(common, play);
   return 0;
 }

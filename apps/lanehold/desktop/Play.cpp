@@ -19,6 +19,7 @@
 #include "engine/AssetStore.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
+#include "engine/Replay.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 #ifdef LANEHOLD_HAVE_MIXER
@@ -42,7 +43,10 @@ constexpr double kUnsyncedFrameSeconds = 1.0 / 60;
 constexpr double kSyncedFrameShare = 0.9;
 
 bool StartScene(const PlayOptions& p) {
-  if (engine::SceneManager::LoadScene(p.scene)) return true;
+  if (engine::SceneManager::LoadScene(p.scene)) {
+    engine::Replay::NoteLoad(p.scene);
+    return true;
+  }
   std::cerr << "lanehold: no scene named \"" << p.scene << "\" in " << engine::AssetStore::Get().root() << '\n';
   return false;
 }
@@ -139,6 +143,14 @@ struct Window {
   }
 };
 
+// The session's replay file, when asked for; the status, or 1 when it cannot be written.
+int SaveRecording(const PlayOptions& p, int status) {
+  std::string error;
+  if (p.record.empty() || engine::Replay::SaveRecording(p.record, error)) return status;
+  std::cerr << "lanehold: " << error << '\n';
+  return 1;
+}
+
 // Components that keep state across a phone's app switch declare "OnApplicationPause".
 void TellApplicationPause(engine::World& world) {
   std::vector<engine::GameObject*> all;
@@ -151,15 +163,16 @@ int PlayOffscreen(const PlayOptions& p) {
   engine::Screen::width = kWindowWidth;
   engine::Screen::height = kWindowHeight;
   engine::Random::Seed(SeedOf(p, 1));
+  if (!p.record.empty()) engine::Replay::StartRecording(SeedOf(p, 1));
   engine::World world;
   if (!StartScene(p)) return 1;
   for (long i = 0, n = std::lround(p.after / kFixedFrameSeconds); i < n; ++i) world.Step(kFixedFrameSeconds);
   std::string error;
   if (!SaveScreenshot(world, engine::AssetStore::Get().root(), kWindowWidth, kWindowHeight, p.screenshot, error)) {
     std::cerr << "lanehold: " << error << '\n';
-    return 1;
+    return SaveRecording(p, 1);
   }
-  return 0;
+  return SaveRecording(p, 0);
 }
 
 int PlayInWindow(const PlayOptions& p, Window& w) {
@@ -170,7 +183,9 @@ int PlayInWindow(const PlayOptions& p, Window& w) {
   int status = 0;
   {
     Sound sound(root);  // outlives the world, whose sources stop on the way out
-    engine::Random::Seed(SeedOf(p, std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())));
+    const std::uint64_t seed = SeedOf(p, std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random::Seed(seed);
+    if (!p.record.empty()) engine::Replay::StartRecording(seed);
     Viewport game = w.Fit();
     engine::World world;
     auto painter = std::make_unique<Painter>(w.renderer, root);
@@ -224,6 +239,7 @@ int PlayInWindow(const PlayOptions& p, Window& w) {
       status = 1;
     }
   }
+  status = SaveRecording(p, status);
   engine::Input::Reset();
   IMG_Quit();
   return status;

@@ -12,6 +12,7 @@
 ///   9. render                         (FramePhase::Render)
 ///  10. routines waiting for the end of the frame
 ///  11. pending destroys, then a pending scene change
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -130,6 +131,9 @@ class World {
   void AddInvoke(Component* owner, const std::string& method, float delay, float rate);
   void CancelInvokes(Component* owner, const std::string& method);
   bool HasInvoke(const Component* owner, const std::string& method) const;
+  /// Routines and delayed calls still waiting (a long run checks these for leaks).
+  std::size_t routineCount() const { return tasks_.size(); }
+  std::size_t invokeCount() const { return invokes_.size(); }
 
   std::uint64_t frameCount() const { return frame_; }
 

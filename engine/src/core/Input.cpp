@@ -3,6 +3,9 @@
 #include <map>
 #include <set>
 
+#include "engine/Replay.h"
+#include "engine/Time.h"
+
 namespace engine {
 
 namespace {
@@ -41,12 +44,26 @@ float Input::GetAxis(const std::string& axis) {
   return v < -1 ? -1 : (v > 1 ? 1 : v);
 }
 
-void Input::FeedPointer(Vec2 p) { S().feed.pointer = p; }
-void Input::FeedButton(int b, bool down) { if (b >= 0 && b < 3) S().feed.buttons[b] = down; }
-void Input::FeedKey(const std::string& k, bool down) { down ? (void)S().feed.keys.insert(k) : (void)S().feed.keys.erase(k); }
-void Input::FeedAxis(const std::string& a, float v) { S().feed.axes[a] = v; }
+void Input::FeedPointer(Vec2 p) {
+  Replay::NotePointer(p);
+  S().feed.pointer = p;
+}
+void Input::FeedButton(int b, bool down) {
+  if (b < 0 || b >= 3) return;
+  Replay::NoteButton(b, down);
+  S().feed.buttons[b] = down;
+}
+void Input::FeedKey(const std::string& k, bool down) {
+  Replay::NoteKey(k, down);
+  down ? (void)S().feed.keys.insert(k) : (void)S().feed.keys.erase(k);
+}
+void Input::FeedAxis(const std::string& a, float v) {
+  Replay::NoteAxis(a, v);
+  S().feed.axes[a] = v;
+}
 
 void Input::Latch() {
+  Replay::NoteFrame(Time::unscaledDeltaTime);
   S().before = S().now;
   S().now = S().feed;
 }

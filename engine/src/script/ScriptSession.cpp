@@ -10,6 +10,7 @@
 #include "engine/Dump.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Replay.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
@@ -232,6 +233,7 @@ static void RunBuiltin(ScriptSession& s, const std::string& key, const Json& v, 
     if (!v.is_string()) throw StepError("load takes a scene name");
     std::string name = v.get<std::string>();
     if (!SceneManager::LoadScene(name)) throw StepError("no scene named \"" + name + "\"");
+    Replay::NoteLoad(name);
     s.RunFrames(1);  // the swap happens at the end of this frame
     s.RunUntil([&] { return s.world.sceneName() == name && s.world.sceneFrames() >= 1; }, 600,
                "scene \"" + name + "\" did not finish its first frame");
