@@ -125,7 +125,9 @@ std::string Replay::Play(World& world, const std::string& text) {
     while (std::getline(in, line)) {
       ++n;
       if (line.empty()) continue;
-      Json j = Json::parse(line);
+      auto parsed = ReadJson(line, "the frame");  // refuses nesting past kMaxJsonDepth before anything recurses
+      if (!parsed.value) throw std::runtime_error(parsed.error);
+      Json j = std::move(*parsed.value);
       if (n == 1) {
         if (!j.is_object() || j.value("replay", Json()) != kFormat || !j.contains("seed") ||
             !j["seed"].is_number_unsigned())

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ReplayOf, ::testing::Values("cards_place.json"
 
 struct BadReplay {
   const char* name;
-  const char* text;
+  std::string text;
   const char* message;
 };
 
@@ -85,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"UnknownScene",
                   "{\"replay\": 1, \"seed\": 1}\n{\"dt\": 0.02, \"events\": [{\"load\": \"Nowhere\"}]}\n",
                   "line 2: no scene named \"Nowhere\""},
-        BadReplay{"NotJson", "{\"replay\": 1, \"seed\": 1}\nnot json\n", "line 2: "}),
+        BadReplay{"NotJson", "{\"replay\": 1, \"seed\": 1}\nnot json\n", "line 2: the frame: not valid JSON"},
+        BadReplay{"TooDeep", "{\"replay\": 1, \"seed\": 1}\n" + std::string(300, '[') + std::string(300, ']') + "\n",
+                  "line 2: the frame: not valid JSON"}),
     [](const ::testing::TestParamInfo<BadReplay>& info) { return std::string(info.param.name); });
 
 }  // namespace
