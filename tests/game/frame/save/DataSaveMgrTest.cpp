@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "game/frame/save/DataSaveMgr.h"
 #include "support/Session.h"
+#include "support/StoredFiles.h"
 
 namespace {
 
@@ -19,17 +20,8 @@ namespace fs = std::filesystem;
 
 const std::string kFile = "Game/Player/Player_0.1.4.qsv";
 
-std::string Read(const std::string& rel) {
-  std::ifstream in(engine::Storage::root() + "/" + rel);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void Write(const std::string& rel, const std::string& text) {
-  fs::create_directories(fs::path(engine::Storage::root() + "/" + rel).parent_path());
-  std::ofstream(engine::Storage::root() + "/" + rel) << text;
-}
+using testsupport::ReadStored;
+using testsupport::WriteStored;
 
 class SaveData : public ::testing::Test {
  protected:
@@ -62,10 +54,10 @@ TEST_F(SaveData, FirstRunWritesDefaultsAndSecondRunKeepsThem) {
   EXPECT_TRUE(engine::SaveLib::KeyExists(kFile, "player"));
 
   m->AddPlayerCoin(7);
-  std::string before = Read(kFile);
+  std::string before = ReadStored(kFile);
   m = Start();
   EXPECT_EQ(m->playerData.coin, 7) << "every scene reads the record fresh";
-  EXPECT_EQ(Read(kFile), before);
+  EXPECT_EQ(ReadStored(kFile), before);
   EXPECT_EQ(engine::Log::TakeLines(), (std::vector<std::string>{"Player data already exists at: " + kFile}));
 }
 
@@ -104,12 +96,12 @@ TEST_F(SaveData, AddOperationsSkipDuplicatesButAlwaysWrite) {
 
 TEST_F(SaveData, EachReplaceFirstKeepsTheLastGoodFileAsBackup) {
   auto* m = Start();
-  std::string first = Read(kFile);
+  std::string first = ReadStored(kFile);
   m->AddPlayerCoin(5);
-  EXPECT_EQ(Read(kFile + ".bak"), first);
-  std::string second = Read(kFile);
+  EXPECT_EQ(ReadStored(kFile + ".bak"), first);
+  std::string second = ReadStored(kFile);
   m->AddPlayerCoin(5);
-  EXPECT_EQ(Read(kFile + ".bak"), second);
+  EXPECT_EQ(ReadStored(kFile + ".bak"), second);
 }
 
 TEST_F(SaveData, UnreadableSaveIsKeptAsideAndTheBackupRestored) {
@@ -130,12 +122,12 @@ TEST_F(SaveData, UnreadableSaveIsKeptAsideAndTheBackupRestored) {
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    Write(kFile, c.damaged);
-    Write(kFile + ".bak", good);
+    WriteStored(kFile, c.damaged);
+    WriteStored(kFile + ".bak", good);
     auto* m = Start();
     EXPECT_EQ(m->playerData.coin, 42) << "progress comes back from the backup";
     EXPECT_EQ(m->playerData.roleList, (std::vector<std::string>{"僵尸"}));
-    EXPECT_EQ(Read(kFile + ".unreadable"), c.damaged) << "the damaged file is kept aside";
+    EXPECT_EQ(ReadStored(kFile + ".unreadable"), c.damaged) << "the damaged file is kept aside";
     auto lines = engine::Log::TakeLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("kept it as " + kFile + ".unreadable"), std::string::npos) << lines[0];
@@ -145,13 +137,13 @@ TEST_F(SaveData, UnreadableSaveIsKeptAsideAndTheBackupRestored) {
 }
 
 TEST_F(SaveData, UnreadableSaveWithoutBackupStartsOverAndKeepsEveryDamagedFile) {
-  Write(kFile, "{broken");
-  Write(kFile + ".unreadable", "an earlier damaged file");
+  WriteStored(kFile, "{broken");
+  WriteStored(kFile + ".unreadable", "an earlier damaged file");
   auto* m = Start();
   EXPECT_EQ(m->playerData.coin, 0);
   EXPECT_EQ(m->playerData.roleList.size(), 2u) << "first-run defaults";
-  EXPECT_EQ(Read(kFile + ".unreadable"), "an earlier damaged file");
-  EXPECT_EQ(Read(kFile + ".unreadable-2"), "{broken");
+  EXPECT_EQ(ReadStored(kFile + ".unreadable"), "an earlier damaged file");
+  EXPECT_EQ(ReadStored(kFile + ".unreadable-2"), "{broken");
   auto lines = engine::Log::TakeLines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("no good backup"), std::string::npos) << lines[0];
@@ -160,7 +152,7 @@ TEST_F(SaveData, UnreadableSaveWithoutBackupStartsOverAndKeepsEveryDamagedFile) 
 
 TEST_F(SaveData, MissingFieldsTakeDefaultsAndUnknownFieldsAreWrittenBack) {
   // An older version's record lacks simRoleList and finishedLevelIdList; a newer one added gems.
-  Write(kFile, R"({"player": {"playerName": "player", "roleList": ["僵尸"], "buildList": [], "coin": 42,
+  WriteStored(kFile, R"({"player": {"playerName": "player", "roleList": ["僵尸"], "buildList": [], "coin": 42,
     "unlockLevelIdList": [0, 1], "gems": 3, "pets": {"cat": [1, 2]}}})");
   auto* m = Start();
   EXPECT_EQ(m->playerData.coin, 42);

@@ -11,24 +11,15 @@
 #include "engine/World.h"
 #include "game/frame/save/DataSaveMgr.h"
 #include "support/Session.h"
+#include "support/StoredFiles.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 
 const std::string kFile = "Game/Player/Player_0.1.4.qsv";
 
-std::string Read(const std::string& rel) {
-  std::ifstream in(engine::Storage::root() + "/" + rel);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void Write(const std::string& rel, const std::string& text) {
-  fs::create_directories(fs::path(engine::Storage::root() + "/" + rel).parent_path());
-  std::ofstream(engine::Storage::root() + "/" + rel) << text;
-}
+using testsupport::ReadStored;
+using testsupport::WriteStored;
 
 std::string Deep(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
@@ -60,14 +51,14 @@ TEST(HostileSave, EachIsKeptAsideAndTheBackupRestored) {
     engine::Storage::SetRoot(testsupport::TempDir("hostile-save"));
     engine::Log::SetEnabled(true);
     engine::Log::TakeLines();
-    Write(kFile, c.damaged);
-    Write(kFile + ".bak", R"({"player": )" + Record("42") + "}");
+    WriteStored(kFile, c.damaged);
+    WriteStored(kFile + ".bak", R"({"player": )" + Record("42") + "}");
 
     engine::World world;
     auto* m = world.CreateObject("DataSaveMgr")->AddComponent<DataSaveMgr>();
     world.Step(0.02f);
     EXPECT_EQ(m->playerData.coin, 42) << "progress comes back from the backup";
-    EXPECT_EQ(Read(kFile + ".unreadable"), c.damaged) << "the damaged file is kept aside";
+    EXPECT_EQ(ReadStored(kFile + ".unreadable"), c.damaged) << "the damaged file is kept aside";
     auto lines = engine::Log::TakeLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find("is unreadable ("), std::string::npos) << lines[0];
