@@ -41,6 +41,9 @@ std::string ScriptPath(const std::string& name) { return std::string(LANEHOLD_SC
 SessionResult RunLanehold(const std::vector<std::string>& args) {
   std::string dir = TempDir("run");
   std::string cmd = Quote(LANEHOLD_BINARY);
+#ifdef LANEHOLD_EMULATOR
+  cmd = std::string(LANEHOLD_EMULATOR) + " " + cmd;
+#endif
   for (auto& a : args) cmd += " " + Quote(a);
   cmd += " >" + Quote(dir + "/out") + " 2>" + Quote(dir + "/err");
   int status = std::system(cmd.c_str());

@@ -23,23 +23,39 @@ std::string DumpLine(const OJson& j) { return j.dump(-1, ' ', false, OJson::erro
 
 namespace {
 
-struct TooDeep {};
+/// Whether any array or object in `text` sits inside more than `limit` others, counted on the raw
+/// text (brackets inside strings skipped) before the recursive parser and the recursive code that
+/// copies or walks its result ever see it. A scan, not a parser callback: the library's callback
+/// parser rescans the parent's children at every closing bracket, which is quadratic in wide arrays.
+bool NestedDeeperThan(std::string_view text, int limit) {
+  int level = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++level > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --level;
+    }
+  }
+  return false;
+}
 
 template <class J>
 ParsedJson<J> Read(std::string_view text, std::string_view where) {
   ParsedJson<J> out;
-  // The parser itself keeps its own stack; the callback stops it before the value grows too deep
-  // for the recursive code that would copy or walk it. `depth` counts the enclosing containers.
-  auto limit = [](int depth, typename J::parse_event_t e, J&) {
-    if ((e == J::parse_event_t::object_start || e == J::parse_event_t::array_start) && depth >= kMaxJsonDepth)
-      throw TooDeep{};
-    return true;
-  };
-  try {
-    out.value = J::parse(text, limit);
-  } catch (const TooDeep&) {
+  if (NestedDeeperThan(text, kMaxJsonDepth)) {
     out.error = std::string(where) + ": not valid JSON (nested deeper than " + std::to_string(kMaxJsonDepth) +
                 " levels)";
+    return out;
+  }
+  try {
+    out.value = J::parse(text);
   } catch (const nlohmann::json::exception& e) {
     out.error = std::string(where) + ": not valid JSON (" + e.what() + ")";
   }
