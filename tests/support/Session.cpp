@@ -27,10 +27,26 @@ static std::string ReadAll(const std::string& path) {
   return ss.str();
 }
 
+static fs::path ProcessTempRoot() { return fs::temp_directory_path() / ("lanehold-test-" + std::to_string(getpid())); }
+
+namespace {
+/// Removes this test process's temporary folders when every test passed; after a failure they stay
+/// for a look (their paths are in the failure messages).
+class TempDirCleanup : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    if (::testing::UnitTest::GetInstance()->Passed()) {
+      std::error_code ec;
+      fs::remove_all(ProcessTempRoot(), ec);
+    }
+  }
+};
+[[maybe_unused]] ::testing::Environment* const kTempDirCleanup = ::testing::AddGlobalTestEnvironment(new TempDirCleanup);
+}  // namespace
+
 std::string TempDir(const std::string& name) {
   static std::atomic<int> n{0};
-  fs::path p = fs::temp_directory_path() / ("lanehold-test-" + std::to_string(getpid())) /
-               (name + "-" + std::to_string(n++));
+  fs::path p = ProcessTempRoot() / (name + "-" + std::to_string(n++));
   fs::remove_all(p);
   fs::create_directories(p);
   return p.string();
