@@ -109,6 +109,18 @@ nlohmann::json FirstWith(const nlohmann::json& sceneDump, const std::string& typ
   return nullptr;
 }
 
+nlohmann::json Mgr(const nlohmann::json& sceneDump, const std::string& type) {
+  nlohmann::json o = FirstWith(sceneDump, type);
+  return o.is_null() ? nlohmann::json() : o["components"][type];
+}
+
+nlohmann::json BarCard(const nlohmann::json& sceneDump, const std::string& roleName) {
+  for (auto& o : sceneDump["objects"])
+    if (o["components"].contains("RoleCardCo") && o["components"]["RoleCardCo"]["roleName"] == roleName)
+      return o["components"]["RoleCardCo"];
+  return nullptr;
+}
+
 float ResStock(const nlohmann::json& sceneDump, const std::string& simResType) {
   nlohmann::json mgr = FirstWith(sceneDump, "ResMgr");
   if (mgr.is_null()) return -1;

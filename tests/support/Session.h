@@ -35,6 +35,12 @@ bool Shown(const nlohmann::json& sceneDump, const std::string& path);
 nlohmann::json FirstWith(const nlohmann::json& sceneDump, const std::string& type);
 /// The stock of one resource type ("食物", ...) the scene's ResMgr holds, or -1 without it.
 float ResStock(const nlohmann::json& sceneDump, const std::string& simResType);
+/// The fields of the first component of that type in the scene (managers are single); null if none.
+nlohmann::json Mgr(const nlohmann::json& sceneDump, const std::string& type);
+/// The RoleCardCo fields of the bar card for `roleName`; null if none.
+nlohmann::json BarCard(const nlohmann::json& sceneDump, const std::string& roleName);
+/// The player's food ("食物") in stock.
+inline float Food(const nlohmann::json& sceneDump) { return ResStock(sceneDump, "食物"); }
 /// The player's record in a save dump.
 nlohmann::json PlayerRecord(const nlohmann::json& saveDump);
 

@@ -16,19 +16,19 @@ struct CheckState {
   std::vector<std::string> reports;
   int failures = 0;
 };
-CheckState& S() {
+CheckState& Checks() {
   static CheckState s;
   return s;
 }
 }  // namespace
 
 bool Check::Fail(const char* file, int line, const std::string& msg, const GameObject* obj) {
-  ++S().failures;
-  if (!S().reportedSites.emplace(file, line).second) return false;
+  ++Checks().failures;
+  if (!Checks().reportedSites.emplace(file, line).second) return false;
   std::string report = std::filesystem::path(file).filename().string() + ":" + std::to_string(line) + ": ";
   if (obj) report += obj->Path() + ": ";
   report += msg;
-  S().reports.push_back(report);
+  Checks().reports.push_back(report);
   // A fault must be seen even after the game has switched its log off.
   if (Log::enabled())
     Log::Write("check failed: " + report);
@@ -39,15 +39,15 @@ bool Check::Fail(const char* file, int line, const std::string& msg, const GameO
 
 std::vector<std::string> Check::TakeReports() {
   std::vector<std::string> out;
-  out.swap(S().reports);
+  out.swap(Checks().reports);
   return out;
 }
 
-int Check::failures() { return S().failures; }
+int Check::failures() { return Checks().failures; }
 
 void Check::Reset() {
-  S().reportedSites.clear();
-  S().reports.clear();
+  Checks().reportedSites.clear();
+  Checks().reports.clear();
 }
 
 }  // namespace engine

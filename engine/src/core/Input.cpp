@@ -19,23 +19,23 @@ struct InputState {
   RawState feed;                 // written by the backend or script
   RawState now, before;          // latched this frame and the frame before
 };
-InputState& S() {
+InputState& Inputs() {
   static InputState s;
   return s;
 }
 bool Held(const RawState& r, const std::string& k) { return r.keys.count(k) > 0; }
 }  // namespace
 
-Vec2 Input::mousePosition() { return S().now.pointer; }
-bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().now.buttons[b]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().now.buttons[b] && !S().before.buttons[b]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && !S().now.buttons[b] && S().before.buttons[b]; }
-bool Input::GetKey(const std::string& k) { return Held(S().now, k); }
-bool Input::GetKeyDown(const std::string& k) { return Held(S().now, k) && !Held(S().before, k); }
-bool Input::GetKeyUp(const std::string& k) { return !Held(S().now, k) && Held(S().before, k); }
+Vec2 Input::mousePosition() { return Inputs().now.pointer; }
+bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && Inputs().now.buttons[b]; }
+bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && Inputs().now.buttons[b] && !Inputs().before.buttons[b]; }
+bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && !Inputs().now.buttons[b] && Inputs().before.buttons[b]; }
+bool Input::GetKey(const std::string& k) { return Held(Inputs().now, k); }
+bool Input::GetKeyDown(const std::string& k) { return Held(Inputs().now, k) && !Held(Inputs().before, k); }
+bool Input::GetKeyUp(const std::string& k) { return !Held(Inputs().now, k) && Held(Inputs().before, k); }
 
 float Input::GetAxis(const std::string& axis) {
-  auto& n = S().now;
+  auto& n = Inputs().now;
   float v = 0;
   if (axis == "Horizontal") v = float(Held(n, "Right") || Held(n, "D")) - float(Held(n, "Left") || Held(n, "A"));
   else if (axis == "Vertical") v = float(Held(n, "Up") || Held(n, "W")) - float(Held(n, "Down") || Held(n, "S"));
@@ -46,28 +46,28 @@ float Input::GetAxis(const std::string& axis) {
 
 void Input::FeedPointer(Vec2 p) {
   Replay::NotePointer(p);
-  S().feed.pointer = p;
+  Inputs().feed.pointer = p;
 }
 void Input::FeedButton(int b, bool down) {
   if (b < 0 || b >= 3) return;
   Replay::NoteButton(b, down);
-  S().feed.buttons[b] = down;
+  Inputs().feed.buttons[b] = down;
 }
 void Input::FeedKey(const std::string& k, bool down) {
   Replay::NoteKey(k, down);
-  down ? (void)S().feed.keys.insert(k) : (void)S().feed.keys.erase(k);
+  down ? (void)Inputs().feed.keys.insert(k) : (void)Inputs().feed.keys.erase(k);
 }
 void Input::FeedAxis(const std::string& a, float v) {
   Replay::NoteAxis(a, v);
-  S().feed.axes[a] = v;
+  Inputs().feed.axes[a] = v;
 }
 
 void Input::Latch() {
   Replay::NoteFrame(Time::unscaledDeltaTime);
-  S().before = S().now;
-  S().now = S().feed;
+  Inputs().before = Inputs().now;
+  Inputs().now = Inputs().feed;
 }
 
-void Input::Reset() { S() = InputState{}; }
+void Input::Reset() { Inputs() = InputState{}; }
 
 }  // namespace engine

@@ -64,7 +64,7 @@ std::optional<Vec2> ObjectScreenPoint(GameObject& g) {
 
 OJson PathOrNull(const GameObject* g) { return g ? OJson(g->Path()) : OJson(nullptr); }
 
-const bool kRegistered = [] {
+const bool kEventSystemRegistered = [] {
   World::RegisterSystem([] { return std::make_unique<EventSystem>(); });
   ScriptHooks::objectScreenPoint = ObjectScreenPoint;
   // {"dump": "ui"}: where the pointer is, what it is over and what the primary button holds.

@@ -241,7 +241,7 @@ void LevelReferences(engine::AssetStore& store, std::vector<std::string>& proble
   }
 }
 
-const bool registered = engine::ContentChecks::Add([](engine::AssetStore& store, std::vector<std::string>& p) {
+const bool kContentRulesRegistered = engine::ContentChecks::Add([](engine::AssetStore& store, std::vector<std::string>& p) {
   ContentRules::Check(store, p);
 });
 

@@ -10,10 +10,10 @@ using namespace testsupport;
 
 namespace {
 
-const std::string kContent = std::string(LANEHOLD_TEST_DATA) + "/core";
+const std::string kCoreContent = std::string(LANEHOLD_TEST_DATA) + "/core";
 
 TEST(Session, DumpsTheSceneAsJsonLinesReproducibly) {
-  auto a = RunSession(ScriptPath("core_small.json"), TempDir("data"), {"--content", kContent, "--seed", "7"});
+  auto a = RunSession(ScriptPath("core_small.json"), TempDir("data"), {"--content", kCoreContent, "--seed", "7"});
   ASSERT_EQ(a.exitCode, 0) << a.err;
   auto scenes = a.Dumps("scene");
   ASSERT_EQ(scenes.size(), 2u);
@@ -32,7 +32,7 @@ TEST(Session, DumpsTheSceneAsJsonLinesReproducibly) {
   EXPECT_GT(scenes[1]["frame"].get<int>(), first["frame"].get<int>() + 6);
   ASSERT_EQ(a.Dumps("log").size(), 1u);
 
-  auto b = RunSession(ScriptPath("core_small.json"), TempDir("data"), {"--content", kContent, "--seed", "7"});
+  auto b = RunSession(ScriptPath("core_small.json"), TempDir("data"), {"--content", kCoreContent, "--seed", "7"});
   EXPECT_EQ(a.lines, b.lines);
 }
 
@@ -62,7 +62,7 @@ TEST(Session, BadScriptsExitTwoNamingTheStep) {
            {R"([{"frames": 1, "wait": 2}])", "step 0: a step is an object with one key"},
            {R"({"frames": 1})", "script: expected a JSON array of steps"},
        }) {
-    auto r = RunSession(c.script, TempDir("data"), {"--content", kContent});
+    auto r = RunSession(c.script, TempDir("data"), {"--content", kCoreContent});
     EXPECT_EQ(r.exitCode, 2) << c.script;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << "\n" << r.err;
   }
@@ -88,7 +88,7 @@ TEST(Session, SaveAndPrefsDumpsShowTheDataFolder) {
   std::filesystem::create_directories(data + "/Game");
   std::ofstream(data + "/Game/slot.qsv") << R"({"player": {"coin": 5}})";
   std::ofstream(data + "/prefs.json") << R"({"BGMEnabled": 0})";
-  auto r = RunSession(ScriptPath("core_storage.json"), data, {"--content", kContent});
+  auto r = RunSession(ScriptPath("core_storage.json"), data, {"--content", kCoreContent});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   auto save = r.Dumps("save");
   ASSERT_EQ(save.size(), 1u);

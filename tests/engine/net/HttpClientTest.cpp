@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+constexpr float kFrame = 1.0f / 60;
 constexpr int kFrameCap = 5'000'000;  // generous: the transfer runs on another thread
 
 class HttpClient : public ::testing::Test {
@@ -67,7 +67,7 @@ class HttpClient : public ::testing::Test {
         },
         options);
     for (int i = 0; i < kFrameCap && !req->done(); ++i) {
-      world.Step(kDt);
+      world.Step(kFrame);
       std::this_thread::yield();
     }
     EXPECT_TRUE(req->done()) << url;

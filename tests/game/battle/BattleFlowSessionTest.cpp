@@ -16,7 +16,6 @@ int Tagged(const json& scene, const std::string& tag) {
   return n;
 }
 
-float Food(const json& scene) { return ResStock(scene, "食物"); }
 
 TEST(BattleSession, FirstLevelIsWonFromAnEmptySaveWithTheFirstRunFighter) {
   auto r = RunSession(ScriptPath("battle_victory.json"), TempDir("data"));

@@ -7,10 +7,9 @@ namespace {
 
 using nlohmann::json;
 
-json Mgr(const json& scene, const std::string& component) {
-  json o = testsupport::FirstWith(scene, component);
-  return o.is_null() ? json() : o["components"][component];
-}
+using testsupport::BarCard;
+using testsupport::Food;
+using testsupport::Mgr;
 
 /// The units under the unit anchor (held clones included), as dumped.
 std::vector<json> Units(const json& scene) {
@@ -33,14 +32,6 @@ std::vector<std::string> Lit(const json& scene) {
   return out;
 }
 
-json BarCard(const json& scene, const std::string& name) {
-  for (auto& o : scene["objects"])
-    if (o["components"].contains("RoleCardCo") && o["components"]["RoleCardCo"]["roleName"] == name)
-      return o["components"]["RoleCardCo"];
-  return nullptr;
-}
-
-float Food(const json& scene) { return testsupport::ResStock(scene, "食物"); }
 
 TEST(CardHoldSession, TheHeldCloneHighlightsAndStockBetweenPressAndRelease) {
   auto r = testsupport::RunSession(testsupport::ScriptPath("cards_hold.json"), testsupport::TempDir("hold"));

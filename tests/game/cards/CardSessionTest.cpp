@@ -30,11 +30,9 @@ json Comp(const json& scene, const std::string& path, const std::string& compone
   return o.is_null() ? json() : o["components"][component];
 }
 
-/// The fields of the first component of that type in the scene (managers are single).
-json Mgr(const json& scene, const std::string& component) {
-  json o = testsupport::FirstWith(scene, component);
-  return o.is_null() ? json() : o["components"][component];
-}
+using testsupport::BarCard;
+using testsupport::Food;
+using testsupport::Mgr;
 
 const std::string kGrid = "CardCanvas/SelectCardScreen/PlayerGrid/";
 const std::string kEnemies = "CardCanvas/SelectCardScreen/EnemyGrid/";
@@ -162,13 +160,6 @@ int PlayerUnits(const json& scene) {
   return n;
 }
 
-float Food(const json& scene) { return testsupport::ResStock(scene, "食物"); }
-
-json BarCard(const json& scene, const std::string& name) {
-  for (auto& c : CardsUnder(scene, kBar, "RoleCardCo"))
-    if (c["components"]["RoleCardCo"]["roleName"] == name) return c["components"]["RoleCardCo"];
-  return nullptr;
-}
 
 TEST(CardSession, PlacingOnValidAndInvalidCells) {
   auto r = testsupport::RunSession(testsupport::ScriptPath("cards_place.json"), testsupport::TempDir("place"));

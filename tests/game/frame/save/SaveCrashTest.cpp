@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::StorageFaults;
 
-const std::string kFile = "Game/Player/Player_0.1.4.qsv";
+const std::string kSaveFile = "Game/Player/Player_0.1.4.qsv";
 
 class SaveCrash : public ::testing::Test {
  protected:
@@ -112,7 +112,7 @@ TEST_F(SaveCrash, KilledRecoveryLeavesTheBackupToRecoverFrom) {
   auto damaged = [&] {
     Start()->AddPlayerCoin(5);
     Start()->AddPlayerCoin(10);
-    std::ofstream(engine::SaveLib::PathOf(kFile)) << "{\"player\": {\"coin\": ";
+    std::ofstream(engine::SaveLib::PathOf(kSaveFile)) << "{\"player\": {\"coin\": ";
   };
   KillEverywhere(damaged, [&] { Start(); }, {5});
   // Killed again in the recovery that follows the first kill.
@@ -130,7 +130,7 @@ TEST_F(SaveCrash, KilledRecoveryLeavesTheBackupToRecoverFrom) {
   auto missing = [&] {
     Start()->AddPlayerCoin(5);
     Start()->AddPlayerCoin(10);
-    fs::remove(engine::SaveLib::PathOf(kFile));
+    fs::remove(engine::SaveLib::PathOf(kSaveFile));
   };
   KillEverywhere(missing, [&] { Start(); }, {5});
 }
