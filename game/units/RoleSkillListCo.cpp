@@ -3,6 +3,9 @@
 #include "engine/World.h"
 #include "game/battle/Grid.h"
 #include "game/frame/GameMgr.h"
+#include "game/frame/catalog/PoolMgr.h"
+#include "game/units/Bullet.h"
+#include "game/units/BulletCo.h"
 #include "game/units/Damage.h"
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleCo.h"
@@ -16,6 +19,28 @@ void RoleSkillListCo::NormalAttack(const std::shared_ptr<Damage>& damage) {
 
 void RoleSkillListCo::AOEAttack(const std::vector<std::shared_ptr<Damage>>& damageList) {
   for (auto& d : damageList) NormalAttack(d);
+}
+
+void RoleSkillListCo::NormalBulletAttack(const std::shared_ptr<Damage>& damage, const std::shared_ptr<Bullet>& bullet,
+                                         const std::vector<SkillAimDisType>& skillAimDisTypeList) {
+  if (!bullet || !bullet->bullet || !bullet->bullet->root) return;
+  engine::GameObject* go = PoolMgr::Instance().GetObj(*bullet->bullet);
+  if (!go) return;
+  engine::GameObject* anchor = GameMgr::instance ? GameMgr::instance->tempGo.get() : nullptr;
+  go->transform().SetParent(anchor ? &anchor->transform() : nullptr);
+  // Without a muzzle the shot leaves from the shooter itself.
+  const engine::Transform& muzzle = bullet->launchPoint ? bullet->launchPoint->transform() : transform();
+  go->transform().SetPosition(muzzle.position());
+  go->transform().SetRotation(muzzle.rotation());
+  auto* co = go->GetComponent<BulletCo>();
+  if (!LH_CHECK(co, "a projectile template without BulletCo")) {
+    PoolMgr::Instance().Pushobj(go);
+    return;
+  }
+  co->damage = damage;
+  co->bullet = bullet;
+  co->skillAimDisTypeList = skillAimDisTypeList;
+  co->Init();
 }
 
 engine::GameObject* RoleSkillListCo::CallRole(const engine::GameObject& prefab, engine::Vec3 pos,

@@ -1,6 +1,6 @@
 #pragma once
-/// The attack primitives that the characters' ReleaseSkill hooks use: melee hits, area hits and
-/// summons.
+/// The attack primitives that the characters' ReleaseSkill hooks use: melee hits, area hits,
+/// projectiles and summons.
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,8 +8,10 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "game/frame/records/Enums.h"
 
 class RoleCo;
+struct Bullet;
 struct Damage;
 struct Grid;
 
@@ -24,6 +26,10 @@ class RoleSkillListCo : public engine::Component {
   void NormalAttack(const std::shared_ptr<Damage>& damage);
   /// Deals each hit of the list, in order.
   void AOEAttack(const std::vector<std::shared_ptr<Damage>>& damageList);
+  /// Fires a projectile of `bullet.bullet` from the pool at the launch point, under the game
+  /// manager's `tempGo`; the hit and the shot are shared with it, not copied.
+  void NormalBulletAttack(const std::shared_ptr<Damage>& damage, const std::shared_ptr<Bullet>& bullet,
+                          const std::vector<SkillAimDisType>& skillAimDisTypeList);
   /// Summons a unit of `teamName` from `prefab` at `pos`, under the units' anchor.
   engine::GameObject* CallRole(const engine::GameObject& prefab, engine::Vec3 pos, const std::string& teamName);
   /// Summons onto a cell (nothing without one); a grid-placed character claims it.
