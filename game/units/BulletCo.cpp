@@ -194,7 +194,7 @@ void BulletCo::parabolaFly(engine::Vec3 start, engine::Vec3 end) {
   const float t = T > 0 ? tau / T : 1;
   const engine::Vec3 old = transform().position();
   // The height uses the unclamped t: past τ = T the shot sinks below the end point's line.
-  engine::Vec3 now = start + (end - start) * std::clamp(t, 0.f, 1.f) + engine::Vec3{0, tau * (1 - t), 0};
+  engine::Vec3 now = start + (end - start) * std::clamp(t, 0.f, 1.f) + engine::Vec3{0, T > 0 ? ArcHeight(tau, T) : 0, 0};
   transform().SetPosition(now);
 
   float a = std::atan2(now.y - old.y, now.x - old.x) * 180.f / std::numbers::pi_v<float>;

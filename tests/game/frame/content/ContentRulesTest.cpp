@@ -120,6 +120,13 @@ TEST(ContentRules, ShippedContentBrokenOnceFailsWithFileObjectAndField) {
        "Level/Conf/level2.json: level2: unlockLevelIdList[0]: no level has levelId 7"},
       {"Level/Conf/level0.json", R"("levelRewardRole": ["Role/FightRole/Prefab/PeaBunny/conf"])",
        R"("levelRewardRole": [null])", "Level/Conf/level0.json: level0: levelRewardRole[0]: no character"},
+      {"Bullet/Prefab/Blast.json", R"("BulletCo": {"hitVFX": "boom"})", R"("BulletCo": {})",
+       R"(Bullet/Prefab/Blast.json: 爆裂种子: BulletCo.hitVFX: missing: a projectile needs a "hit" state on its body's animator or a hit effect)"},
+      {"Bullet/Prefab/Pea.json", R"("runtimeAnimatorController": "Bullet/Anim/shot")",
+       R"("runtimeAnimatorController": "Role/Anim/fighter")",
+       R"(Bullet/Prefab/Pea.json: 豌豆子弹/body: Animator.runtimeAnimatorController: "Role/Anim/fighter" has no state "fly" (played at launch))"},
+      {"Bullet/Prefab/Lob.json", R"("isTrigger": true, )", "",
+       "Bullet/Prefab/Lob.json: 抛物种荚: components: needs a Collider2D with isTrigger"},
   };
   for (auto& c : cases) {
     std::string dir = ShippedWith(c.file, c.from, c.to);

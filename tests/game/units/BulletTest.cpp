@@ -1,0 +1,216 @@
+// The projectile's rules that play shows only in passing: the arc's shape and where it ends, where
+// a straight shot ends, the hit filter of a touch, recycling at once or after the hit effect, and
+// the limits that keep nothing in the air for ever.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/Time.h"
+#include "game/frame/GameMgr.h"
+#include "game/units/BulletCo.h"
+#include "game/units/TeamSide.h"
+#include "UnitRig.h"
+
+using unittest::Cell;
+using unittest::Conf;
+using unittest::UnitRig;
+
+namespace {
+
+constexpr float kDt = 0.05f;
+
+// A running game, a shooter and a hand-built projectile (root with BulletCo, its body first).
+struct Range : UnitRig {
+  GameMgr* game = nullptr;
+  RoleCo* shooter = nullptr;
+  engine::GameObject* muzzle = nullptr;
+
+  explicit Range(const std::string& shooterTag = "team1", float x = 0) {
+    game = world.CreateObject("GameMgr")->AddComponent<GameMgr>();
+    game->isGameStarted = true;
+    shooter = Still(Unit(shooterTag, x, 0, Conf(100, 0, 0), Cell(0, 2)));
+    muzzle = world.CreateObject("muzzle");
+    muzzle->transform().SetPosition({x, 0, 0});
+  }
+
+  // Set up but not placed: its own per-frame rules stay out of the way.
+  static RoleCo* Still(RoleCo* u) {
+    u->isPlaced = false;
+    return u;
+  }
+
+  RoleCo* Enemy(float x, int row, std::vector<RoleSpecialType> types = {}) {
+    auto conf = Conf(100, 0, 0);
+    conf->roleAbilityInit.roleSpecialTypeList = std::move(types);
+    RoleCo* u = Still(Unit(TeamSide::OpponentTag(shooter->gameObject().tag), x, 0, conf, Cell(int(x), row)));
+    u->gameObject().AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+    return u;
+  }
+
+  BulletCo* Fire(std::shared_ptr<Bullet> b, engine::GameObject* aim = nullptr, std::vector<SkillAimDisType> flags = {},
+                 bool withEffect = false) {
+    auto* root = world.CreateObject("shot");
+    root->transform().SetPosition(muzzle->transform().position());
+    world.CreateObject("body", root);
+    auto* co = root->AddComponent<BulletCo>();
+    if (withEffect) {
+      co->hitVFX = world.CreateObject("effect", root);
+      co->hitVFX->SetActive(false);
+    }
+    b->launchPoint = muzzle;
+    co->damage = std::make_shared<Damage>(&shooter->gameObject(), aim, 20.f, 0.f, DamageType::远程);
+    co->bullet = std::move(b);
+    co->skillAimDisTypeList = std::move(flags);
+    co->Init();
+    co->row = 2;  // no lane grid here: the shooter's row
+    return co;
+  }
+
+  static bool Parked(const BulletCo* co) { return co->transform().position().x == -100; }
+  void Step() { world.Step(kDt); }
+};
+
+std::shared_ptr<Bullet> Shot(float flyDis, float speed, bool arc = false) {
+  auto b = std::make_shared<Bullet>();
+  b->flyDis = flyDis;
+  b->speed = speed;
+  b->isParabola = arc;
+  return b;
+}
+
+}  // namespace
+
+TEST(BulletArc, PeaksAQuarterOfItsLengthAboveTheLineAndSinksPastIt) {
+  EXPECT_FLOAT_EQ(BulletCo::ArcHeight(5, 10), 2.5f);
+  EXPECT_FLOAT_EQ(BulletCo::ArcHeight(10, 10), 0);
+  EXPECT_LT(BulletCo::ArcHeight(11, 10), 0);
+
+  // Launched 5 units from where it lands (T = 10), at a pace of 0.1 of τ a frame.
+  for (const char* tag : {"team1", "team2"}) {
+    Range r(tag);
+    BulletCo* co = r.Fire(Shot(5, 1, true));
+    const float side = TeamSide::Facing(tag);
+    EXPECT_FLOAT_EQ(co->jumpTime, 10) << tag;
+    EXPECT_EQ(co->targetPos, (engine::Vec3{5 * side, 0, 0})) << tag;
+    float peak = 0, peakX = 0;
+    engine::Vec3 last;
+    int frames = 0;
+    while (!Range::Parked(co) && frames < 200) {
+      last = co->transform().position();
+      if (last.y > peak) peak = last.y, peakX = last.x;
+      r.Step();
+      ++frames;
+    }
+    EXPECT_NEAR(peak, 2.5f, 1e-3f) << tag;
+    EXPECT_NEAR(peakX, 2.5f * side, 1e-3f) << tag;
+    // It lands where it was sent: recycled on arrival, with no enemy touched and no hit dealt.
+    EXPECT_NEAR(frames, 101, 1) << tag;
+    EXPECT_NEAR(last.x, 5 * side, 0.06f) << tag;
+  }
+}
+
+TEST(BulletArc, FollowsItsLivingTargetAndKeepsTheLastPlaceOfADeadOne) {
+  Range r;
+  RoleCo* zombie = r.Enemy(6, 2);
+  BulletCo* co = r.Fire(Shot(5, 1, true), &zombie->gameObject());
+  for (int i = 0; i < 10; ++i) r.Step();
+  zombie->transform().SetPosition({7, 0, 0});
+  r.Step();
+  EXPECT_EQ(co->targetPos, (engine::Vec3{7, 0, 0}));
+  zombie->roleAbCo->isDead = true;
+  zombie->transform().SetPosition({9, 0, 0});
+  r.Step();
+  EXPECT_EQ(co->targetPos, (engine::Vec3{7, 0, 0})) << "a dead target's last place";
+}
+
+TEST(BulletStraight, EndsFlyDisAheadOfItsLaunchAndVanishesWithoutATouch) {
+  struct Case { const char* tag; float endX; };
+  for (const Case& c : {Case{"team1", 11}, Case{"team2", -9}}) {
+    Range r(c.tag, 1);
+    BulletCo* co = r.Fire(Shot(10, 10));  // half a unit a frame
+    float lastX = 0;
+    int frames = 0;
+    while (!Range::Parked(co) && frames < 100) {
+      lastX = co->transform().position().x;
+      r.Step();
+      ++frames;
+    }
+    EXPECT_FLOAT_EQ(lastX, c.endX - 0.5f * (c.endX > 1 ? 1 : -1)) << c.tag << ": the frame before the last";
+    EXPECT_EQ(frames, 20) << c.tag << ": recycled on the frame it arrives";
+  }
+}
+
+TEST(BulletTouch, TheHitFilterTakesRowsAndKindsFromTheFlags) {
+  struct Case {
+    const char* what;
+    int row;
+    std::vector<RoleSpecialType> types;
+    std::vector<SkillAimDisType> flags;
+    bool dead, stops;
+  } cases[] = {
+      {"its row", 2, {}, {}, false, true},
+      {"another row", 1, {}, {}, false, false},
+      {"another row, 跨行", 1, {}, {SkillAimDisType::跨行}, false, true},
+      {"flying", 2, {RoleSpecialType::飞行}, {}, false, false},
+      {"flying, 飞行", 2, {RoleSpecialType::飞行}, {SkillAimDisType::飞行}, false, true},
+      {"ground", 2, {RoleSpecialType::地面}, {}, false, false},
+      {"invisible", 2, {RoleSpecialType::隐身}, {}, false, true},
+      {"dead", 2, {}, {}, true, false},
+  };
+  for (auto& c : cases) {
+    Range r;
+    RoleCo* enemy = r.Enemy(3, c.row, c.types);
+    enemy->roleAbCo->isDead = c.dead;
+    BulletCo* co = r.Fire(Shot(10, 10), nullptr, c.flags);
+    co->OnTriggerEnter2D(enemy->gameObject().GetComponent<engine::Collider2D>());
+    EXPECT_EQ(co->TriggerBool, c.stops) << c.what;
+    r.Step();
+    EXPECT_EQ(Range::Parked(co), c.stops) << c.what << ": a valid touch ends the flight at once";
+    EXPECT_FLOAT_EQ(enemy->roleAbCo->roleAb.hp, c.stops ? 80 : 100) << c.what;
+  }
+  // A friend is never hit.
+  Range r;
+  RoleCo* friendly = r.Still(r.Unit("team1", 3, 0, Conf(100, 0, 0), Cell(3, 2)));
+  friendly->gameObject().AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+  BulletCo* co = r.Fire(Shot(10, 10));
+  co->OnTriggerEnter2D(friendly->gameObject().GetComponent<engine::Collider2D>());
+  EXPECT_FALSE(co->TriggerBool);
+}
+
+TEST(BulletHit, WithoutAnEffectItGoesAtOnceAndWithOneAfterHalfASecond) {
+  for (bool effect : {false, true}) {
+    Range r;
+    RoleCo* enemy = r.Enemy(3, 2);
+    BulletCo* co = r.Fire(Shot(10, 10), nullptr, {}, effect);
+    engine::GameObject* vfx = co->hitVFX.get();
+    engine::GameObject* body = co->bulletGo.get();
+    co->OnTriggerEnter2D(enemy->gameObject().GetComponent<engine::Collider2D>());
+    r.Step();
+    EXPECT_FLOAT_EQ(enemy->roleAbCo->roleAb.hp, 80) << effect;
+    EXPECT_EQ(Range::Parked(co), !effect) << effect;
+    if (!effect) continue;
+    EXPECT_TRUE(vfx->activeSelf());
+    EXPECT_FALSE(body->activeSelf());
+    int frames = 1;
+    while (!Range::Parked(co) && frames < 40) r.Step(), ++frames;
+    EXPECT_NEAR(frames * kDt, BulletCo::kRecycleDelay + kDt, kDt + 1e-4f) << "recycled half a second after the hit";
+    EXPECT_FALSE(vfx->activeSelf()) << "the effect is put away";
+    EXPECT_TRUE(body->activeSelf()) << "the body is shown for the next launch";
+    EXPECT_FLOAT_EQ(enemy->roleAbCo->roleAb.hp, 80) << "one hit only";
+  }
+}
+
+TEST(BulletLimits, AShotThatNeverArrivesIsRecycledAfterItsLongestFlight) {
+  Range r;
+  auto trace = Shot(10, 10);
+  trace->isTrace = true;
+  BulletCo* still = r.Fire(trace);
+  BulletCo* stuck = r.Fire(Shot(10, 0));  // no pace: it would never arrive
+  for (int i = 0; i < 20; ++i) r.Step();
+  EXPECT_EQ(still->transform().position(), (engine::Vec3{0, 0, 0})) << "a traced shot stays where it was launched";
+  EXPECT_FALSE(Range::Parked(stuck));
+  for (int i = 0; i < int(BulletCo::kMaxFlyTime / kDt); ++i) r.Step();
+  EXPECT_TRUE(Range::Parked(still));
+  EXPECT_TRUE(Range::Parked(stuck));
+}
