@@ -14,7 +14,7 @@
 
 namespace {
 
-void CheckProjectile(engine::AssetStore& store, const engine::Template& t, std::vector<std::string>& problems) {
+void CheckProjectileTemplate(engine::AssetStore& store, const engine::Template& t, std::vector<std::string>& problems) {
   const engine::GameObject& root = *t.root;
   auto* co = root.GetComponent<BulletCo>();
   std::string file = store.FileOf(t.assetPath);
@@ -47,9 +47,9 @@ void CheckProjectile(engine::AssetStore& store, const engine::Template& t, std::
            "missing: a projectile needs a \"hit\" state on its body's animator or a hit effect");
 }
 
-const bool registered = engine::ContentChecks::Add([](engine::AssetStore& store, std::vector<std::string>& problems) {
+const bool kBulletCheckRegistered = engine::ContentChecks::Add([](engine::AssetStore& store, std::vector<std::string>& problems) {
   for (auto& t : store.LoadAll<engine::Template>(""))
-    if (t->root && t->root->GetComponent<BulletCo>()) CheckProjectile(store, *t, problems);
+    if (t->root && t->root->GetComponent<BulletCo>()) CheckProjectileTemplate(store, *t, problems);
 });
 
 }  // namespace

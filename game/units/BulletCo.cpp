@@ -20,26 +20,26 @@
 
 namespace {
 
-constexpr float kArriveDis = 0.1f;
-constexpr float kTurnRate = 5;  // share of the way to the arc's heading per second
-const engine::Vec3 kParked{-100, -100, 0};
+constexpr float kBulletArriveDis = 0.1f;
+constexpr float kBulletTurnRate = 5;  // share of the way to the arc's heading per second
+const engine::Vec3 kBulletParked{-100, -100, 0};
 
-bool HasFlag(const std::vector<SkillAimDisType>& flags, SkillAimDisType t) {
+bool BulletHasFlag(const std::vector<SkillAimDisType>& flags, SkillAimDisType t) {
   return std::find(flags.begin(), flags.end(), t) != flags.end();
 }
 
-bool HasType(const RoleAbCo& ab, RoleSpecialType t) {
+bool BulletHasType(const RoleAbCo& ab, RoleSpecialType t) {
   auto& types = ab.roleAb.roleSpecialTypeList;
   return std::find(types.begin(), types.end(), t) != types.end();
 }
 
-bool Alive(engine::GameObject* go) {
+bool BulletAlive(engine::GameObject* go) {
   auto* ab = go ? go->GetComponent<RoleAbCo>() : nullptr;
   return ab && !ab->isDead;
 }
 
 // Angle a moved toward b by the share t along the shorter way round, degrees.
-float LerpAngle(float a, float b, float t) {
+float BulletLerpAngle(float a, float b, float t) {
   float d = std::fmod(b - a, 360.f);
   if (d > 180) d -= 360;
   if (d < -180) d += 360;
@@ -128,7 +128,7 @@ void BulletCo::GetTargetPos() {
     return;
   }
   engine::GameObject* aim = damage->aim.get();
-  if (bullet->isParabola && Alive(aim)) {
+  if (bullet->isParabola && BulletAlive(aim)) {
     auto* role = aim->GetComponent<RoleCo>();
     targetPos = role && role->rolePlayer ? role->rolePlayer->transform().position() : aim->transform().position();
     return;
@@ -174,7 +174,7 @@ void BulletCo::BulletNormalFly() {
   if (hitted) return;
   if (bullet->isParabola) {
     engine::GameObject* aim = damage->aim.get();
-    if (!Alive(aim) || bullet->isAppoint) {
+    if (!BulletAlive(aim) || bullet->isAppoint) {
       parabolaFly(startPos, targetPos);
     } else {
       targetPos = aim->transform().position();  // an arc follows its living target
@@ -200,7 +200,7 @@ void BulletCo::parabolaFly(engine::Vec3 start, engine::Vec3 end) {
   float a = std::atan2(now.y - old.y, now.x - old.x) * 180.f / std::numbers::pi_v<float>;
   engine::Vec3 e = transform().localEulerAngles();
   float want = now.x <= targetPos.x ? a : 180 - a;
-  e.z = LerpAngle(e.z, want, engine::Time::deltaTime * kTurnRate);
+  e.z = BulletLerpAngle(e.z, want, engine::Time::deltaTime * kBulletTurnRate);
   transform().SetLocalEulerAngles(e);
 
   parabolaIsDown = tau >= T * 0.5f;
@@ -213,9 +213,9 @@ void BulletCo::JudgeHit() {
   engine::Vec3 p = transform().position();
   float d = bullet->isParabola ? engine::Vec3::Distance(p, targetPos) : std::fabs(p.x - targetPos.x);
   bool boom = bullet->isBoom;
-  if (!(d < kArriveDis || (TriggerBool && !boom) || parabolaOver)) return;
+  if (!(d < kBulletArriveDis || (TriggerBool && !boom) || parabolaOver)) return;
   hitted = true;
-  if (!TriggerBool || !Alive(hittedRole.get())) {
+  if (!TriggerBool || !BulletAlive(hittedRole.get())) {
     if (!boom) DestroyBullet();  // the end of the flight without a valid touch: no hit
     else BulletHitted(damage);
     return;
@@ -227,7 +227,7 @@ void BulletCo::JudgeHit() {
 void BulletCo::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!other) return;
   engine::GameObject& g = other->gameObject();
-  if (g.tag == aimTag && Alive(&g) && JudgeHittedRole(&g)) {
+  if (g.tag == aimTag && BulletAlive(&g) && JudgeHittedRole(&g)) {
     TriggerBool = true;
     hittedRole = &g;
   }
@@ -241,14 +241,14 @@ bool BulletCo::JudgeHittedRole(engine::GameObject* role) const {
   auto* move = role ? role->GetComponent<RoleMoveCo>() : nullptr;
   if (!ab || !move) return false;
   const auto& flags = skillAimDisTypeList;
-  if (!HasFlag(flags, SkillAimDisType::跨行)) {
+  if (!BulletHasFlag(flags, SkillAimDisType::跨行)) {
     bool inRow = false;
     for (auto& cell : move->gridList) inRow |= cell && cell->gridPos.y == row;
     if (!inRow) return false;
   }
-  if (!HasFlag(flags, SkillAimDisType::飞行) && HasType(*ab, RoleSpecialType::飞行)) return false;
-  if (!HasFlag(flags, SkillAimDisType::地面) && HasType(*ab, RoleSpecialType::地面)) return false;
-  if (!HasFlag(flags, SkillAimDisType::平台) && HasType(*ab, RoleSpecialType::平台) && ab->roleOnPlane) return false;
+  if (!BulletHasFlag(flags, SkillAimDisType::飞行) && BulletHasType(*ab, RoleSpecialType::飞行)) return false;
+  if (!BulletHasFlag(flags, SkillAimDisType::地面) && BulletHasType(*ab, RoleSpecialType::地面)) return false;
+  if (!BulletHasFlag(flags, SkillAimDisType::平台) && BulletHasType(*ab, RoleSpecialType::平台) && ab->roleOnPlane) return false;
   return true;
 }
 
@@ -264,7 +264,7 @@ void BulletCo::BulletHitted(const std::shared_ptr<Damage>& hit) {
       engine::Vec3 p = transform().position();
       for (auto& ref : team.teamRoleList) {
         engine::GameObject* unit = ref.get();
-        if (Alive(unit) && JudgeHittedRole(unit) && engine::Vec3::Distance(unit->transform().position(), p) < bullet->boomDis)
+        if (BulletAlive(unit) && JudgeHittedRole(unit) && engine::Vec3::Distance(unit->transform().position(), p) < bullet->boomDis)
           victims.push_back(unit);
       }
     }
@@ -292,7 +292,7 @@ void BulletCo::BulletHitted(const std::shared_ptr<Damage>& hit) {
 void BulletCo::CauseDamage(const std::shared_ptr<Damage>& hit) {
   if (!hit) return;
   engine::GameObject* attacker = hit->attacker.get();
-  auto* skill = Alive(attacker) ? attacker->GetComponent<RoleSkillCo>() : nullptr;
+  auto* skill = BulletAlive(attacker) ? attacker->GetComponent<RoleSkillCo>() : nullptr;
   if (skill) {
     skill->CauseDamage(hit);
   } else if (auto* target = hit->aim ? hit->aim->GetComponent<RoleSkillCo>() : nullptr) {
@@ -301,7 +301,7 @@ void BulletCo::CauseDamage(const std::shared_ptr<Damage>& hit) {
 }
 
 void BulletCo::DestroyBullet() {
-  transform().SetPosition(kParked);
+  transform().SetPosition(kBulletParked);
   if (anim) anim->Play("fly");
   if (hitVFX) {
     if (bulletGo) bulletGo->SetActive(true);

@@ -16,13 +16,13 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-struct UnitView {
+struct ZombieView {
   float x = 0, y = 0, hp = 0;
   bool dead = false;
 };
 
-std::vector<UnitView> Zombies(const json& scene) {
-  std::vector<UnitView> out;
+std::vector<ZombieView> ZombiesIn(const json& scene) {
+  std::vector<ZombieView> out;
   for (auto& o : scene["objects"]) {
     auto& c = o["components"];
     if (o["name"] != "僵尸" || !c.contains("RoleAbCo")) continue;
@@ -34,7 +34,7 @@ std::vector<UnitView> Zombies(const json& scene) {
 }
 
 /// Projectiles still in flight (a recycled one waits off the field until the pool takes it).
-std::vector<json> Flying(const json& scene) {
+std::vector<json> FlyingShots(const json& scene) {
   std::vector<json> out;
   for (auto& o : scene["objects"])
     if (o["components"].contains("BulletCo") && o["world"][0].get<float>() > -50) out.push_back(o["components"]["BulletCo"]);
@@ -44,7 +44,7 @@ std::vector<json> Flying(const json& scene) {
 /// A copy of the shipped content: level 0 starts with `roles` (conf path → cells, all on the
 /// player's side), its first wave is `wave` (conf path → count) at once and the rest come after ten
 /// minutes; `shot` is merged into the bunny's green pea and `flags` are its slot 0's aim flags.
-std::string Content(const json& roles, const json& wave, const json& shot = json::object(),
+std::string ShootingContent(const json& roles, const json& wave, const json& shot = json::object(),
                     const json& flags = json::array()) {
   std::string dir = testsupport::TempDir("shootcontent");
   fs::copy(LANEHOLD_SOURCE_CONTENT, dir, fs::copy_options::recursive);
@@ -70,33 +70,33 @@ std::string Content(const json& roles, const json& wave, const json& shot = json
 }
 
 /// The lane row of a world height (rows are 2 apart, row 0 at y = 3).
-int RowOf(float y) { return int(std::lround((3 - y) / 2)); }
+int LaneRowOf(float y) { return int(std::lround((3 - y) / 2)); }
 
-const char* kBunny = "Role/FightRole/Prefab/PeaBunny/conf";
-const char* kSlime = "Role/FightRole/Prefab/LowSlime/conf";
-const char* kZombie = "Role/FightRole/Prefab/Zombie/conf";
+const char* kBunnyConf = "Role/FightRole/Prefab/PeaBunny/conf";
+const char* kSlimeConf = "Role/FightRole/Prefab/LowSlime/conf";
+const char* kZombieConf = "Role/FightRole/Prefab/Zombie/conf";
 // Both zombies of the first wave are out after a second and a half.
-const std::string kStart = R"([{"load": "FightScene1"}, {"frames": 3}, {"choose": "兔兔豌豆射手"}, {"startBattle": true},
+const std::string kShootStart = R"([{"load": "FightScene1"}, {"frames": 3}, {"choose": "兔兔豌豆射手"}, {"startBattle": true},
     {"wait": 1.5}, {"dump": "scene"})";
 
 }  // namespace
 
 TEST(BulletSession, TheBunnyKillsTheZombieOfItsRowAndSparesAnotherRow) {
-  auto content = Content(json::object(), {{kZombie, 2}});
+  auto content = ShootingContent(json::object(), {{kZombieConf, 2}});
   // The zombies enter random rows: take the first seed that sends them into two rows, and put the
   // bunny at the start of the first one's row.
   std::string seed;
   int row = -1;
   for (int s = 1; s <= 20 && row < 0; ++s) {
-    auto probe = testsupport::RunSession(kStart + "]", testsupport::TempDir("probe"),
+    auto probe = testsupport::RunSession(kShootStart + "]", testsupport::TempDir("probe"),
                                          {"--content", content, "--seed", std::to_string(s)});
     ASSERT_EQ(probe.exitCode, 0) << probe.err;
-    auto zs = Zombies(probe.Dumps("scene").at(0));
+    auto zs = ZombiesIn(probe.Dumps("scene").at(0));
     ASSERT_EQ(zs.size(), 2u);
-    if (RowOf(zs[0].y) != RowOf(zs[1].y)) row = RowOf(zs[0].y), seed = std::to_string(s);
+    if (LaneRowOf(zs[0].y) != LaneRowOf(zs[1].y)) row = LaneRowOf(zs[0].y), seed = std::to_string(s);
   }
   ASSERT_GE(row, 0) << "no seed sends the zombies into two rows";
-  std::string script = kStart + R"(, {"place": {"role": "兔兔豌豆射手", "cell": [0, )" + std::to_string(row) + "]}}";
+  std::string script = kShootStart + R"(, {"place": {"role": "兔兔豌豆射手", "cell": [0, )" + std::to_string(row) + "]}}";
   for (int i = 0; i < 12; ++i) script += R"(, {"wait": 2}, {"dump": "scene"})";
   script += R"(, {"dump": "pool"}])";
   auto run = testsupport::RunSession(script, testsupport::TempDir("shoot"), {"--content", content, "--seed", seed});
@@ -107,8 +107,8 @@ TEST(BulletSession, TheBunnyKillsTheZombieOfItsRowAndSparesAnotherRow) {
   bool died = false;
   float lastHp = 150;
   for (size_t i = 0; i < scenes.size(); ++i) {
-    for (auto& z : Zombies(scenes[i])) {
-      if (RowOf(z.y) != row) {
+    for (auto& z : ZombiesIn(scenes[i])) {
+      if (LaneRowOf(z.y) != row) {
         EXPECT_EQ(z.hp, 150) << "dump " << i << ": the zombie of another row was hit";
         continue;
       }
@@ -117,7 +117,7 @@ TEST(BulletSession, TheBunnyKillsTheZombieOfItsRowAndSparesAnotherRow) {
       lastHp = z.hp;
       died |= z.dead;
     }
-    for (auto& b : Flying(scenes[i])) {
+    for (auto& b : FlyingShots(scenes[i])) {
       EXPECT_EQ(b["row"], row) << "dump " << i;
       EXPECT_EQ(b["aimTag"], "team2") << "dump " << i;
     }
@@ -127,10 +127,10 @@ TEST(BulletSession, TheBunnyKillsTheZombieOfItsRowAndSparesAnotherRow) {
   // With no foe left in its row the bunny holds its fire, and every pea has gone back to the pool
   // with nothing left of its last shot.
   const json& end = scenes.back();
-  auto left = Zombies(end);
+  auto left = ZombiesIn(end);
   ASSERT_EQ(left.size(), 1u);
-  EXPECT_NE(RowOf(left[0].y), row);
-  EXPECT_TRUE(Flying(end).empty());
+  EXPECT_NE(LaneRowOf(left[0].y), row);
+  EXPECT_TRUE(FlyingShots(end).empty());
   auto pool = run.Dumps("pool");
   ASSERT_EQ(pool.size(), 1u);
   ASSERT_TRUE(pool[0]["parked"].contains("豌豆子弹"));
@@ -160,8 +160,8 @@ TEST(BulletSession, ABlastHitsOnlyTheUnitsWithinItsRadius) {
       {"across rows", {"跨行"}, true},
   };
   for (auto& c : cases) {
-    auto content = Content({{kSlime, cells}}, {{kBunny, 1}}, blast, c.flags);
-    std::string script = kStart;
+    auto content = ShootingContent({{kSlimeConf, cells}}, {{kBunnyConf, 1}}, blast, c.flags);
+    std::string script = kShootStart;
     for (int i = 0; i < 30; ++i) script += R"(, {"wait": 0.1}, {"dump": "scene"})";
     auto run = testsupport::RunSession(script + "]", testsupport::TempDir("blast"), {"--content", content});
     ASSERT_EQ(run.exitCode, 0) << c.what << ": " << run.err;
@@ -174,8 +174,8 @@ TEST(BulletSession, ABlastHitsOnlyTheUnitsWithinItsRadius) {
         auto& comps = o["components"];
         if (!comps.contains("RoleAbCo")) continue;
         float x = o["world"][0].get<float>(), y = o["world"][1].get<float>();
-        if (o["tag"] == "team2") row = RowOf(y);
-        else hp[{int(std::lround((x + 9) / 2)), RowOf(y)}] = comps["RoleAbCo"]["roleAb"]["hp"].get<float>();
+        if (o["tag"] == "team2") row = LaneRowOf(y);
+        else hp[{int(std::lround((x + 9) / 2)), LaneRowOf(y)}] = comps["RoleAbCo"]["roleAb"]["hp"].get<float>();
       }
       if (std::any_of(hp.begin(), hp.end(), [](auto& e) { return e.second < 120; })) break;
       hp.clear();

@@ -18,15 +18,15 @@ using unittest::UnitRig;
 
 namespace {
 
-constexpr float kDt = 0.05f;
+constexpr float kShotDt = 0.05f;
 
 // A running game, a shooter and a hand-built projectile (root with BulletCo, its body first).
-struct Range : UnitRig {
+struct ShotRange : UnitRig {
   GameMgr* game = nullptr;
   RoleCo* shooter = nullptr;
   engine::GameObject* muzzle = nullptr;
 
-  explicit Range(const std::string& shooterTag = "team1", float x = 0) {
+  explicit ShotRange(const std::string& shooterTag = "team1", float x = 0) {
     game = world.CreateObject("GameMgr")->AddComponent<GameMgr>();
     game->isGameStarted = true;
     shooter = Still(Unit(shooterTag, x, 0, Conf(100, 0, 0), Cell(0, 2)));
@@ -68,10 +68,10 @@ struct Range : UnitRig {
   }
 
   static bool Parked(const BulletCo* co) { return co->transform().position().x == -100; }
-  void Step() { world.Step(kDt); }
+  void Step() { world.Step(kShotDt); }
 };
 
-std::shared_ptr<Bullet> Shot(float flyDis, float speed, bool arc = false) {
+std::shared_ptr<Bullet> TestShot(float flyDis, float speed, bool arc = false) {
   auto b = std::make_shared<Bullet>();
   b->flyDis = flyDis;
   b->speed = speed;
@@ -88,15 +88,15 @@ TEST(BulletArc, PeaksAQuarterOfItsLengthAboveTheLineAndSinksPastIt) {
 
   // Launched 5 units from where it lands (T = 10), at a pace of 0.1 of τ a frame.
   for (const char* tag : {"team1", "team2"}) {
-    Range r(tag);
-    BulletCo* co = r.Fire(Shot(5, 1, true));
+    ShotRange r(tag);
+    BulletCo* co = r.Fire(TestShot(5, 1, true));
     const float side = TeamSide::Facing(tag);
     EXPECT_FLOAT_EQ(co->jumpTime, 10) << tag;
     EXPECT_EQ(co->targetPos, (engine::Vec3{5 * side, 0, 0})) << tag;
     float peak = 0, peakX = 0;
     engine::Vec3 last;
     int frames = 0;
-    while (!Range::Parked(co) && frames < 200) {
+    while (!ShotRange::Parked(co) && frames < 200) {
       last = co->transform().position();
       if (last.y > peak) peak = last.y, peakX = last.x;
       r.Step();
@@ -111,9 +111,9 @@ TEST(BulletArc, PeaksAQuarterOfItsLengthAboveTheLineAndSinksPastIt) {
 }
 
 TEST(BulletArc, FollowsItsLivingTargetAndKeepsTheLastPlaceOfADeadOne) {
-  Range r;
+  ShotRange r;
   RoleCo* zombie = r.Enemy(6, 2);
-  BulletCo* co = r.Fire(Shot(5, 1, true), &zombie->gameObject());
+  BulletCo* co = r.Fire(TestShot(5, 1, true), &zombie->gameObject());
   for (int i = 0; i < 10; ++i) r.Step();
   zombie->transform().SetPosition({7, 0, 0});
   r.Step();
@@ -127,11 +127,11 @@ TEST(BulletArc, FollowsItsLivingTargetAndKeepsTheLastPlaceOfADeadOne) {
 TEST(BulletStraight, EndsFlyDisAheadOfItsLaunchAndVanishesWithoutATouch) {
   struct Case { const char* tag; float endX; };
   for (const Case& c : {Case{"team1", 11}, Case{"team2", -9}}) {
-    Range r(c.tag, 1);
-    BulletCo* co = r.Fire(Shot(10, 10));  // half a unit a frame
+    ShotRange r(c.tag, 1);
+    BulletCo* co = r.Fire(TestShot(10, 10));  // half a unit a frame
     float lastX = 0;
     int frames = 0;
-    while (!Range::Parked(co) && frames < 100) {
+    while (!ShotRange::Parked(co) && frames < 100) {
       lastX = co->transform().position().x;
       r.Step();
       ++frames;
@@ -159,42 +159,42 @@ TEST(BulletTouch, TheHitFilterTakesRowsAndKindsFromTheFlags) {
       {"dead", 2, {}, {}, true, false},
   };
   for (auto& c : cases) {
-    Range r;
+    ShotRange r;
     RoleCo* enemy = r.Enemy(3, c.row, c.types);
     enemy->roleAbCo->isDead = c.dead;
-    BulletCo* co = r.Fire(Shot(10, 10), nullptr, c.flags);
+    BulletCo* co = r.Fire(TestShot(10, 10), nullptr, c.flags);
     co->OnTriggerEnter2D(enemy->gameObject().GetComponent<engine::Collider2D>());
     EXPECT_EQ(co->TriggerBool, c.stops) << c.what;
     r.Step();
-    EXPECT_EQ(Range::Parked(co), c.stops) << c.what << ": a valid touch ends the flight at once";
+    EXPECT_EQ(ShotRange::Parked(co), c.stops) << c.what << ": a valid touch ends the flight at once";
     EXPECT_FLOAT_EQ(enemy->roleAbCo->roleAb.hp, c.stops ? 80 : 100) << c.what;
   }
   // A friend is never hit.
-  Range r;
+  ShotRange r;
   RoleCo* friendly = r.Still(r.Unit("team1", 3, 0, Conf(100, 0, 0), Cell(3, 2)));
   friendly->gameObject().AddComponent<engine::BoxCollider2D>()->isTrigger = true;
-  BulletCo* co = r.Fire(Shot(10, 10));
+  BulletCo* co = r.Fire(TestShot(10, 10));
   co->OnTriggerEnter2D(friendly->gameObject().GetComponent<engine::Collider2D>());
   EXPECT_FALSE(co->TriggerBool);
 }
 
 TEST(BulletHit, WithoutAnEffectItGoesAtOnceAndWithOneAfterHalfASecond) {
   for (bool effect : {false, true}) {
-    Range r;
+    ShotRange r;
     RoleCo* enemy = r.Enemy(3, 2);
-    BulletCo* co = r.Fire(Shot(10, 10), nullptr, {}, effect);
+    BulletCo* co = r.Fire(TestShot(10, 10), nullptr, {}, effect);
     engine::GameObject* vfx = co->hitVFX.get();
     engine::GameObject* body = co->bulletGo.get();
     co->OnTriggerEnter2D(enemy->gameObject().GetComponent<engine::Collider2D>());
     r.Step();
     EXPECT_FLOAT_EQ(enemy->roleAbCo->roleAb.hp, 80) << effect;
-    EXPECT_EQ(Range::Parked(co), !effect) << effect;
+    EXPECT_EQ(ShotRange::Parked(co), !effect) << effect;
     if (!effect) continue;
     EXPECT_TRUE(vfx->activeSelf());
     EXPECT_FALSE(body->activeSelf());
     int frames = 1;
-    while (!Range::Parked(co) && frames < 40) r.Step(), ++frames;
-    EXPECT_NEAR(frames * kDt, BulletCo::kRecycleDelay + kDt, kDt + 1e-4f) << "recycled half a second after the hit";
+    while (!ShotRange::Parked(co) && frames < 40) r.Step(), ++frames;
+    EXPECT_NEAR(frames * kShotDt, BulletCo::kRecycleDelay + kShotDt, kShotDt + 1e-4f) << "recycled half a second after the hit";
     EXPECT_FALSE(vfx->activeSelf()) << "the effect is put away";
     EXPECT_TRUE(body->activeSelf()) << "the body is shown for the next launch";
     EXPECT_FLOAT_EQ(enemy->roleAbCo->roleAb.hp, 80) << "one hit only";
@@ -202,15 +202,15 @@ TEST(BulletHit, WithoutAnEffectItGoesAtOnceAndWithOneAfterHalfASecond) {
 }
 
 TEST(BulletLimits, AShotThatNeverArrivesIsRecycledAfterItsLongestFlight) {
-  Range r;
-  auto trace = Shot(10, 10);
+  ShotRange r;
+  auto trace = TestShot(10, 10);
   trace->isTrace = true;
   BulletCo* still = r.Fire(trace);
-  BulletCo* stuck = r.Fire(Shot(10, 0));  // no pace: it would never arrive
+  BulletCo* stuck = r.Fire(TestShot(10, 0));  // no pace: it would never arrive
   for (int i = 0; i < 20; ++i) r.Step();
   EXPECT_EQ(still->transform().position(), (engine::Vec3{0, 0, 0})) << "a traced shot stays where it was launched";
-  EXPECT_FALSE(Range::Parked(stuck));
-  for (int i = 0; i < int(BulletCo::kMaxFlyTime / kDt); ++i) r.Step();
-  EXPECT_TRUE(Range::Parked(still));
-  EXPECT_TRUE(Range::Parked(stuck));
+  EXPECT_FALSE(ShotRange::Parked(stuck));
+  for (int i = 0; i < int(BulletCo::kMaxFlyTime / kShotDt); ++i) r.Step();
+  EXPECT_TRUE(ShotRange::Parked(still));
+  EXPECT_TRUE(ShotRange::Parked(stuck));
 }

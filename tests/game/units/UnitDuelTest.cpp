@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr float kDt = 1.f / 30;
+constexpr float kDuelDt = 1.f / 30;
 
 struct Duel {
   engine::AssetStore store;
@@ -66,9 +66,9 @@ struct Duel {
 
   ~Duel() { GameResMgr::localDataConfCache = nullptr; }
 
-  void Step() { world.Step(kDt); }
+  void Step() { world.Step(kDuelDt); }
   void Run(float seconds) {
-    for (int i = 0; i < int(seconds / kDt + 0.5f); ++i) Step();
+    for (int i = 0; i < int(seconds / kDuelDt + 0.5f); ++i) Step();
   }
 };
 
