@@ -7,6 +7,7 @@
 
 #include "engine/BoxCollider2D.h"
 #include "engine/Time.h"
+#include "game/battle/FightMgr.h"
 #include "game/frame/GameMgr.h"
 #include "game/units/BulletCo.h"
 #include "game/units/TeamSide.h"
@@ -213,4 +214,40 @@ TEST(BulletLimits, AShotThatNeverArrivesIsRecycledAfterItsLongestFlight) {
   for (int i = 0; i < int(BulletCo::kMaxFlyTime / kShotDt); ++i) r.Step();
   EXPECT_TRUE(ShotRange::Parked(still));
   EXPECT_TRUE(ShotRange::Parked(stuck));
+}
+
+TEST(BulletBlast, HitsTheFoesWithinItsRadiusEachWithItsOwnStatusesAlsoAfterItsShooterIsGone) {
+  for (bool shooterGone : {false, true}) {
+    ShotRange r;
+    // The blast reads the battle manager's team lists; only those are needed here.
+    auto fightGo = engine::GameObject::CreateDetached("FightMgr");
+    auto* fight = fightGo->AddComponent<FightMgr>();
+    FightMgr::Instance = fight;
+    RoleCo* target = r.Enemy(3, 2);
+    RoleCo* near = r.Enemy(4.5f, 2);  // 1.5 away
+    RoleCo* far = r.Enemy(5.5f, 2);   // 2.5 away
+    RoleCo* beside = r.Enemy(3, 1);   // on the spot, another row
+    for (RoleCo* u : {target, near, far, beside}) fight->team2.teamRoleList.emplace_back(&u->gameObject());
+    auto b = TestShot(3, 10);
+    b->isBoom = true;
+    b->boomDis = 2;
+    BulletCo* co = r.Fire(b);
+    co->damage->roleStatusList = {std::make_shared<RoleStatus>(RoleStatusType::冰冻, 3.f, 2.f)};
+    if (shooterGone) r.world.Destroy(&r.shooter->gameObject());
+    int frames = 0;
+    while (!ShotRange::Parked(co) && frames < 20) r.Step(), ++frames;
+    EXPECT_EQ(frames, 6) << shooterGone << ": it explodes where its flight ends";
+    for (RoleCo* u : {target, near})
+      EXPECT_FLOAT_EQ(u->roleAbCo->roleAb.hp, 80) << shooterGone;
+    for (RoleCo* u : {far, beside})
+      EXPECT_FLOAT_EQ(u->roleAbCo->roleAb.hp, 100) << shooterGone;
+    auto& a = target->roleAbCo->roleStatusList;
+    auto& n = near->roleAbCo->roleStatusList;
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_NE(a[0], n[0]) << "each victim its own copy";
+    a[0]->statusNum = 5;
+    EXPECT_FLOAT_EQ(n[0]->statusNum, 2);
+    FightMgr::Instance = nullptr;
+  }
 }
