@@ -21,6 +21,8 @@
 #include "game/frame/catalog/GameResMgr.h"
 #include "game/frame/catalog/PoolMgr.h"
 #include "game/units/RoleAbCo.h"
+#include "game/units/RoleCo.h"
+#include "game/units/RoleWeaponCo.h"
 #include "game/units/TeamSide.h"
 
 namespace {
@@ -97,10 +99,10 @@ engine::Routine EnemyMgr::GenEnemy() {
         engine::GameObject* enemy = gameObject().world()->Instantiate(*it->second, game ? game->roleGo.get() : nullptr);
         enemy->transform().SetPosition({cell->pos.x + d, cell->pos.y, cell->pos.z});
         if (auto* ab = enemy->GetComponent<RoleAbCo>()) ab->roleAbConf = group.roleAb;
+        auto* role = enemy->GetComponent<RoleCo>();
         for (auto& piece : group.weaponList)
-          if (piece.equipWeaponChance >= engine::Random::Range(0.0f, 100.0f)) {
-            // Units carry no equipment yet; once they do, piece.weaponConf is equipped in piece.weaponBody.
-          }
+          if (piece.equipWeaponChance >= engine::Random::Range(0.0f, 100.0f) && role && role->roleWeaponCo)
+            role->roleWeaponCo->EquipWeapon(piece.weaponConf, piece.weaponBody);
         enemy->tag = TeamSide::kEnemy;
         enemy->name = group.roleAb->roleName;
       }

@@ -6,14 +6,22 @@
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleSkillCo.h"
 #include "game/units/RoleSkillListCo.h"
+#include "game/units/RoleWeaponCo.h"
 
 bool PlainFighter::JudgeSpecialAim(engine::GameObject* /*aim*/, int i) {
-  // No piece of equipment can sit in the hand yet, so the weapon slots never fire.
-  return i != kMeleeWeaponSlot && i != kRangedWeaponSlot;
+  if (i == kMeleeWeaponSlot) return roleWeaponCo && roleWeaponCo->JudgeSpecialAimWeapon(WeaponType::近战);
+  if (i == kRangedWeaponSlot) return roleWeaponCo && roleWeaponCo->JudgeSpecialAimWeapon(WeaponType::远程);
+  return true;
+}
+
+void PlainFighter::EquipWeapon(RoleWeaponBody* slot) {
+  RoleCo::EquipWeapon(slot);
+  if (roleWeaponCo) roleWeaponCo->EquipWeaponChangeSkill(slot, kMeleeWeaponSlot, kRangedWeaponSlot);
 }
 
 void PlainFighter::ReleaseSkill(int i) {
   if (i == 0) MeleeHit(0);
+  if ((i == kMeleeWeaponSlot || i == kRangedWeaponSlot) && roleWeaponCo) roleWeaponCo->WeaponAttack();
 }
 
 void PlainFighter::MeleeHit(int k) {

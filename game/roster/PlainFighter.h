@@ -7,7 +7,9 @@ class PlainFighter : public RoleCo {
  public:
   /// The weapon slots answer whether the hand holds such a weapon; every other slot agrees.
   bool JudgeSpecialAim(engine::GameObject* aim, int i) override;
-  /// Slot 0: the melee hit.
+  /// A weapon in the hand takes over the melee or the ranged weapon slot.
+  void EquipWeapon(RoleWeaponBody* slot) override;
+  /// Slot 0: the melee hit; the weapon slots: the hand weapon strikes.
   void ReleaseSkill(int i) override;
 
  protected:

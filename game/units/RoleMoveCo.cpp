@@ -337,9 +337,10 @@ void RoleMoveCo::ChangeMaskInteraction(engine::MaskInteraction interaction) {
   if (roleCo->roleWeaponCo)
     for (auto& piece : roleCo->roleWeaponCo->roleWeaponList) {
       if (!piece) continue;
-      if (auto* sk = piece->GetComponent<engine::Skeleton>())
+      // A piece is drawn by its body, the root's first child.
+      if (auto* sk = piece->GetComponentInChildren<engine::Skeleton>())
         if (auto* mr = sk->meshRenderer()) mr->maskInteraction = interaction;
-      if (auto* sr = piece->GetComponent<engine::SpriteRenderer>()) sr->maskInteraction = interaction;
+      if (auto* sr = piece->GetComponentInChildren<engine::SpriteRenderer>()) sr->maskInteraction = interaction;
     }
 }
 

@@ -21,6 +21,7 @@
 #include "game/units/RoleSkillCo.h"
 #include "game/units/RoleWeaponCo.h"
 #include "game/units/TeamSide.h"
+#include "game/units/WeaponCo.h"
 
 namespace {
 
@@ -174,13 +175,10 @@ engine::Routine RoleSkillCo::FadeOut(float duration) {
 
 void RoleSkillCo::WeaponBreakUp() {
   if (!roleCo || !roleCo->roleWeaponCo) return;
-  // Every piece present now is dropped; dropping takes it off the list.
+  // Every piece present now is dropped; a drop with a side takes it off the list.
   auto pieces = roleCo->roleWeaponCo->roleWeaponList;
-  for (auto& piece : pieces) {
-    if (!piece) continue;
-    piece->SendMessage("DropWeapon");
-    std::erase_if(roleCo->roleWeaponCo->roleWeaponList, [&](auto& r) { return r.get() == piece.get(); });
-  }
+  for (auto& piece : pieces)
+    if (auto* co = piece ? piece->GetComponent<WeaponCo>() : nullptr) co->DropWeapon();
 }
 
 void RoleSkillCo::PlayVFX(engine::GameObject* go) {
