@@ -148,3 +148,35 @@ TEST(EquipmentSession, ADroppedHatFliesAndFadesDuringAPause) {
     EXPECT_EQ(z.hp, before.hp) << "dump " << i;
   }
 }
+
+// A starting character is placed twice over (its own first frame and the battle's placement) and
+// a wave can roll a piece the character already wears: neither doubles the equipment.
+TEST(EquipmentSession, EquipmentIsNeverWornTwice) {
+  std::string content = FixtureContent("twice");
+  std::string path = content + "/Role/FightRole/Prefab/Zombie/template.json";
+  nlohmann::json t = nlohmann::json::parse(std::ifstream(path));
+  t["root"]["components"]["RoleWeaponCo"]["initWeaponList"] = nlohmann::json::parse(
+      R"([{"weaponConf": "Weapon/Prefab/ConeHat/conf", "weaponBody": "hat", "equipWeaponChance": 0}])");
+  std::ofstream(path) << t.dump();
+  std::string level = content + "/Level/Conf/level0.json";
+  nlohmann::json l = nlohmann::json::parse(std::ifstream(level));
+  l["initRoleConf"].push_back(nlohmann::json::parse(R"({"roleAbConf": "Role/FightRole/Prefab/Zombie/conf", "gridPosList": [[5, 0]]})"));
+  std::ofstream(level) << l.dump();
+
+  auto run = RunSession(R"([{"load": "FightScene1"}, {"frames": 3}, {"choose": "低阶史莱姆"},
+      {"startBattle": true}, {"wait": 3}, {"dump": "scene"}])",
+                        TempDir("twice_data"), {"--content", content});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  auto scene = run.Dumps("scene").at(0);
+  int zombies = 0;
+  for (auto& o : scene["objects"]) {
+    auto& c = o["components"];
+    if (o["name"] != "僵尸" || !c.contains("RoleWeaponCo")) continue;
+    ++zombies;
+    EXPECT_EQ(c["RoleAbCo"]["roleAb"]["armor"], kHatArmour) << o["tag"] << ": one hat's armour";
+    int hats = 0;
+    for (auto& p : c["RoleWeaponCo"]["roleWeaponList"]) hats += p.get<std::string>().ends_with("/路障帽子");
+    EXPECT_EQ(hats, 1) << o["tag"];
+  }
+  EXPECT_EQ(zombies, 2) << "the starting zombie and the wave's";
+}
