@@ -4,13 +4,13 @@
 #include "game/units/RoleAbCo.h"
 
 namespace {
-constexpr float kWorn = 0.7f;
-constexpr float kBattered = 0.3f;
+constexpr float kHatWornAbove = 0.7f;
+constexpr float kHatBatteredAbove = 0.3f;
 }  // namespace
 
 const char* 路障帽子::SkinFor(float armor, float weaponHp) {
-  if (armor > kWorn * weaponHp) return "hat1";
-  if (armor > kBattered * weaponHp) return "hat2";
+  if (armor > kHatWornAbove * weaponHp) return "hat1";
+  if (armor > kHatBatteredAbove * weaponHp) return "hat2";
   if (armor > 0) return "hat3";
   return nullptr;
 }

@@ -21,22 +21,22 @@
 
 namespace {
 
-const std::vector<std::string> kHatSkins = {"hat1", "hat2", "hat3"};
+const std::vector<std::string> kConeHatSkins = {"hat1", "hat2", "hat3"};
 
-std::string Problem(engine::AssetStore& store, const std::string& path, const std::string& object,
+std::string EquipmentProblem(engine::AssetStore& store, const std::string& path, const std::string& object,
                     const std::string& field, const std::string& msg) {
   std::string file = store.FileOf(path);
   return (file.empty() ? path : file) + ": " + (object.empty() ? "-" : object) + ": " + field + ": " + msg;
 }
 
-std::string SlotName(RoleWeaponBodyEnum e) {
+std::string WeaponSlotName(RoleWeaponBodyEnum e) {
   for (const auto& v : engine::EnumValues<RoleWeaponBodyEnum>())
     if (v.value == e) return v.name;
   return std::to_string(int(e));
 }
 
 // The entries of `pieces` must name a slot of `role` and a piece template that exists.
-void Pieces(engine::AssetStore& store, const std::vector<LevelRoleWeapon>& pieces, const RoleWeaponCo* role,
+void CheckPieceEntries(engine::AssetStore& store, const std::vector<LevelRoleWeapon>& pieces, const RoleWeaponCo* role,
             const std::string& roleName, const std::map<std::string, std::string>& templates,
             const std::string& at, const std::string& object, const std::string& field,
             std::vector<std::string>& problems) {
@@ -44,51 +44,51 @@ void Pieces(engine::AssetStore& store, const std::vector<LevelRoleWeapon>& piece
     const auto& p = pieces[k];
     std::string f = field + "[" + std::to_string(k) + "]";
     if (!p.weaponConf) {
-      problems.push_back(Problem(store, at, object, f + ".weaponConf", "no piece of equipment"));
+      problems.push_back(EquipmentProblem(store, at, object, f + ".weaponConf", "no piece of equipment"));
       continue;
     }
     const std::string& name = p.weaponConf->weapon.weaponName;
     if (!templates.contains(name))
-      problems.push_back(Problem(store, at, object, f + ".weaponConf",
+      problems.push_back(EquipmentProblem(store, at, object, f + ".weaponConf",
                                  "\"" + name + "\" has no template in " + GameResMgr::kWeaponPrefabFolder));
     if (role && !role->FindSlot(p.weaponBody))
-      problems.push_back(Problem(store, at, object, f + ".weaponBody",
-                                 "\"" + roleName + "\" has no slot \"" + SlotName(p.weaponBody) +
+      problems.push_back(EquipmentProblem(store, at, object, f + ".weaponBody",
+                                 "\"" + roleName + "\" has no slot \"" + WeaponSlotName(p.weaponBody) +
                                      "\" (RoleWeaponCo.roleWeaponBodyList)"));
   }
 }
 
-void Hat(engine::AssetStore& store, const engine::Template& t, const 路障帽子& hat, std::vector<std::string>& problems) {
+void CheckConeHat(engine::AssetStore& store, const engine::Template& t, const 路障帽子& hat, std::vector<std::string>& problems) {
   if (hat.weaponConf && hat.weaponConf->weapon.weaponHp <= 0)
-    problems.push_back(Problem(store, hat.weaponConf->assetPath, hat.weaponConf->name, "weapon.weaponHp",
+    problems.push_back(EquipmentProblem(store, hat.weaponConf->assetPath, hat.weaponConf->name, "weapon.weaponHp",
                                "is " + engine::NumberText(hat.weaponConf->weapon.weaponHp) +
                                    ": a road-cone hat needs armour above 0, or it falls off at once"));
   auto* body = t.root->transform().childCount() > 0 ? &t.root->transform().GetChild(0)->gameObject() : nullptr;
   auto* sk = body ? body->GetComponent<engine::Skeleton>() : nullptr;
   if (!sk || !sk->skeletonData) {
-    problems.push_back(Problem(store, t.assetPath, t.root->name, "body.Skeleton.skeletonData",
+    problems.push_back(EquipmentProblem(store, t.assetPath, t.root->name, "body.Skeleton.skeletonData",
                                "a road-cone hat shows its wear by skins: its body needs a skeleton"));
     return;
   }
   std::vector<std::string> found;
   for (auto& s : sk->skeletonData->skins)
-    for (auto& want : kHatSkins)
+    for (auto& want : kConeHatSkins)
       if (s.name == want) found.push_back(s.name);
-  if (found != kHatSkins) {
+  if (found != kConeHatSkins) {
     std::string list;
     for (auto& n : found) list += (list.empty() ? "" : ", ") + n;
-    problems.push_back(Problem(store, sk->skeletonData->assetPath, sk->skeletonData->name, "skins",
+    problems.push_back(EquipmentProblem(store, sk->skeletonData->assetPath, sk->skeletonData->name, "skins",
                                "a road-cone hat needs the skins hat1, hat2, hat3 in that order (found: " +
                                    (list.empty() ? std::string("none") : list) + ")"));
   }
 }
 
-void Check(engine::AssetStore& store, std::vector<std::string>& problems) {
+void CheckEquipment(engine::AssetStore& store, std::vector<std::string>& problems) {
   std::map<std::string, std::string> pieceTemplates;  // piece name → template path
   for (auto& t : store.LoadAll<engine::Template>(GameResMgr::kWeaponPrefabFolder)) {
     if (!t->root) continue;
     pieceTemplates.emplace(t->LookupKey(), t->assetPath);
-    if (auto* hat = t->root->GetComponent<路障帽子>()) Hat(store, *t, *hat, problems);
+    if (auto* hat = t->root->GetComponent<路障帽子>()) CheckConeHat(store, *t, *hat, problems);
   }
   std::map<std::string, const RoleWeaponCo*> roles;  // character name → its slots
   std::vector<std::shared_ptr<engine::Template>> keep = store.LoadAll<engine::Template>(GameResMgr::kRolePrefabFolder);
@@ -96,7 +96,7 @@ void Check(engine::AssetStore& store, std::vector<std::string>& problems) {
     auto* co = t->root ? t->root->GetComponent<RoleWeaponCo>() : nullptr;
     if (!co) continue;
     roles.emplace(t->LookupKey(), co);
-    Pieces(store, co->initWeaponList, co, t->LookupKey(), pieceTemplates, t->assetPath, t->root->name,
+    CheckPieceEntries(store, co->initWeaponList, co, t->LookupKey(), pieceTemplates, t->assetPath, t->root->name,
            "RoleWeaponCo.initWeaponList", problems);
   }
   for (auto& level : store.LoadAll<LevelConf>("")) {
@@ -105,13 +105,13 @@ void Check(engine::AssetStore& store, std::vector<std::string>& problems) {
         const auto& group = level->waveList[i].waveRoleList[r];
         std::string name = group.roleAb ? group.roleAb->roleName : std::string();
         auto role = roles.find(name);
-        Pieces(store, group.weaponList, role == roles.end() ? nullptr : role->second, name, pieceTemplates,
+        CheckPieceEntries(store, group.weaponList, role == roles.end() ? nullptr : role->second, name, pieceTemplates,
                level->assetPath, level->name,
                "waveList[" + std::to_string(i) + "].waveRoleList[" + std::to_string(r) + "].weaponList", problems);
       }
   }
 }
 
-const bool registered = engine::ContentChecks::Add(Check);
+const bool kEquipmentRulesRegistered = engine::ContentChecks::Add(CheckEquipment);
 
 }  // namespace

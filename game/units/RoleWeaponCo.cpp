@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int kPlatformBehind = 90;
-constexpr float kPieceTurn = -90;  // attachment points are authored turned a quarter the other way
+constexpr float kAttachedPieceTurn = -90;  // attachment points are authored turned a quarter the other way
 }  // namespace
 
 void RoleWeaponCo::Fields(engine::FieldList<RoleWeaponCo>& f) {
@@ -59,7 +59,7 @@ engine::Routine RoleWeaponCo::AttachRoutine(std::shared_ptr<WeaponConf> weaponCo
   piece->transform().SetPosition(slot->bodyGo->transform().position());
   if (roleCo && roleCo->roleRole) piece->transform().SetRotation(roleCo->roleRole->transform().localRotation());
   engine::Vec3 e = piece->transform().localEulerAngles();
-  piece->transform().SetLocalEulerAngles({e.x, e.y, kPieceTurn});
+  piece->transform().SetLocalEulerAngles({e.x, e.y, kAttachedPieceTurn});
   if (auto* co = piece->GetComponent<WeaponCo>()) {
     co->owner = &gameObject();
     co->roleWeaponBody = slot;

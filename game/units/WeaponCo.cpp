@@ -23,21 +23,21 @@
 
 namespace {
 
-constexpr float kFlightTime = 0.8f;
-constexpr float kFlightHeight = 7;
-constexpr float kFadeTime = 1;
-constexpr float kSpin = 90;
-const engine::Vec3 kFacingBack{0, -180, 0};
+constexpr float kDropFlightTime = 0.8f;
+constexpr float kDropArcHeight = 7;
+constexpr float kDropFadeTime = 1;
+constexpr float kDropSpin = 90;
+const engine::Vec3 kDropFacingBack{0, -180, 0};
 
 // What the piece's code reads from a template of the folder: its component and its body.
-const bool pieceShape = [] {
+const bool kWeaponPieceShape = [] {
   const std::string at = GameResMgr::kWeaponPrefabFolder;
   ContentRules::RequireComponent<WeaponCo>(at);
   return ContentRules::RequireChild(at, "body", true);
 }();
 
 // The renderer that carries the body's look: the skeleton's, else the sprite.
-engine::Renderer* BodyRenderer(engine::GameObject* body) {
+engine::Renderer* PieceBodyRenderer(engine::GameObject* body) {
   if (!body) return nullptr;
   if (auto* sk = body->GetComponent<engine::Skeleton>())
     if (auto* mr = sk->meshRenderer()) return mr;
@@ -93,7 +93,7 @@ void WeaponCo::ChangeAllSkin(const std::string& skinName) {
 int WeaponCo::ChangeSortOnlyY(float /*x*/, float y) { return -int(500 * y); }
 
 engine::Vec3 WeaponCo::DropArc(engine::Vec3 start, engine::Vec3 end, float t) {
-  engine::Vec3 control = start + engine::Vec3{0, kFlightHeight, 0};
+  engine::Vec3 control = start + engine::Vec3{0, kDropArcHeight, 0};
   return start * ((1 - t) * (1 - t)) + control * (2 * (1 - t) * t) + end * (t * t);
 }
 
@@ -107,7 +107,7 @@ void WeaponCo::DropWeapon() {
 
   engine::GameObject* anchor = GameMgr::instance ? GameMgr::instance->tempGo.get() : nullptr;
   transform().SetParent(anchor ? &anchor->transform() : nullptr, true);
-  if (auto* r = BodyRenderer(weapon.get())) r->sortingLayerName = "Temp";
+  if (auto* r = PieceBodyRenderer(weapon.get())) r->sortingLayerName = "Temp";
 
   auto* skill = role ? role->roleSkillCo.get() : nullptr;
   float bodyY = weapon ? weapon->transform().position().y : startDropPos.y;
@@ -119,20 +119,20 @@ void WeaponCo::DropWeapon() {
       if (side < 0) {
         offset = engine::Random::Range(-5.f, -2.f);
       } else {
-        if (weapon) weapon->transform().SetLocalEulerAngles(kFacingBack);
+        if (weapon) weapon->transform().SetLocalEulerAngles(kDropFacingBack);
         offset = engine::Random::Range(2.f, 5.f);
       }
       engine::Vec3 end{at.x + offset, engine::Random::Range(at.y, bodyY), at.z};
-      StartCoroutine(DropFlight(startDropPos, end, engine::Random::Range(-kSpin, kSpin)));
+      StartCoroutine(DropFlight(startDropPos, end, engine::Random::Range(-kDropSpin, kDropSpin)));
     }
     if (auto* pieces = role->roleWeaponCo.get())
       std::erase_if(pieces->roleWeaponList, [&](auto& r) { return r.get() == &gameObject(); });
   } else {
     // No side to fly from: off to +x, turned round; it stays on the wearer's list until destroyed.
-    if (weapon) weapon->transform().SetLocalEulerAngles(kFacingBack);
+    if (weapon) weapon->transform().SetLocalEulerAngles(kDropFacingBack);
     engine::Vec3 end{startDropPos.x + engine::Random::Range(2.f, 5.f), engine::Random::Range(startDropPos.y, bodyY),
                      startDropPos.z};
-    StartCoroutine(DropFlight(startDropPos, end, engine::Random::Range(-kSpin, kSpin)));
+    StartCoroutine(DropFlight(startDropPos, end, engine::Random::Range(-kDropSpin, kDropSpin)));
   }
 
   if (roleWeaponBody) {
@@ -147,13 +147,13 @@ void WeaponCo::DropWeapon() {
 engine::Routine WeaponCo::DropFlight(engine::Vec3 start, engine::Vec3 end, float spin) {
   float elapsed = 0;
   for (;;) {
-    if (elapsed >= kFlightTime) {
+    if (elapsed >= kDropFlightTime) {
       transform().SetPosition(end);
       transform().SetEulerAngles({0, 0, spin});
-      StartCoroutine(FadeOut(kFadeTime));
+      StartCoroutine(FadeOut(kDropFadeTime));
       co_return;
     }
-    float t = elapsed / kFlightTime;
+    float t = elapsed / kDropFlightTime;
     engine::Vec3 p = DropArc(start, end, t);
     transform().SetPosition(p);
     auto* sk = weapon ? weapon->GetComponent<engine::Skeleton>() : nullptr;

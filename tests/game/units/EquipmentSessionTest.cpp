@@ -18,10 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kHatArmour = 100;  // Weapon/Prefab/ConeHat/conf
+constexpr float kFixtureHatArmour = 100;  // Weapon/Prefab/ConeHat/conf
 
 // The battle content with the fixture level as the level a fresh start plays.
-std::string FixtureContent(const std::string& name) {
+std::string EquipmentFixtureContent(const std::string& name) {
   std::string content = TempDir(name);
   fs::copy(LANEHOLD_SOURCE_CONTENT, content, fs::copy_options::recursive);
   fs::remove(content + "/content.index");
@@ -30,24 +30,24 @@ std::string FixtureContent(const std::string& name) {
   return content;
 }
 
-struct Zombie {
+struct ZombieView {
   float x = 0, hp = 0, armor = 0;
   bool hatSlotFull = false, handSlotFull = false;
   std::vector<std::string> pieces;  // roleWeaponList
 };
 
-struct Hat {
+struct HatView {
   std::string path, skin, layer;
   float alpha = 1;
   bool dropped = false;
   bool hasOwner = false;
 };
 
-std::optional<Zombie> FindZombie(const nlohmann::json& scene) {
+std::optional<ZombieView> FindZombieView(const nlohmann::json& scene) {
   for (auto& o : scene["objects"]) {
     auto& c = o["components"];
     if (o["name"] != "僵尸" || !c.contains("RoleWeaponCo")) continue;
-    Zombie z;
+    ZombieView z;
     z.x = o["world"][0].get<float>();
     z.hp = c["RoleAbCo"]["roleAb"]["hp"].get<float>();
     z.armor = c["RoleAbCo"]["roleAb"]["armor"].get<float>();
@@ -59,12 +59,12 @@ std::optional<Zombie> FindZombie(const nlohmann::json& scene) {
   return std::nullopt;
 }
 
-std::optional<Hat> FindHat(const nlohmann::json& scene) {
-  std::optional<Hat> hat;
+std::optional<HatView> FindHatView(const nlohmann::json& scene) {
+  std::optional<HatView> hat;
   for (auto& o : scene["objects"]) {
     auto& c = o["components"];
     if (c.contains("路障帽子")) {
-      hat = Hat{};
+      hat = HatView{};
       hat->path = o["path"];
       hat->dropped = c["路障帽子"]["dropped"];
       hat->hasOwner = !c["路障帽子"]["owner"].is_null();
@@ -80,7 +80,7 @@ std::optional<Hat> FindHat(const nlohmann::json& scene) {
 }  // namespace
 
 TEST(EquipmentSession, TheHatWearsDownThroughItsSkinsAndFallsOff) {
-  auto run = RunSession(ScriptPath("units_hat.json"), TempDir("hat_data"), {"--content", FixtureContent("hat")});
+  auto run = RunSession(ScriptPath("units_hat.json"), TempDir("hat_data"), {"--content", EquipmentFixtureContent("hat")});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   auto scenes = run.Dumps("scene");
   ASSERT_EQ(scenes.size(), 24u);
@@ -88,14 +88,14 @@ TEST(EquipmentSession, TheHatWearsDownThroughItsSkinsAndFallsOff) {
   std::vector<std::string> stages;
   size_t drop = scenes.size();
   for (size_t i = 0; i < scenes.size() && drop == scenes.size(); ++i) {
-    auto z = FindZombie(scenes[i]);
-    auto hat = FindHat(scenes[i]);
+    auto z = FindZombieView(scenes[i]);
+    auto hat = FindHatView(scenes[i]);
     ASSERT_TRUE(z && hat) << "dump " << i;
     if (hat->dropped) {
       drop = i;
       break;
     }
-    const char* want = 路障帽子::SkinFor(z->armor, kHatArmour);
+    const char* want = 路障帽子::SkinFor(z->armor, kFixtureHatArmour);
     ASSERT_NE(want, nullptr) << "dump " << i << ": a worn hat with no armour left";
     EXPECT_EQ(hat->skin, want) << "dump " << i << " at armour " << z->armor;
     EXPECT_EQ(z->hp, 150) << "dump " << i << ": the armour takes the bites first";
@@ -106,8 +106,8 @@ TEST(EquipmentSession, TheHatWearsDownThroughItsSkinsAndFallsOff) {
 
   // Off at the bite that took the last armour point: under the anchor of loose pieces, drawn
   // above the battle, its slot free and off the zombie's list; the club stays in hand.
-  auto z = *FindZombie(scenes[drop]);
-  auto hat = *FindHat(scenes[drop]);
+  auto z = *FindZombieView(scenes[drop]);
+  auto hat = *FindHatView(scenes[drop]);
   EXPECT_EQ(z.armor, 0);
   EXPECT_LT(z.hp, 150);
   EXPECT_EQ(hat.path, "GameMgr/tempGo/路障帽子");
@@ -119,31 +119,31 @@ TEST(EquipmentSession, TheHatWearsDownThroughItsSkinsAndFallsOff) {
 
   // 0.8 s of flight and 1 s of fading: gone within two seconds.
   ASSERT_LT(drop + 4, scenes.size());
-  EXPECT_FALSE(FindHat(scenes[drop + 4]));
+  EXPECT_FALSE(FindHatView(scenes[drop + 4]));
 }
 
 TEST(EquipmentSession, ADroppedHatFliesAndFadesDuringAPause) {
   auto run = RunSession(ScriptPath("units_drop_pause.json"), TempDir("pause_data"),
-                        {"--content", FixtureContent("pause")});
+                        {"--content", EquipmentFixtureContent("pause")});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   auto scenes = run.Dumps("scene");
   ASSERT_EQ(scenes.size(), 3u);
 
   auto game = FirstWith(scenes[0], "GameMgr")["components"]["GameMgr"];
   ASSERT_EQ(game["isGamePaused"], true) << "two clicks on the speed button pause the game";
-  auto hat = FindHat(scenes[0]);
+  auto hat = FindHatView(scenes[0]);
   ASSERT_TRUE(hat && hat->dropped) << "the script pauses just after the hat fell off";
   EXPECT_EQ(hat->alpha, 1) << "still in flight";
-  auto before = *FindZombie(scenes[0]);
+  auto before = *FindZombieView(scenes[0]);
 
-  auto fading = FindHat(scenes[1]);
+  auto fading = FindHatView(scenes[1]);
   ASSERT_TRUE(fading);
   EXPECT_LT(fading->alpha, 1);
   EXPECT_GT(fading->alpha, 0);
-  EXPECT_FALSE(FindHat(scenes[2])) << "flight and fade ran on through the pause";
+  EXPECT_FALSE(FindHatView(scenes[2])) << "flight and fade ran on through the pause";
 
   for (size_t i = 1; i < scenes.size(); ++i) {
-    auto z = *FindZombie(scenes[i]);
+    auto z = *FindZombieView(scenes[i]);
     EXPECT_EQ(z.x, before.x) << "dump " << i << ": the paused zombie stands still";
     EXPECT_EQ(z.hp, before.hp) << "dump " << i;
   }
@@ -152,7 +152,7 @@ TEST(EquipmentSession, ADroppedHatFliesAndFadesDuringAPause) {
 // A starting character is placed twice over (its own first frame and the battle's placement) and
 // a wave can roll a piece the character already wears: neither doubles the equipment.
 TEST(EquipmentSession, EquipmentIsNeverWornTwice) {
-  std::string content = FixtureContent("twice");
+  std::string content = EquipmentFixtureContent("twice");
   std::string path = content + "/Role/FightRole/Prefab/Zombie/template.json";
   nlohmann::json t = nlohmann::json::parse(std::ifstream(path));
   t["root"]["components"]["RoleWeaponCo"]["initWeaponList"] = nlohmann::json::parse(
@@ -173,7 +173,7 @@ TEST(EquipmentSession, EquipmentIsNeverWornTwice) {
     auto& c = o["components"];
     if (o["name"] != "僵尸" || !c.contains("RoleWeaponCo")) continue;
     ++zombies;
-    EXPECT_EQ(c["RoleAbCo"]["roleAb"]["armor"], kHatArmour) << o["tag"] << ": one hat's armour";
+    EXPECT_EQ(c["RoleAbCo"]["roleAb"]["armor"], kFixtureHatArmour) << o["tag"] << ": one hat's armour";
     int hats = 0;
     for (auto& p : c["RoleWeaponCo"]["roleWeaponList"]) hats += p.get<std::string>().ends_with("/路障帽子");
     EXPECT_EQ(hats, 1) << o["tag"];

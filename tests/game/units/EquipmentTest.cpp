@@ -19,9 +19,9 @@ using unittest::UnitRig;
 
 namespace {
 
-constexpr float kDt = 0.02f;
+constexpr float kEquipDt = 0.02f;
 
-std::shared_ptr<WeaponConf> Piece(WeaponType type, float skillCD, float skillDis) {
+std::shared_ptr<WeaponConf> EquipPieceConf(WeaponType type, float skillCD, float skillDis) {
   auto c = std::make_shared<WeaponConf>();
   c->weapon.weaponName = "piece";
   c->weapon.weaponType = type;
@@ -32,14 +32,14 @@ std::shared_ptr<WeaponConf> Piece(WeaponType type, float skillCD, float skillDis
 
 /// A slot of `name` on `unit` at a new attachment point, holding a piece of `conf` whose body
 /// draws with a sprite.
-struct Worn {
+struct WornPiece {
   std::shared_ptr<RoleWeaponBody> slot;
   WeaponCo* piece = nullptr;
   engine::GameObject* body = nullptr;
 };
 
-Worn Wear(RoleCo* unit, RoleWeaponBodyEnum name, std::shared_ptr<WeaponConf> conf) {
-  Worn w;
+WornPiece WearPiece(RoleCo* unit, RoleWeaponBodyEnum name, std::shared_ptr<WeaponConf> conf) {
+  WornPiece w;
   auto* point = engine::GameObject::Create("point", unit->rolePlayer.get());
   auto* go = engine::GameObject::Create("piece", point);
   w.body = engine::GameObject::Create("body", go);
@@ -59,7 +59,7 @@ Worn Wear(RoleCo* unit, RoleWeaponBodyEnum name, std::shared_ptr<WeaponConf> con
   return w;
 }
 
-void Skills(RoleCo* u, int n) {
+void SetNumberedSkills(RoleCo* u, int n) {
   u->roleSkillCo->skillList.assign(n, Skill{});
   for (int i = 0; i < n; ++i) u->roleSkillCo->skillList[i].skillCDMax = float(10 + i);
   u->roleSkillCo->skillListInit = u->roleSkillCo->skillList;
@@ -77,7 +77,7 @@ TEST(EquipmentSorting, APieceDrawsInItsAttachmentPointsPlace) {
     head->AddComponent<engine::MeshRenderer>();
     head->AddComponent<engine::SkeletonPartsRenderer>();
     auto* bare = engine::GameObject::Create("bare", u->rolePlayer.get());  // no renderer, no piece
-    Worn hat = Wear(u, RoleWeaponBodyEnum::hat, Piece(WeaponType::防具, 0, 0));
+    WornPiece hat = WearPiece(u, RoleWeaponBodyEnum::hat, EquipPieceConf(WeaponType::防具, 0, 0));
     u->roleWeaponCo->roleBodySortList = {bare, head, hat.slot->bodyGo};
     u->roleWeaponCo->SetBodySort();
     int base = platform ? -540 : -450;
@@ -112,8 +112,8 @@ TEST(HandWeapon, TakesOverOnlyItsOwnSkillSlot) {
   for (const Case& c : cases) {
     UnitRig rig;
     RoleCo* u = rig.Unit("team2", 0, 0, Conf(100, 0, 1));
-    Skills(u, 3);
-    Worn w = Wear(u, c.slot, Piece(c.type, 0.5f, 2.5f));
+    SetNumberedSkills(u, 3);
+    WornPiece w = WearPiece(u, c.slot, EquipPieceConf(c.type, 0.5f, 2.5f));
     u->roleWeaponCo->EquipWeaponChangeSkill(w.slot.get(), 1, 2);
     for (int i = 0; i < 3; ++i) {
       bool taken = i == c.replaced;
@@ -129,7 +129,7 @@ TEST(HandWeapon, TheHandAnswersForItsWeaponUntilItIsDropped) {
   UnitRig rig;
   RoleCo* u = rig.Unit("team2", 0, 0, Conf(100, 0, 1));
   EXPECT_FALSE(u->roleWeaponCo->JudgeSpecialAimWeapon(WeaponType::近战)) << "no hand slot";
-  Worn club = Wear(u, RoleWeaponBodyEnum::hand1, Piece(WeaponType::近战, 1, 1));
+  WornPiece club = WearPiece(u, RoleWeaponBodyEnum::hand1, EquipPieceConf(WeaponType::近战, 1, 1));
   EXPECT_TRUE(u->roleWeaponCo->JudgeSpecialAimWeapon(WeaponType::近战));
   EXPECT_FALSE(u->roleWeaponCo->JudgeSpecialAimWeapon(WeaponType::远程));
   club.piece->DropWeapon();
@@ -155,20 +155,20 @@ TEST(DropWeapon, APieceFliesAwayFromTheLastHitThenFadesAndIsGone) {
     UnitRig rig;
     RoleCo* u = rig.Unit("team2", 0, 0, Conf(100, 0, 1));
     RoleCo* attacker = rig.Unit("team1", c.attackerX, 0, Conf(100, 0, 1));
-    Worn hat = Wear(u, RoleWeaponBodyEnum::hat, Piece(WeaponType::防具, 0, 0));
+    WornPiece hat = WearPiece(u, RoleWeaponBodyEnum::hat, EquipPieceConf(WeaponType::防具, 0, 0));
     engine::Ref<engine::GameObject> go(&hat.piece->gameObject());
     u->roleSkillCo->lastTimeDamage =
         std::make_shared<Damage>(&attacker->gameObject(), &u->gameObject(), 1.f, 0.f, DamageType::近战);
     hat.piece->DropWeapon();
     EXPECT_TRUE(u->roleWeaponCo->roleWeaponList.empty()) << "a drop with a side leaves the list";
     hat.piece->DropWeapon();  // a second drop changes nothing
-    for (int i = 0; i < 41; ++i) rig.world.Step(kDt);  // past the 0.8 s flight
+    for (int i = 0; i < 41; ++i) rig.world.Step(kEquipDt);  // past the 0.8 s flight
     ASSERT_TRUE(go) << c.attackerX;
     float x = go->transform().position().x;
     EXPECT_GE(x, c.minX) << c.attackerX;
     EXPECT_LE(x, c.maxX) << c.attackerX;
     EXPECT_EQ(hat.body->transform().localEulerAngles().y != 0, c.turned) << c.attackerX;
-    for (int i = 0; i < 52; ++i) rig.world.Step(kDt);  // and the 1 s fade
+    for (int i = 0; i < 52; ++i) rig.world.Step(kEquipDt);  // and the 1 s fade
     EXPECT_FALSE(go) << c.attackerX;
   }
 }
