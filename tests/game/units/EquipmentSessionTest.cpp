@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,6 +122,24 @@ TEST(EquipmentSession, TheHatWearsDownThroughItsSkinsAndFallsOff) {
   // 0.8 s of flight and 1 s of fading: gone within two seconds.
   ASSERT_LT(drop + 4, scenes.size());
   EXPECT_FALSE(FindHatView(scenes[drop + 4]));
+
+  // Meanwhile the zombie fought with both its bite (15) and the club in its hand (35). The slimes
+  // share one name and path; each keeps its own cell, so its height tells them apart.
+  auto slimeHp = [](const nlohmann::json& scene) {
+    std::map<float, float> hp;
+    for (auto& o : scene["objects"])
+      if (o["name"] == "低阶史莱姆" && o["components"].contains("RoleAbCo"))
+        hp[o["world"][1].get<float>()] = o["components"]["RoleAbCo"]["roleAb"]["hp"].get<float>();
+    return hp;
+  };
+  std::set<float> losses;
+  for (size_t i = 1; i < scenes.size(); ++i) {
+    auto before = slimeHp(scenes[i - 1]);
+    for (auto& [y, hp] : slimeHp(scenes[i]))
+      if (before.contains(y) && before[y] > hp) losses.insert(before[y] - hp);
+  }
+  EXPECT_TRUE(losses.contains(15)) << "a bite; losses " << testing::PrintToString(losses);
+  EXPECT_TRUE(losses.contains(35)) << "a blow of the club";
 }
 
 TEST(EquipmentSession, ADroppedHatFliesAndFadesDuringAPause) {
