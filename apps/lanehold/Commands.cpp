@@ -14,6 +14,7 @@
 #include "engine/Script.h"
 #include "engine/Storage.h"
 #include "engine/World.h"
+#include "game/battle/LevelChooseMgr.h"
 #ifdef LANEHOLD_HAVE_DESKTOP
 #include "desktop/Play.h"
 #include "desktop/TextCache.h"
@@ -38,6 +39,7 @@ bool OpenGame(const CommonOptions& o, engine::AssetStore& store, bool openStorag
   desktop::TextCache::UseFont(o.font);  // screenshots of sessions draw text too
 #endif
   if (openStorage && !o.dataDir.empty()) engine::Storage::SetRoot(o.dataDir);
+  LevelChooseMgr::everyLevel = o.everyLevel;
   auto problems = engine::ContentChecks::Run(store);
   if (!problems.empty()) {
     std::cerr << "lanehold: the content has problems; not starting:\n";

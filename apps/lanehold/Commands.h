@@ -13,6 +13,7 @@ struct CommonOptions {
   std::string content;  ///< empty: the installed content
   std::string dataDir;  ///< empty: the platform's user data folder
   std::string font;     ///< font file for text; empty: $LANEHOLD_FONT, else an installed Chinese font
+  bool everyLevel = false;  ///< every level can be chosen, hidden ones included (testing, content work)
 };
 
 struct RunOptions {

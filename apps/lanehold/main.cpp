@@ -18,6 +18,9 @@ int main(int argc, char* argv[]) {
   auto addCommon = [&](CLI::App* sub, bool data) {
     sub->add_option("--content", common.content, "Content folder (default: the installed content)");
     if (data) sub->add_option("--data-dir", common.dataDir, "Folder for saves and preferences");
+    if (data)
+      sub->add_flag("--every-level", common.everyLevel,
+                    "Every level can be chosen, hidden ones (\"disable\": true) included: for testing content");
   };
 
   lanehold::RunOptions run;

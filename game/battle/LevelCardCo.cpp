@@ -18,7 +18,7 @@ void LevelCardCo::Init() {
   bool finished = save && Holds(save->finishedLevelIdList, levelConf->levelId);
   bool unlocked = save && Holds(save->unlockLevelIdList, levelConf->levelId);
   // A finished level stays playable even when it is not in the unlocked list.
-  canSelect = finished || unlocked;
+  canSelect = finished || unlocked || LevelChooseMgr::everyLevel;
   if (finish) finish->SetActive(finished);
   if (mask) mask->SetActive(!canSelect);
   ShowPicture(pictures.get(), levelConf->levelName);

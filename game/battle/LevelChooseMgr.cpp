@@ -38,7 +38,7 @@ void LevelChooseMgr::GenLevelCard() {
   levelConfList = engine::AssetStore::Get().LoadAll<LevelConf>("Level/Conf");
   if (!LH_CHECK(levelCard && levelCard->root && levelCardGrid, "levelCard or levelCardGrid is not set")) return;
   for (auto& level : levelConfList) {
-    if (!level || level->disable) continue;
+    if (!level || (level->disable && !everyLevel)) continue;
     engine::GameObject* card = gameObject().world()->Instantiate(*levelCard, levelCardGrid.get());
     card->name = levelCard->root->name + std::to_string(level->levelId);  // one path per card
     auto* co = card->GetComponent<LevelCardCo>();

@@ -16,6 +16,9 @@ class LevelChooseMgr : public engine::Component {
   LH_COMPONENT(LevelChooseMgr)
  public:
   static inline engine::Ref<LevelChooseMgr> Instance;
+  /// For testing and content work (`--every-level`): every level gets a card, hidden ones
+  /// (`disable`) included, and every card can be chosen whatever the save says.
+  static inline bool everyLevel = false;
   /// Name of the start control inside the detail panel.
   static constexpr const char* kStartControl = "StartButton";
 

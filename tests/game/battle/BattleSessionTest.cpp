@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/Session.h"
@@ -49,6 +51,37 @@ TEST(BattleSession, NewPlayerSeesLevelZeroOpenAndTheDetailPanelToggles) {
   EXPECT_FALSE(Shown(scenes[2], "LevelSelect/LevelDetail/Picture/Pictures/池塘"));
   EXPECT_FALSE(Shown(scenes[3], "LevelSelect/LevelDetail")) << "choosing again closes the panel";
   EXPECT_FALSE(Shown(scenes[4], "LevelSelect/LevelDetail")) << "so does the panel's close control";
+}
+
+// A hidden level has no card; `--every-level` shows it and lets every card be chosen.
+TEST(BattleSession, EveryLevelShowsHiddenAndLockedLevelsForTesting) {
+  namespace fs = std::filesystem;
+  std::string content = TempDir("hidden-level");
+  fs::copy(LANEHOLD_SOURCE_CONTENT, content, fs::copy_options::recursive);
+  fs::remove(content + "/content.index");
+  json level = json::parse(std::ifstream(content + "/Level/Conf/level2.json"));
+  level["disable"] = true;
+  std::ofstream(content + "/Level/Conf/level2.json") << level.dump(2);
+  const std::string script = R"([{"load": "MainMenu"}, {"frames": 40}, {"selectLevel": 2}, {"frames": 40}, {"dump": "scene"}])";
+  auto cardPaths = [](const json& scene) {
+    std::vector<std::string> paths;
+    for (auto& c : AllWith(scene, "LevelCardCo")) {
+      EXPECT_TRUE(c["components"]["LevelCardCo"]["canSelect"]) << c["path"];
+      paths.push_back(c["path"]);
+    }
+    return paths;
+  };
+
+  auto plain = RunSession(script, TempDir("data"), {"--content", content});
+  EXPECT_EQ(plain.exitCode, 2) << "no card to click";
+  EXPECT_NE(plain.err.find("no level card for level 2"), std::string::npos) << plain.err;
+
+  auto every = RunSession(script, TempDir("data"), {"--content", content, "--every-level"});
+  ASSERT_EQ(every.exitCode, 0) << every.err;
+  auto scene = every.Dumps("scene").at(0);
+  auto paths = cardPaths(scene);
+  EXPECT_NE(std::find(paths.begin(), paths.end(), "LevelSelect/LevelCardGrid/LevelCard2"), paths.end());
+  EXPECT_TRUE(Shown(scene, "LevelSelect/LevelDetail")) << "the hidden, locked level opens";
 }
 
 TEST(BattleSession, SkippingToVictoryShowsRewardsAndSavesThemCoinsEachTimeUnlocksOnce) {
