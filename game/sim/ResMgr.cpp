@@ -2,7 +2,10 @@
 
 #include "engine/Text.h"
 #include "game/battle/EnemyMgr.h"
+#include "game/frame/GameMgr.h"
+#include "game/frame/catalog/PoolMgr.h"
 #include "game/frame/SingleInstance.h"
+#include "game/sim/ResCo.h"
 #include "game/sim/ResStock.h"
 
 void ResMgr::Fields(engine::FieldList<ResMgr>& f) {
@@ -15,7 +18,32 @@ void ResMgr::Fields(engine::FieldList<ResMgr>& f) {
   f("resUIGo", &ResMgr::resUIGo);
 }
 
-void ResMgr::Awake() { RegisterInstance(Instance, this); }
+void ResMgr::Awake() {
+  RegisterInstance(Instance, this);
+  PickupSpawner::current = this;
+}
+
+void ResMgr::OnDestroy() {
+  if (PickupSpawner::current == this) PickupSpawner::current = nullptr;
+}
+
+void ResMgr::SpawnPickup(const std::shared_ptr<SimRes>& simRes, engine::Vec3 startPos, engine::Vec3 endPos) {
+  if (!resGo || !resGo->root) return;
+  engine::GameObject* go = PoolMgr::Instance().GetObj(*resGo);
+  if (!go) return;
+  engine::GameObject* anchor = GameMgr::instance ? GameMgr::instance->tempGo.get() : nullptr;
+  go->transform().SetParent(anchor ? &anchor->transform() : nullptr);
+  go->transform().SetPosition(startPos);
+  auto* res = go->GetComponent<ResCo>();
+  if (!LH_CHECK(res, "a pickup template without ResCo")) {
+    PoolMgr::Instance().Pushobj(go);
+    return;
+  }
+  res->startPos = startPos;
+  res->endPos = endPos;
+  res->simRes = simRes;
+  res->Init();
+}
 
 void ResMgr::Update() {
   // The first frame: the wave spawner has cloned the level by now (it starts first).

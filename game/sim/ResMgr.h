@@ -8,11 +8,12 @@
 
 #include "engine/Component.h"
 #include "engine/Template.h"
+#include "game/frame/PickupSpawner.h"
 #include "game/frame/records/SimResConf.h"
 #include "game/frame/records/SimResTypeConf.h"
 #include "game/sim/RoleCardResCostGo.h"
 
-class ResMgr : public engine::Component {
+class ResMgr : public engine::Component, public PickupSpawner {
   LH_COMPONENT(ResMgr)
  public:
   /// The single resource manager of the scene.
@@ -29,6 +30,7 @@ class ResMgr : public engine::Component {
   static void Fields(engine::FieldList<ResMgr>& f);
 
   void Awake() override;
+  void OnDestroy() override;
   void Update() override;
 
   /// Builds the stock from the running level's `startSimRes` in the table's order.
@@ -42,6 +44,9 @@ class ResMgr : public engine::Component {
   [[nodiscard]] bool CanAfford(const SimResList& costs) const;
   void Spend(const SimResList& costs);
   void Gain(SimResType type, float amount);
+  /// Takes a pickup (`resGo`) from the pool under the game manager's `tempGo` at `startPos` and
+  /// starts its flight.
+  void SpawnPickup(const std::shared_ptr<SimRes>& simRes, engine::Vec3 startPos, engine::Vec3 endPos) override;
   /// The table's icon of a type, or null.
   std::shared_ptr<engine::Sprite> IconOf(SimResType type) const;
 

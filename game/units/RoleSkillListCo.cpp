@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "game/battle/Grid.h"
 #include "game/frame/GameMgr.h"
+#include "game/frame/PickupSpawner.h"
 #include "game/frame/catalog/PoolMgr.h"
 #include "game/units/Bullet.h"
 #include "game/units/BulletCo.h"
@@ -68,6 +69,10 @@ engine::GameObject* RoleSkillListCo::CallRole(const engine::GameObject& prefab, 
     grid->haveRole = true;
   }
   return clone;
+}
+
+void RoleSkillListCo::GenRes(const std::shared_ptr<SimRes>& simRes, engine::Vec3 startPos, engine::Vec3 endPos) {
+  if (PickupSpawner::current) PickupSpawner::current->SpawnPickup(simRes, startPos, endPos);
 }
 
 LH_REGISTER_COMPONENT(RoleSkillListCo);

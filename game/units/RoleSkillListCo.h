@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "game/frame/records/Enums.h"
+#include "game/frame/records/SimResConf.h"
 
 class RoleCo;
 struct Bullet;
@@ -35,4 +36,7 @@ class RoleSkillListCo : public engine::Component {
   /// Summons onto a cell (nothing without one); a grid-placed character claims it.
   engine::GameObject* CallRole(const engine::GameObject& prefab, const std::shared_ptr<Grid>& grid,
                                const std::string& teamName);
+  /// Spawns a resource pickup (the resource manager's `resGo`) under `tempGo` at `startPos`; it
+  /// flies to `endPos` and adds `simRes` to the stock when it lands.
+  void GenRes(const std::shared_ptr<SimRes>& simRes, engine::Vec3 startPos, engine::Vec3 endPos);
 };
