@@ -37,6 +37,18 @@ std::vector<ShapeRule>& Shapes() {
   return r;
 }
 
+// A character class that calls another character by name.
+struct PartnerRule {
+  std::string type;
+  std::string partner;
+  std::function<bool(const engine::Component&)> is;
+};
+
+std::vector<PartnerRule>& Partners() {
+  static std::vector<PartnerRule> r;
+  return r;
+}
+
 std::string Problem(engine::AssetStore& store, const std::string& path, const std::string& object,
                     const std::string& field, const std::string& msg) {
   std::string file = store.FileOf(path);
@@ -241,6 +253,30 @@ void LevelReferences(engine::AssetStore& store, std::vector<std::string>& proble
   }
 }
 
+// A summoner's partner must be a character the catalogue can clone and configure.
+void PartnerCharacters(engine::AssetStore& store, std::vector<std::string>& problems) {
+  if (Partners().empty()) return;
+  std::set<std::string> templates = CharacterTemplates(store);
+  std::set<std::string> confs;
+  for (auto& c : store.LoadAll<RoleAbConf>(GameResMgr::kRoleConfFolder)) confs.insert(c->roleName);
+  for (auto& t : store.LoadAll<engine::Template>(GameResMgr::kRolePrefabFolder)) {
+    if (!t->root) continue;
+    for (auto& rule : Partners()) {
+      bool has = false;
+      for (auto& c : t->root->components()) has |= rule.is(*c);
+      if (!has) continue;
+      const std::string field = "components." + rule.type;
+      if (!templates.contains(rule.partner))
+        problems.push_back(Problem(store, t->assetPath, t->root->name, field,
+                                   "calls \"" + rule.partner + "\", which has no template in " +
+                                       GameResMgr::kRolePrefabFolder));
+      if (!confs.contains(rule.partner))
+        problems.push_back(Problem(store, t->assetPath, t->root->name, field,
+                                   "calls \"" + rule.partner + "\", which has no configuration (RoleAbConf.roleName)"));
+    }
+  }
+}
+
 const bool kContentRulesRegistered = engine::ContentChecks::Add([](engine::AssetStore& store, std::vector<std::string>& p) {
   ContentRules::Check(store, p);
 });
@@ -250,6 +286,12 @@ const bool kContentRulesRegistered = engine::ContentChecks::Add([](engine::Asset
 bool ContentRules::AddComponentRule(const std::string& where, const std::string& path, const std::string& type,
                                     std::function<bool(const engine::Component&)> is) {
   Shapes().push_back({where, path, type, std::move(is)});
+  return true;
+}
+
+bool ContentRules::AddPartnerRule(const std::string& type, const std::string& partner,
+                                  std::function<bool(const engine::Component&)> is) {
+  Partners().push_back({type, partner, std::move(is)});
   return true;
 }
 
@@ -271,4 +313,5 @@ void ContentRules::Check(engine::AssetStore& store, std::vector<std::string>& pr
   Bundle(store, problems);
   LevelReferences(store, problems);
   TemplateShapes(store, problems);
+  PartnerCharacters(store, problems);
 }

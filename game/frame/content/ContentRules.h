@@ -26,10 +26,19 @@ struct ContentRules {
   /// Every template at `where` must have an object at `path`; with `first`, that object must be
   /// its parent's first child (for parts the code finds by position).
   static bool RequireChild(const std::string& where, const std::string& path, bool first = false);
+  /// Every character template whose root carries a T (or a subclass) needs the character
+  /// `partner`, a template and a configuration: the class calls it by name.
+  template <class T>
+  static bool RequirePartner(const std::string& partner) {
+    return AddPartnerRule(T::kTypeName, partner,
+                          [](const engine::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+  }
   /// Runs the rules on the open content, appending problems.
   static void Check(engine::AssetStore& store, std::vector<std::string>& problems);
 
  private:
   static bool AddComponentRule(const std::string& where, const std::string& path, const std::string& type,
                                std::function<bool(const engine::Component&)> is);
+  static bool AddPartnerRule(const std::string& type, const std::string& partner,
+                             std::function<bool(const engine::Component&)> is);
 };

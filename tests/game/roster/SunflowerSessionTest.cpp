@@ -10,7 +10,7 @@
 #include "support/LaneContent.h"
 #include "support/Session.h"
 
-namespace {
+namespace sunflower_session {
 
 using nlohmann::json;
 
@@ -84,4 +84,4 @@ TEST(SunflowerSession, ProducesByWeightWholeAmountsBesideItself) {
   }
 }
 
-}  // namespace
+}  // namespace sunflower_session

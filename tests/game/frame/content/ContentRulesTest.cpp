@@ -127,6 +127,12 @@ TEST(ContentRules, ShippedContentBrokenOnceFailsWithFileObjectAndField) {
        R"(Bullet/Prefab/Pea.json: 豌豆子弹/body: Animator.runtimeAnimatorController: "Role/Anim/fighter" has no state "fly" (played at launch))"},
       {"Bullet/Prefab/Lob.json", R"("isTrigger": true, )", "",
        "Bullet/Prefab/Lob.json: 抛物种荚: components: needs a Collider2D with isTrigger"},
+      {"Role/FightRole/Prefab/NutCorporal/template.json", R"("name": "坚果下士")", R"("name": "坚果兵")",
+       R"(Role/FightRole/Prefab/NutGeneral/template.json: 坚果上将: components.坚果上将: calls "坚果下士", which has no template in Role/FightRole/Prefab/)"},
+      {"Role/FightRole/Prefab/NutCorporal/conf.json", R"("roleName": "坚果下士")", R"("roleName": "坚果兵")",
+       R"(Role/FightRole/Prefab/NutGeneral/template.json: 坚果上将: components.坚果上将: calls "坚果下士", which has no configuration (RoleAbConf.roleName))"},
+      {"Role/FightRole/Prefab/NutGeneral/template.json", R"("vfx": "SpecialVFX/Heal/heal")", "",
+       "Role/FightRole/Prefab/NutGeneral/template.json: 坚果上将: 坚果上将.vfx: missing"},
   };
   for (auto& c : cases) {
     std::string dir = ShippedWith(c.file, c.from, c.to);
