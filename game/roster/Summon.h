@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/GameObject.h"
 
 class RoleCo;
 struct Grid;
