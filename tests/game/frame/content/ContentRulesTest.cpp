@@ -131,6 +131,8 @@ TEST(ContentRules, ShippedContentBrokenOnceFailsWithFileObjectAndField) {
        R"(Role/FightRole/Prefab/NutGeneral/template.json: 坚果上将: components.坚果上将: calls "坚果下士", which has no template in Role/FightRole/Prefab/)"},
       {"Role/FightRole/Prefab/NutCorporal/conf.json", R"("roleName": "坚果下士")", R"("roleName": "坚果兵")",
        R"(Role/FightRole/Prefab/NutGeneral/template.json: 坚果上将: components.坚果上将: calls "坚果下士", which has no configuration (RoleAbConf.roleName))"},
+      {"Role/FightRole/Prefab/RiceKid/template.json", R"("name": "粽小子")", R"("name": "粽大子")",
+       R"(Role/FightRole/Prefab/RiceLeaf/template.json: 粽小叶: components.粽小叶: calls "粽小子", which has no template in Role/FightRole/Prefab/)"},
       {"Role/FightRole/Prefab/NutGeneral/template.json", R"("vfx": "SpecialVFX/Heal/heal")", "",
        "Role/FightRole/Prefab/NutGeneral/template.json: 坚果上将: 坚果上将.vfx: missing"},
   };
