@@ -32,7 +32,7 @@ std::string EquipmentFixtureContent(const std::string& name) {
   return content;
 }
 
-struct ZombieView {
+struct EquippedZombieView {
   float x = 0, hp = 0, armor = 0;
   bool hatSlotFull = false, handSlotFull = false;
   std::vector<std::string> pieces;  // roleWeaponList
@@ -45,11 +45,11 @@ struct HatView {
   bool hasOwner = false;
 };
 
-std::optional<ZombieView> FindZombieView(const nlohmann::json& scene) {
+std::optional<EquippedZombieView> FindZombieView(const nlohmann::json& scene) {
   for (auto& o : scene["objects"]) {
     auto& c = o["components"];
     if (o["name"] != "僵尸" || !c.contains("RoleWeaponCo")) continue;
-    ZombieView z;
+    EquippedZombieView z;
     z.x = o["world"][0].get<float>();
     z.hp = c["RoleAbCo"]["roleAb"]["hp"].get<float>();
     z.armor = c["RoleAbCo"]["roleAb"]["armor"].get<float>();
