@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 
 class RoleCo;
 struct Grid;
