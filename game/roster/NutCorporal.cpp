@@ -4,17 +4,19 @@
 #include "game/units/RoleSkillCo.h"
 
 void 坚果下士::Start() {
-  RoleCo::Start();
-  if (!roleSkillCo) return;
-  roleSkillCo->curSkin = "s1";
-  roleSkillCo->ChangeAllSkin("s1");
+  PlainFighter::Start();
+  ShowSkin("s1");
 }
 
 void 坚果下士::Update() {
-  if (!roleSkillCo || !roleAbCo) return;
+  PlainFighter::Update();
+  if (!roleAbCo) return;
   const auto& ab = roleAbCo->roleAb;
-  std::string skin = ab.hp <= 0.5f * ab.hpMax ? "s2" : "s1";
-  if (roleSkillCo->curSkin == skin) return;
+  ShowSkin(ab.hp <= 0.5f * ab.hpMax ? "s2" : "s1");
+}
+
+void 坚果下士::ShowSkin(const char* skin) {
+  if (!roleSkillCo) return;
   roleSkillCo->curSkin = skin;
   roleSkillCo->ChangeAllSkin(skin);
 }

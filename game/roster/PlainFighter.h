@@ -1,6 +1,7 @@
 #pragma once
-/// The common behaviour of the plain fighters: slot 0 is a melee hit on that slot's target; slots
-/// 1 and 2 belong to a melee and a ranged weapon in the hand.
+/// The common behaviour of the melee fighters: slot 0 is a melee hit on that slot's target unless
+/// it belongs to a weapon; a melee-weapon slot and a ranged-weapon slot (either may be absent)
+/// belong to the weapon in the first hand.
 #include "game/units/RoleCo.h"
 
 class PlainFighter : public RoleCo {
@@ -9,12 +10,20 @@ class PlainFighter : public RoleCo {
   bool JudgeSpecialAim(engine::GameObject* aim, int i) override;
   /// A weapon in the hand takes over the melee or the ranged weapon slot.
   void EquipWeapon(RoleWeaponBody* slot) override;
-  /// Slot 0: the melee hit; the weapon slots: the hand weapon strikes.
+  /// Slot 0 (when no weapon owns it): the melee hit; the weapon slots: the hand weapon strikes.
   void ReleaseSkill(int i) override;
 
  protected:
-  static constexpr int kMeleeWeaponSlot = 1;
-  static constexpr int kRangedWeaponSlot = 2;
+  static constexpr int kNoSlot = -1;
+  PlainFighter() = default;
+  PlainFighter(int meleeWeaponSlot, int rangedWeaponSlot)
+      : meleeWeaponSlot_(meleeWeaponSlot), rangedWeaponSlot_(rangedWeaponSlot) {}
+  bool IsWeaponSlot(int i) const { return i != kNoSlot && (i == meleeWeaponSlot_ || i == rangedWeaponSlot_); }
   /// A hit on slot `k`'s target with the live damage and knock-back; nothing without a target.
-  void MeleeHit(int k);
+  /// Returns the target hit, or null.
+  engine::GameObject* MeleeHit(int k);
+
+ private:
+  int meleeWeaponSlot_ = 1;
+  int rangedWeaponSlot_ = 2;
 };

@@ -1,0 +1,57 @@
+#include "support/RosterSession.h"
+
+#include <filesystem>
+
+#include "support/Session.h"
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+std::string ContentWithLevel0(const std::string& name, const std::string& fixture) {
+  std::string content = TempDir(name);
+  fs::copy(LANEHOLD_SOURCE_CONTENT, content, fs::copy_options::recursive);
+  fs::remove(content + "/content.index");
+  fs::copy_file(std::string(LANEHOLD_TEST_DATA) + "/" + fixture, content + "/Level/Conf/level0.json",
+                fs::copy_options::overwrite_existing);
+  return content;
+}
+
+std::string DumpEvery(float after, float step, int count) {
+  nlohmann::json script = nlohmann::json::array(
+      {{{"load", "FightScene1"}}, {{"frames", 3}}, {{"startBattle", true}}, {{"wait", after}}});
+  for (int i = 0; i < count; ++i) {
+    script.push_back({{"wait", step}});
+    script.push_back({{"dump", "scene"}});
+  }
+  return script.dump();
+}
+
+std::vector<RoleView> Roles(const nlohmann::json& scene, const std::string& roleName) {
+  std::vector<RoleView> out;
+  const auto& objects = scene["objects"];
+  for (const auto& o : objects) {
+    const auto& c = o["components"];
+    if (o["name"] != roleName || !c.contains(roleName) || !c.contains("RoleAbCo")) continue;
+    RoleView v;
+    v.path = o["path"];
+    v.tag = o["tag"];
+    v.x = o["world"][0];
+    v.y = o["world"][1];
+    v.hp = c["RoleAbCo"]["roleAb"]["hp"];
+    v.hpMax = c["RoleAbCo"]["roleAb"]["hpMax"];
+    v.dead = c["RoleAbCo"]["isDead"];
+    v.forceMoving = c["RoleMoveCo"]["forceMoving"];
+    v.grid = c["RoleMoveCo"]["grid"];
+    v.own = c[roleName];
+    for (const auto& p : objects)
+      if (p["path"] == v.path + "/roleRole/rolePlayer" && p["components"].contains("Animator")) {
+        v.anim = p["components"]["Animator"];
+        v.state = v.anim["state"];
+      }
+    out.push_back(v);
+  }
+  return out;
+}
+
+}  // namespace testsupport
