@@ -30,7 +30,8 @@ std::string DumpEvery(float after, float step, int count) {
 std::vector<RoleView> Roles(const nlohmann::json& scene, const std::string& roleName) {
   std::vector<RoleView> out;
   const auto& objects = scene["objects"];
-  for (const auto& o : objects) {
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const auto& o = objects[i];
     const auto& c = o["components"];
     if (o["name"] != roleName || !c.contains(roleName) || !c.contains("RoleAbCo")) continue;
     RoleView v;
@@ -43,11 +44,14 @@ std::vector<RoleView> Roles(const nlohmann::json& scene, const std::string& role
     v.dead = c["RoleAbCo"]["isDead"];
     v.forceMoving = c["RoleMoveCo"]["forceMoving"];
     v.grid = c["RoleMoveCo"]["grid"];
+    v.skin = c["RoleSkillCo"]["curSkin"];
     v.own = c[roleName];
-    for (const auto& p : objects)
-      if (p["path"] == v.path + "/roleRole/rolePlayer" && p["components"].contains("Animator")) {
-        v.anim = p["components"]["Animator"];
+    // Units of one name share their paths: the body is the first match after the root, in scene order.
+    for (size_t j = i + 1; j < objects.size(); ++j)
+      if (objects[j]["path"] == v.path + "/roleRole/rolePlayer") {
+        v.anim = objects[j]["components"]["Animator"];
         v.state = v.anim["state"];
+        break;
       }
     out.push_back(v);
   }

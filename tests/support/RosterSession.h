@@ -17,7 +17,7 @@ std::string ContentWithLevel0(const std::string& name, const std::string& fixtur
 std::string DumpEvery(float after, float step, int count);
 
 struct RoleView {
-  std::string path, tag, grid, state;
+  std::string path, tag, grid, state, skin;  ///< skin: RoleSkillCo.curSkin
   float x = 0, y = 0, hp = 0, hpMax = 0;
   bool dead = false, forceMoving = false;
   nlohmann::json own;  ///< the fields of the character's class component
