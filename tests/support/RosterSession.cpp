@@ -45,6 +45,7 @@ std::vector<RoleView> Roles(const nlohmann::json& scene, const std::string& role
     v.forceMoving = c["RoleMoveCo"]["forceMoving"];
     v.grid = c["RoleMoveCo"]["grid"];
     v.skin = c["RoleSkillCo"]["curSkin"];
+    for (const auto& slot : c["RoleSkillCo"]["skillList"]) v.skillCd.push_back(slot["skillCDCur"]);
     v.own = c[roleName];
     // Units of one name share their paths: the body is the first match after the root, in scene order.
     for (size_t j = i + 1; j < objects.size(); ++j)

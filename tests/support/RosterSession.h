@@ -20,6 +20,7 @@ struct RoleView {
   std::string path, tag, grid, state, skin;  ///< skin: RoleSkillCo.curSkin
   float x = 0, y = 0, hp = 0, hpMax = 0;
   bool dead = false, forceMoving = false;
+  std::vector<float> skillCd;  ///< skillCDCur of each working slot
   nlohmann::json own;  ///< the fields of the character's class component
   nlohmann::json anim;  ///< the body's Animator fields
 };
