@@ -54,7 +54,7 @@ struct CarrierCase {
 TEST(WeaponSlots, AnEmptyHandKeepsThemQuietAndAClubTakesTheMeleeSlotOnly) {
   const char* club = "Weapon/Prefab/Club/conf";
   const CarrierCase cases[] = {{"Zombie", 1, 2, 3, club},
-                               {"ZongziKid", 1, 2, 3, club},
+                               {"RiceKid", 1, 2, 3, club},
                                {"NutCorporal", 0, 1, 2, club},
                                {"LittleBat", 0, 1, 3, "Weapon/Prefab/FangDagger/conf"}};
   RosterBench bench;
