@@ -1,5 +1,6 @@
 #include "support/Roster.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -39,6 +40,10 @@ std::string RosterScript(int dumps, double every, double firstWait) {
       {"wait": )" + std::to_string(firstWait) + "}";
   for (int i = 0; i < dumps; ++i) s += R"(, {"wait": )" + std::to_string(every) + R"(}, {"dump": "scene"})";
   return s + "]";
+}
+
+std::pair<int, int> UnitCell(const json& unit) {
+  return {int(std::lround((unit["world"][0].get<float>() + 9) / 2)), int(std::lround((3 - unit["world"][1].get<float>()) / 2))};
 }
 
 std::vector<json> UnitsNamed(const json& scene, const std::string& name) {

@@ -4,11 +4,18 @@
 // a scene dump.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace testsupport {
+
+/// The configuration path of the character in `folder` of Role/FightRole/Prefab/.
+inline std::string RoleConf(const std::string& folder) { return "Role/FightRole/Prefab/" + folder + "/conf"; }
+/// The lane cell (column, row) under a unit of a scene dump, from its world position (column 0
+/// at x = -9, row 0 at y = 3, cells 2 apart).
+std::pair<int, int> UnitCell(const nlohmann::json& unit);
 
 /// A copy of the shipped content: level 0 starts with `roles` (conf path → cells, the player's
 /// side), its first wave is `wave` (conf path → count) at `waveTime` seconds and the rest come

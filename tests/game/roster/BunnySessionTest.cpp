@@ -17,8 +17,9 @@ using nlohmann::json;
 using testsupport::PartOf;
 using testsupport::UnitsNamed;
 
-const std::string kPrefab = "Role/FightRole/Prefab/";
-const std::string kZombie = kPrefab + "Zombie/conf";
+using testsupport::RoleConf;
+
+const std::string kZombie = RoleConf("Zombie");
 
 json EveryRow(int column) {
   json cells = json::array();
@@ -38,15 +39,15 @@ std::map<int, std::set<double>> LaunchesByRow(const std::vector<json>& scenes) {
   return out;
 }
 
-/// The bunny in `row` (its cell's row is its world height: row 0 at y = 3, 2 apart).
+/// The bunny in `row`.
 json InRow(const std::vector<json>& units, int row) {
   for (auto& u : units)
-    if (std::lround((3 - u["world"][1].get<float>()) / 2) == row) return u;
+    if (testsupport::UnitCell(u).second == row) return u;
   return nullptr;
 }
 
 TEST(BunnySession, APlainShooterFiresThreeShotsThenReloadsOnItsSecondSlot) {
-  auto content = testsupport::RosterContent({{kPrefab + "PeaBunny/conf", EveryRow(0)}}, {{kZombie, 1}});
+  auto content = testsupport::RosterContent({{RoleConf("PeaBunny"), EveryRow(0)}}, {{kZombie, 1}});
   auto run = testsupport::RunSession(testsupport::RosterScript(120, 0.1), testsupport::TempDir("ammo"),
                                      {"--content", content});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -79,7 +80,7 @@ TEST(BunnySession, APlainShooterFiresThreeShotsThenReloadsOnItsSecondSlot) {
 }
 
 TEST(BunnySession, AMachineGunFiresPairsOfShotsAndNeverReloads) {
-  auto content = testsupport::RosterContent({{kPrefab + "GatlingBunny/conf", EveryRow(0)}}, {{kZombie, 1}});
+  auto content = testsupport::RosterContent({{RoleConf("GatlingBunny"), EveryRow(0)}}, {{kZombie, 1}});
   auto run = testsupport::RunSession(testsupport::RosterScript(40, 0.25), testsupport::TempDir("pair"),
                                      {"--content", content});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -113,7 +114,7 @@ TEST(BunnySession, AReverseBunnyShootsBackAtTheZombieThatPassedIt) {
   // bunny of its row shoots it in the back, toward the defended edge, until it dies.
   for (const char* name : {"兔兔反向射手", "兔兔反向机枪"}) {
     std::string folder = std::string(name) == "兔兔反向射手" ? "ReverseBunny" : "ReverseGatling";
-    auto content = testsupport::RosterContent({{kPrefab + folder + "/conf", EveryRow(8)}}, {{kZombie, 1}});
+    auto content = testsupport::RosterContent({{RoleConf(folder), EveryRow(8)}}, {{kZombie, 1}});
     std::string seed;
     for (int s = 1; s <= 20 && seed.empty(); ++s) {
       auto probe = testsupport::RunSession(testsupport::RosterScript(1, 0.1), testsupport::TempDir("probe"),
