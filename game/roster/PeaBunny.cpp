@@ -3,6 +3,7 @@
 #include "engine/Skeleton.h"
 #include "game/frame/ToolMgr.h"
 #include "game/frame/records/RoleAbConf.h"
+#include "game/roster/RosterRules.h"
 #include "game/roster/Shot.h"
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleSkillCo.h"
@@ -114,5 +115,10 @@ void 兔兔豌豆射手::Attack1() {
   if (roleSkillListCo && damage_temp && bullet_temp)
     roleSkillListCo->NormalBulletAttack(damage_temp, bullet_temp, skillAimDisTypeList_temp);
 }
+
+namespace {
+// The plain bunnies wear s1, the machine guns s2.
+const bool kBunnySkins = RosterRules::RequireSkins<兔兔豌豆射手>({"s1", "s2"});
+}  // namespace
 
 LH_REGISTER_COMPONENT(兔兔豌豆射手);

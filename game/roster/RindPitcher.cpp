@@ -1,6 +1,7 @@
 #include "game/roster/RindPitcher.h"
 
 #include "game/roster/Shot.h"
+#include "game/roster/RosterRules.h"
 #include "game/units/RoleSkillCo.h"
 
 void 西瓜皮投手::Fields(engine::FieldList<西瓜皮投手>& f) {
@@ -31,5 +32,9 @@ void 西瓜皮投手::ReleaseSkill(int i) {
   if (mode == "green") shot::SlotShot(*this, 0, bulletGreen);
   if (mode == "blue") shot::SlotShot(*this, 0, bulletBlue, &roleStatusList);
 }
+
+namespace {
+const bool kPitcherSkins = RosterRules::RequireSkins<西瓜皮投手>({"green", "blue"});
+}  // namespace
 
 LH_REGISTER_COMPONENT(西瓜皮投手);
