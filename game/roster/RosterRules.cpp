@@ -12,6 +12,7 @@
 #include "engine/Template.h"
 #include "game/frame/catalog/GameResMgr.h"
 #include "game/frame/records/RoleAbConf.h"
+#include "game/roster/StateLook.h"
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleCo.h"
 
@@ -69,10 +70,20 @@ void CheckCharacter(engine::AssetStore& store, const engine::Template& t, std::v
   if (skeleton && lacks(skeleton->initialSkinName))
     problems.push_back(file + ": " + bodyName + ": Skeleton.initialSkinName: " + noSkin(skeleton->initialSkinName));
 
+  auto* look = player ? player->GetComponent<StateLook>() : nullptr;
+  auto* anim = player ? player->GetComponent<engine::Animator>() : nullptr;
+  const engine::AnimatorController* ctl = anim ? anim->runtimeAnimatorController.get() : nullptr;
+  for (size_t i = 0; look && i < look->stateSkins.size(); ++i) {
+    const StateSkin& s = look->stateSkins[i];
+    std::string at = file + ": " + bodyName + ": StateLook.stateSkins[" + std::to_string(i) + "]";
+    if (lacks(s.skin)) problems.push_back(at + ".skin: " + noSkin(s.skin));
+    if (ctl && !ctl->FindState(s.state))
+      problems.push_back(at + ".state: \"" + ctl->assetPath + "\" has no state \"" + s.state + "\"");
+  }
+
   auto* ab = root.GetComponent<RoleAbCo>();
   const RoleAbConf* conf = ab ? ab->roleAbConf.get() : nullptr;
-  auto* anim = player ? player->GetComponent<engine::Animator>() : nullptr;
-  if (conf && anim && anim->runtimeAnimatorController) SlotsFired(store, *conf, *anim->runtimeAnimatorController, problems);
+  if (conf && ctl) SlotsFired(store, *conf, *ctl, problems);
   if (conf && conf->roleImg && conf->roleImg->skeleton && !conf->roleImg->skin.empty() &&
       !conf->roleImg->skeleton->FindSkin(conf->roleImg->skin))
     problems.push_back(FileOrPath(store, conf->roleImg->assetPath) + ": " + conf->roleImg->name + ": skin: \"" +
