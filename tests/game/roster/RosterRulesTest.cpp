@@ -14,11 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the shipped content with one text replaced in one file; empty when the text is gone.
+// A copy of the shipped content with one text replaced in one file (an empty `from` removes the
+// file); empty when the text is gone.
 std::string RosterBrokenCopy(const std::string& rel, const std::string& from, const std::string& to) {
   std::string dir = testsupport::TempDir("rosterrules");
   fs::copy(LANEHOLD_SOURCE_CONTENT, dir, fs::copy_options::recursive);
   fs::remove(dir + "/content.index");
+  if (from.empty()) return fs::remove(dir + "/" + rel) ? dir : std::string();
   std::ifstream in(dir + "/" + rel);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   size_t at = text.find(from);
@@ -54,6 +56,9 @@ TEST(RosterRules, ACharacterBrokenOnceIsNamedByFileObjectAndField) {
            R"(PeaBunny/skeleton" has no skin "s9")"},
       {prefab + "IceFairy/Art/card.json", R"("skin": "s1")", R"("skin": "winter")",
        prefab + R"(IceFairy/Art/card.json: card: skin: ")" + prefab + R"(IceFairy/skeleton" has no skin "winter")"},
+      {"SpecialVFX/黄油特效/黄油特效.json", "", "",
+       prefab + R"(ButterCorn/template.json: 黄油小玉: 黄油小玉: needs "SpecialVFX/黄油特效/黄油特效" (the butter )"
+                R"(effect its butter shots leave on a foe): missing)"},
       // A class that is not built.
       {prefab + "ReverseBunny/template.json", R"("兔兔豌豆射手": {)", R"("兔兔狙击射手": {)",
        prefab + "ReverseBunny/template.json: 兔兔反向射手: 兔兔狙击射手: unknown component type"},
