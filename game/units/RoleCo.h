@@ -76,6 +76,9 @@ class RoleCo : public engine::Component, public AnimatedBody {
   /// the character brings the unit back itself (hit points, `isDead`). A unit still dead when
   /// this returns dies normally.
   virtual void ReBornVoid() {}
+  /// Asked when a unit is still dead after ReBornVoid: true when the character's own animation
+  /// brings it back later (the unit then waits, marked dead, instead of dying).
+  virtual bool ReBornLater() { return false; }
   /// Animation event: the skill of slot `i` takes effect.
   virtual void ReleaseSkill(int i);
   /// Animation event: any other timed step of slot `i`'s animation.
