@@ -16,13 +16,13 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-struct ZombieView {
+struct ShotZombieView {
   float x = 0, y = 0, hp = 0;
   bool dead = false;
 };
 
-std::vector<ZombieView> ZombiesIn(const json& scene) {
-  std::vector<ZombieView> out;
+std::vector<ShotZombieView> ZombiesIn(const json& scene) {
+  std::vector<ShotZombieView> out;
   for (auto& o : scene["objects"]) {
     auto& c = o["components"];
     if (o["name"] != "僵尸" || !c.contains("RoleAbCo")) continue;
