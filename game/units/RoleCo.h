@@ -74,8 +74,11 @@ class RoleCo : public engine::Component, public AnimatedBody {
   virtual void GetHurtVoid(const std::shared_ptr<Damage>& damage);
   /// Instead of death while reborn charges are left (`isDead` is already true, one charge used);
   /// the character brings the unit back itself (hit points, `isDead`). A unit still dead when
-  /// this returns dies normally.
+  /// this returns dies normally, unless ReBornLater says its animation brings it back.
   virtual void ReBornVoid() {}
+  /// Asked when a unit is still dead after ReBornVoid: true when the character's own animation
+  /// brings it back later (the unit then waits, marked dead, instead of dying).
+  virtual bool ReBornLater() { return false; }
   /// Animation event: the skill of slot `i` takes effect.
   virtual void ReleaseSkill(int i);
   /// Animation event: any other timed step of slot `i`'s animation.

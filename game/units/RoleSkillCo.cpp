@@ -87,7 +87,7 @@ void RoleSkillCo::Update() {
       roleCo->ReBornVoid();
       // A class that does not bring the unit back leaves it dead: it dies as any unit does, or it
       // would stay in its team for ever and the level could not be won.
-      if (ab->isDead) Die();
+      if (ab->isDead && !roleCo->ReBornLater()) Die();
     } else {
       Die();
     }
