@@ -16,9 +16,7 @@ void EditContent(const std::string& dir, const std::string& file, const std::fun
 
 std::string LaneContent(const std::string& name, const nlohmann::json& roles, const nlohmann::json& wave) {
   namespace fs = std::filesystem;
-  std::string dir = TempDir(name);
-  fs::copy(LANEHOLD_SOURCE_CONTENT, dir, fs::copy_options::recursive);
-  fs::remove(dir + "/content.index");
+  std::string dir = testsupport::ShippedContentCopy(name);
   EditContent(dir, "Level/Conf/level0.json", [&](nlohmann::json& l) {
     l["initRoleConf"] = nlohmann::json::array();
     for (auto& [conf, cells] : roles.items()) l["initRoleConf"].push_back({{"roleAbConf", conf}, {"gridPosList", cells}});

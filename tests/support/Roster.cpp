@@ -19,9 +19,7 @@ void EditJson(const std::string& file, const std::function<void(json&)>& change)
 
 std::string RosterContent(const json& roles, const json& wave, int waveTime,
                           const std::function<void(const std::string&)>& edit) {
-  std::string dir = TempDir("rostercontent");
-  fs::copy(LANEHOLD_SOURCE_CONTENT, dir, fs::copy_options::recursive);
-  fs::remove(dir + "/content.index");
+  std::string dir = testsupport::ShippedContentCopy("rostercontent");
   EditJson(dir + "/Level/Conf/level0.json", [&](json& l) {
     l["initRoleConf"] = json::array();
     for (auto& [conf, cells] : roles.items()) l["initRoleConf"].push_back({{"roleAbConf", conf}, {"gridPosList", cells}});

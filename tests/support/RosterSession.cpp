@@ -9,9 +9,7 @@ namespace testsupport {
 namespace fs = std::filesystem;
 
 std::string ContentWithLevel0(const std::string& name, const std::string& fixture) {
-  std::string content = TempDir(name);
-  fs::copy(LANEHOLD_SOURCE_CONTENT, content, fs::copy_options::recursive);
-  fs::remove(content + "/content.index");
+  std::string content = testsupport::ShippedContentCopy(name);
   fs::copy_file(std::string(LANEHOLD_TEST_DATA) + "/" + fixture, content + "/Level/Conf/level0.json",
                 fs::copy_options::overwrite_existing);
   return content;

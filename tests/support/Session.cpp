@@ -52,6 +52,13 @@ std::string TempDir(const std::string& name) {
   return p.string();
 }
 
+std::string ShippedContentCopy(const std::string& name) {
+  std::string dir = TempDir(name);
+  fs::copy(LANEHOLD_SOURCE_CONTENT, dir, fs::copy_options::recursive);
+  fs::remove(dir + "/content.index");
+  return dir;
+}
+
 std::string ScriptPath(const std::string& name) { return std::string(LANEHOLD_SCRIPTS) + "/" + name; }
 
 SessionResult RunLanehold(const std::vector<std::string>& args) {

@@ -25,6 +25,9 @@ SessionResult RunLanehold(const std::vector<std::string>& args);
 /// A fresh empty folder under the build's temporary area.
 std::string TempDir(const std::string& name);
 /// Path of a script in tests/scripts.
+/// A fresh copy of the shipped content in a temporary folder, listed afresh (no content index), so
+/// a test may change, add or remove files; returns the folder.
+std::string ShippedContentCopy(const std::string& name);
 std::string ScriptPath(const std::string& name);
 
 /// The first object in a scene dump with this path, or null json.

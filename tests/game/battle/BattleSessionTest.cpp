@@ -56,9 +56,7 @@ TEST(BattleSession, NewPlayerSeesLevelZeroOpenAndTheDetailPanelToggles) {
 // A hidden level has no card; `--every-level` shows it and lets every card be chosen.
 TEST(BattleSession, EveryLevelShowsHiddenAndLockedLevelsForTesting) {
   namespace fs = std::filesystem;
-  std::string content = TempDir("hidden-level");
-  fs::copy(LANEHOLD_SOURCE_CONTENT, content, fs::copy_options::recursive);
-  fs::remove(content + "/content.index");
+  std::string content = testsupport::ShippedContentCopy("hidden-level");
   json level = json::parse(std::ifstream(content + "/Level/Conf/level2.json"));
   level["disable"] = true;
   std::ofstream(content + "/Level/Conf/level2.json") << level.dump(2);

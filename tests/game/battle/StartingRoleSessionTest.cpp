@@ -27,9 +27,7 @@ int PlayerUnits(const json& scene) {
 }
 
 TEST(StartingRoleSession, AStartingCharacterIsListedOnceInItsCell) {
-  std::string content = testsupport::TempDir("startcontent");
-  fs::copy(LANEHOLD_SOURCE_CONTENT, content, fs::copy_options::recursive);
-  fs::remove(content + "/content.index");
+  std::string content = testsupport::ShippedContentCopy("startcontent");
   std::string level = content + "/Level/Conf/level0.json";
   json j = json::parse(std::ifstream(level));
   j["initRoleConf"] = {{{"roleAbConf", "Role/FightRole/Prefab/LowSlime/conf"}, {"gridPosList", {{1, 2}}}}};

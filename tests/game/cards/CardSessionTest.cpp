@@ -87,9 +87,7 @@ TEST(CardSession, ChoosingTakingOutAndStartingTheBattle) {
 
 /// A copy of the shipped content whose level 0 carries the given rules.
 std::string ContentWithLevelRules(const json& rules) {
-  std::string dir = testsupport::TempDir("content");
-  fs::copy(LANEHOLD_SOURCE_CONTENT, dir, fs::copy_options::recursive);
-  fs::remove(dir + "/content.index");
+  std::string dir = testsupport::ShippedContentCopy("content");
   std::string level = dir + "/Level/Conf/level0.json";
   json j = json::parse(std::ifstream(level));
   j.update(rules);
@@ -196,9 +194,7 @@ TEST(CardSession, PlacingOnValidAndInvalidCells) {
 namespace {
 
 TEST(CardSession, AWaterCellRefusesALandFighter) {
-  std::string content = testsupport::TempDir("pond");
-  fs::copy(LANEHOLD_SOURCE_CONTENT, content, fs::copy_options::recursive);
-  fs::remove(content + "/content.index");
+  std::string content = testsupport::ShippedContentCopy("pond");
   std::ofstream(content + "/Main/LocalData.json") << R"({"type": "LocalDataConf", "levelConf": "Level/Conf/level1"})";
   auto r = testsupport::RunSession(R"([{"load": "FightScene1"}, {"frames": 3}, {"choose": "低阶史莱姆"},
       {"startBattle": true}, {"frames": 2},

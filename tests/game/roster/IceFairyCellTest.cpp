@@ -3,41 +3,19 @@
 // when the first leaves.
 #include <gtest/gtest.h>
 
-#include "game/battle/EnemyMgr.h"
-#include "game/battle/FightMgr.h"
 #include "game/battle/GridMgr.h"
 #include "game/frame/GameMgr.h"
-#include "game/frame/catalog/GameResMgr.h"
-#include "game/frame/records/LocalDataConf.h"
 #include "game/roster/IceFairy.h"
 #include "game/roster/PeaBunny.h"
-#include "game/units/UnitRig.h"
+#include "game/units/LaneRig.h"
 
 namespace {
 
 constexpr float kFairyDt = 1.f / 30;
 
 /// A running game over three rows of three cells, two world units apart (row r at y = -2r).
-struct FairyField : unittest::UnitRig {
-  FairyField() {
-    world.CreateObject("GameMgr")->AddComponent<GameMgr>()->isGameStarted = true;
-    auto* root = world.CreateObject("Grid");
-    for (int r = 0; r < 3; ++r) {
-      auto* row = world.CreateObject("row" + std::to_string(r), root);
-      for (int c = 0; c < 3; ++c)
-        world.CreateObject("cell" + std::to_string(c), row)->transform().localPosition = {2.f * c, -2.f * r, 0};
-    }
-    auto* grid = world.CreateObject("GridMgr")->AddComponent<GridMgr>();
-    auto grass = std::make_shared<GridConf>();
-    grid->gridConfList = {grass, grass};
-    grid->GridGo = root;
-    GameResMgr::localDataConfCache = std::make_shared<LocalDataConf>();
-    world.CreateObject("GameResMgr")->AddComponent<GameResMgr>();
-    world.CreateObject("EnemyMgr")->AddComponent<EnemyMgr>();
-    world.CreateObject("FightMgr")->AddComponent<FightMgr>();
-    world.Step(kFairyDt);
-  }
-  ~FairyField() { GameResMgr::localDataConfCache = nullptr; }
+struct FairyField : unittest::LaneRig {
+  FairyField() : LaneRig(3, 3, kFairyDt, true) {}
 
   template <class Role>
   Role* On(int column, int row, const std::string& name) {

@@ -4,37 +4,18 @@
 
 #include <memory>
 
-#include "game/battle/EnemyMgr.h"
-#include "game/battle/FightMgr.h"
 #include "game/battle/GridMgr.h"
 #include "game/frame/GameMgr.h"
-#include "game/frame/catalog/GameResMgr.h"
-#include "game/frame/records/LocalDataConf.h"
 #include "game/roster/GiantHound.h"
-#include "game/units/UnitRig.h"
+#include "game/units/LaneRig.h"
 
 namespace {
 
 constexpr float kHoundDt = 0.02f;
 
 /// One row of three cells, two world units apart (centres at x = 0, 2, 4).
-struct HoundLane : unittest::UnitRig {
-  HoundLane() {
-    world.CreateObject("GameMgr")->AddComponent<GameMgr>();
-    auto* root = world.CreateObject("Grid");
-    auto* row = world.CreateObject("row0", root);
-    for (int j = 0; j < 3; ++j) world.CreateObject("cell" + std::to_string(j), row)->transform().localPosition = {2.f * j, 0, 0};
-    auto* grid = world.CreateObject("GridMgr")->AddComponent<GridMgr>();
-    auto grass = std::make_shared<GridConf>();
-    grid->gridConfList = {grass, grass};
-    grid->GridGo = root;
-    GameResMgr::localDataConfCache = std::make_shared<LocalDataConf>();
-    world.CreateObject("GameResMgr")->AddComponent<GameResMgr>();
-    world.CreateObject("EnemyMgr")->AddComponent<EnemyMgr>();
-    world.CreateObject("FightMgr")->AddComponent<FightMgr>();
-    world.Step(kHoundDt);
-  }
-  ~HoundLane() { GameResMgr::localDataConfCache = nullptr; }
+struct HoundLane : unittest::LaneRig {
+  HoundLane() : LaneRig(1, 3, kHoundDt, false) {}
 };
 
 struct LeapCase {

@@ -18,9 +18,7 @@ constexpr const char* kClownTemplate = "Role/FightRole/Prefab/CherryClown/templa
 
 // The shipped content with the clown girl's class component authored as `own`.
 std::string ClownWith(const std::string& name, const nlohmann::json& own) {
-  std::string dir = testsupport::TempDir(name);
-  fs::copy(LANEHOLD_SOURCE_CONTENT, dir, fs::copy_options::recursive);
-  fs::remove(dir + "/content.index");
+  std::string dir = testsupport::ShippedContentCopy(name);
   std::string file = dir + "/" + kClownTemplate;
   auto t = nlohmann::json::parse(std::ifstream(file));
   t["root"]["components"]["樱桃小丑女"] = own;

@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 // A copy of the shipped content with one text replaced in one file (an empty `from` removes the
 // file); empty when the text is gone.
 std::string RosterBrokenCopy(const std::string& rel, const std::string& from, const std::string& to) {
-  std::string dir = testsupport::TempDir("rosterrules");
-  fs::copy(LANEHOLD_SOURCE_CONTENT, dir, fs::copy_options::recursive);
-  fs::remove(dir + "/content.index");
+  std::string dir = testsupport::ShippedContentCopy("rosterrules");
   if (from.empty()) return fs::remove(dir + "/" + rel) ? dir : std::string();
   std::ifstream in(dir + "/" + rel);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -46,9 +46,7 @@ std::vector<json> FlyingShots(const json& scene) {
 /// minutes; `shot` is merged into the bunny's green pea and `flags` are its slot 0's aim flags.
 std::string ShootingContent(const json& roles, const json& wave, const json& shot = json::object(),
                     const json& flags = json::array()) {
-  std::string dir = testsupport::TempDir("shootcontent");
-  fs::copy(LANEHOLD_SOURCE_CONTENT, dir, fs::copy_options::recursive);
-  fs::remove(dir + "/content.index");
+  std::string dir = testsupport::ShippedContentCopy("shootcontent");
   std::string level = dir + "/Level/Conf/level0.json";
   json l = json::parse(std::ifstream(level));
   l["initRoleConf"] = json::array();

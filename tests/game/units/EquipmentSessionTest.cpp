@@ -24,9 +24,7 @@ constexpr float kFixtureHatArmour = 100;  // Weapon/Prefab/ConeHat/conf
 
 // The battle content with the fixture level as the level a fresh start plays.
 std::string EquipmentFixtureContent(const std::string& name) {
-  std::string content = TempDir(name);
-  fs::copy(LANEHOLD_SOURCE_CONTENT, content, fs::copy_options::recursive);
-  fs::remove(content + "/content.index");
+  std::string content = testsupport::ShippedContentCopy(name);
   fs::copy_file(std::string(LANEHOLD_TEST_DATA) + "/equipment/level0.json", content + "/Level/Conf/level0.json",
                 fs::copy_options::overwrite_existing);
   return content;

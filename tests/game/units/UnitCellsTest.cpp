@@ -3,16 +3,11 @@
 // dies and goes like any other.
 #include <gtest/gtest.h>
 
-#include "game/battle/EnemyMgr.h"
-#include "game/battle/FightMgr.h"
 #include "game/battle/GridMgr.h"
 #include "game/frame/GameMgr.h"
-#include "game/frame/catalog/GameResMgr.h"
-#include "game/frame/records/LocalDataConf.h"
-#include "UnitRig.h"
+#include "LaneRig.h"
 
 using unittest::Conf;
-using unittest::UnitRig;
 
 namespace {
 
@@ -30,24 +25,8 @@ class Reviver : public RoleCo {
 LH_REGISTER_COMPONENT(Reviver);
 
 /// A running game over one row of three grass cells, two world units apart.
-struct Lane : UnitRig {
-  Lane() {
-    world.CreateObject("GameMgr")->AddComponent<GameMgr>()->isGameStarted = true;
-    auto* root = world.CreateObject("Grid");
-    auto* row = world.CreateObject("row0", root);
-    for (int j = 0; j < 3; ++j) world.CreateObject("cell" + std::to_string(j), row)->transform().localPosition = {2.f * j, 0, 0};
-    auto* grid = world.CreateObject("GridMgr")->AddComponent<GridMgr>();
-    auto grass = std::make_shared<GridConf>();
-    grid->gridConfList = {grass, grass};
-    grid->GridGo = root;
-    // The battle's managers, with no level running.
-    GameResMgr::localDataConfCache = std::make_shared<LocalDataConf>();
-    world.CreateObject("GameResMgr")->AddComponent<GameResMgr>();
-    world.CreateObject("EnemyMgr")->AddComponent<EnemyMgr>();
-    world.CreateObject("FightMgr")->AddComponent<FightMgr>();
-    world.Step(kDt);
-  }
-  ~Lane() { GameResMgr::localDataConfCache = nullptr; }
+struct Lane : unittest::LaneRig {
+  Lane() : LaneRig(1, 3, kDt, true) {}
   std::shared_ptr<Grid> Cell(int column) { return GridMgr::instance->GetGridByGridPos(float(column), 0); }
   /// A grid-placed fighter on `column`, set up `times` times.
   RoleCo* Fighter(int column, int times = 1) {

@@ -78,9 +78,7 @@ TEST(ContentRules, NameFileObjectAndField) {
 
 // A copy of the shipped content with one text replaced in one file.
 std::string ShippedWith(const std::string& rel, const std::string& from, const std::string& to) {
-  std::string dir = testsupport::TempDir("shipped");
-  fs::copy(LANEHOLD_SOURCE_CONTENT, dir, fs::copy_options::recursive);
-  fs::remove(dir + "/content.index");  // listed afresh, with any added files
+  std::string dir = testsupport::ShippedContentCopy("shipped");
   std::ifstream in(dir + "/" + rel);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   size_t at = text.find(from);
