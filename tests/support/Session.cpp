@@ -59,6 +59,17 @@ std::string ShippedContentCopy(const std::string& name) {
   return dir;
 }
 
+std::string ShippedContentWith(const std::string& rel, const std::string& from, const std::string& to) {
+  std::string dir = ShippedContentCopy("shipped");
+  if (from.empty()) return fs::remove(dir + "/" + rel) ? dir : std::string();
+  std::string text = ReadAll(dir + "/" + rel);
+  size_t at = text.find(from);
+  if (at == std::string::npos) return {};
+  text.replace(at, from.size(), to);
+  std::ofstream(dir + "/" + rel) << text;
+  return dir;
+}
+
 std::string ScriptPath(const std::string& name) { return std::string(LANEHOLD_SCRIPTS) + "/" + name; }
 
 SessionResult RunLanehold(const std::vector<std::string>& args) {

@@ -28,6 +28,9 @@ std::string TempDir(const std::string& name);
 /// A fresh copy of the shipped content in a temporary folder, listed afresh (no content index), so
 /// a test may change, add or remove files; returns the folder.
 std::string ShippedContentCopy(const std::string& name);
+/// Such a copy with the first `from` in file `rel` replaced by `to` (an empty `from` removes the
+/// file); empty when the text or the file is not there, so a test notices content that moved on.
+std::string ShippedContentWith(const std::string& rel, const std::string& from, const std::string& to);
 std::string ScriptPath(const std::string& name);
 
 /// The first object in a scene dump with this path, or null json.

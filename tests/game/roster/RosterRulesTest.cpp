@@ -14,19 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the shipped content with one text replaced in one file (an empty `from` removes the
-// file); empty when the text is gone.
-std::string RosterBrokenCopy(const std::string& rel, const std::string& from, const std::string& to) {
-  std::string dir = testsupport::ShippedContentCopy("rosterrules");
-  if (from.empty()) return fs::remove(dir + "/" + rel) ? dir : std::string();
-  std::ifstream in(dir + "/" + rel);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  size_t at = text.find(from);
-  if (at == std::string::npos) return {};
-  text.replace(at, from.size(), to);
-  std::ofstream(dir + "/" + rel) << text;
-  return dir;
-}
+using testsupport::ShippedContentWith;
 
 TEST(RosterRules, ShippedCharactersPass) {
   engine::AssetStore store;
@@ -62,7 +50,7 @@ TEST(RosterRules, ACharacterBrokenOnceIsNamedByFileObjectAndField) {
        prefab + "ReverseBunny/template.json: 兔兔反向射手: 兔兔狙击射手: unknown component type"},
   };
   for (auto& c : cases) {
-    std::string dir = RosterBrokenCopy(c.file, c.from, c.to);
+    std::string dir = ShippedContentWith(c.file, c.from, c.to);
     ASSERT_FALSE(dir.empty()) << c.file << " no longer holds " << c.from;
     engine::AssetStore store;
     ASSERT_TRUE(store.Open(dir));

@@ -76,17 +76,7 @@ TEST(ContentRules, NameFileObjectAndField) {
   for (auto& c : cases) EXPECT_TRUE(Has(problems, c.text)) << c.text << "\nin:\n" << all;
 }
 
-// A copy of the shipped content with one text replaced in one file.
-std::string ShippedWith(const std::string& rel, const std::string& from, const std::string& to) {
-  std::string dir = testsupport::ShippedContentCopy("shipped");
-  std::ifstream in(dir + "/" + rel);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  size_t at = text.find(from);
-  if (at == std::string::npos) return {};
-  text.replace(at, from.size(), to);
-  std::ofstream(dir + "/" + rel) << text;
-  return dir;
-}
+using testsupport::ShippedContentWith;
 
 // The shapes the game's code relies on, each broken once in the shipped content.
 TEST(ContentRules, ShippedContentBrokenOnceFailsWithFileObjectAndField) {
@@ -135,7 +125,7 @@ TEST(ContentRules, ShippedContentBrokenOnceFailsWithFileObjectAndField) {
        "Role/FightRole/Prefab/NutGeneral/template.json: 坚果上将: 坚果上将.vfx: missing"},
   };
   for (auto& c : cases) {
-    std::string dir = ShippedWith(c.file, c.from, c.to);
+    std::string dir = ShippedContentWith(c.file, c.from, c.to);
     ASSERT_FALSE(dir.empty()) << c.file << " no longer holds " << c.from;
     engine::AssetStore store;
     ASSERT_TRUE(store.Open(dir));
@@ -148,7 +138,7 @@ TEST(ContentRules, ShippedContentBrokenOnceFailsWithFileObjectAndField) {
 
 // A wave's character must have a template the catalogue can find.
 TEST(ContentRules, LevelCharactersNeedATemplate) {
-  std::string dir = ShippedWith("Role/FightRole/Prefab/Zombie/template.json", R"("name": "僵尸",)", R"("name": "僵尸王",)");
+  std::string dir = ShippedContentWith("Role/FightRole/Prefab/Zombie/template.json", R"("name": "僵尸",)", R"("name": "僵尸王",)");
   engine::AssetStore store;
   ASSERT_TRUE(store.Open(dir));
   EXPECT_TRUE(Has(engine::ContentChecks::Run(store),
@@ -158,7 +148,7 @@ TEST(ContentRules, LevelCharactersNeedATemplate) {
 
 // The issue's own case, through the command an author runs.
 TEST(ContentRules, CheckCommandFailsOnAMissingRequiredField) {
-  std::string dir = ShippedWith("Scenes/FightScene1.json", R"("roleCard": "UI/Prefab/RoleCard", )", "");
+  std::string dir = ShippedContentWith("Scenes/FightScene1.json", R"("roleCard": "UI/Prefab/RoleCard", )", "");
   auto r = testsupport::RunLanehold({"check", "--content", dir});
   EXPECT_EQ(r.exitCode, 1);
   ASSERT_FALSE(r.lines.empty());
