@@ -1,8 +1,10 @@
 // lanehold: the game's one binary. `play` opens the window, `run` plays a script headless,
-// `check` validates the content, `soak` plays many random battles looking for leaks.
+// `check` validates the content, `soak` plays many random battles looking for leaks, `bench` times
+// the game headless.
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "Bench.h"
 #include "Commands.h"
 #include "Soak.h"
 #ifdef LANEHOLD_HAVE_SDL
@@ -48,6 +50,16 @@ int main(int argc, char* argv[]) {
       ->check(CLI::NonNegativeNumber);
   addCommon(soakCmd, true);
 
+  lanehold::BenchOptions bench;
+  auto* benchCmd = app.add_subcommand("bench", "Time stress battles, the levels played back to back, the start and the "
+                                               "drawing headless; print one JSON line per case");
+  benchCmd->add_flag("--quick", bench.quick, "A short run: few frames, no stress battle of 4000");
+  benchCmd->add_option("--case", bench.cases, "Only these cases (repeatable; default: all)")
+      ->check(CLI::IsMember({"startup", "stress", "campaign", "draw"}));
+  benchCmd->add_option("--n", bench.sizes, "Enemies of each stress battle (repeatable; default: 250, 1000, 4000)")
+      ->check(CLI::Range(4, 100000));
+  addCommon(benchCmd, false);
+
   lanehold::PlayOptions play;
   auto* playCmd = app.add_subcommand("play", "Open the game window");
   playCmd->add_option("--seed", play.seed, "Seed of the random source (default: from the clock)");
@@ -69,6 +81,7 @@ int main(int argc, char* argv[]) {
   if (runCmd->parsed()) return lanehold::RunCommand(common, run);
   if (checkCmd->parsed()) return lanehold::CheckCommand(common);
   if (soakCmd->parsed()) return lanehold::SoakCommand(common, soak);
+  if (benchCmd->parsed()) return lanehold::BenchCommand(common, bench);
   if (playCmd->parsed()) return lanehold::PlayCommand(common, play);
   return 0;
 }

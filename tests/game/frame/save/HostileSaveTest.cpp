@@ -16,7 +16,7 @@
 namespace {
 
 
-const std::string kFile = "Game/Player/Player_0.1.4.qsv";
+const std::string kHostileSaveFile = "Game/Player/Player_0.1.4.qsv";
 
 using testsupport::ReadStored;
 using testsupport::WriteStored;
@@ -51,14 +51,14 @@ TEST(HostileSave, EachIsKeptAsideAndTheBackupRestored) {
     engine::Storage::SetRoot(testsupport::TempDir("hostile-save"));
     engine::Log::SetEnabled(true);
     engine::Log::TakeLines();
-    WriteStored(kFile, c.damaged);
-    WriteStored(kFile + ".bak", R"({"player": )" + Record("42") + "}");
+    WriteStored(kHostileSaveFile, c.damaged);
+    WriteStored(kHostileSaveFile + ".bak", R"({"player": )" + Record("42") + "}");
 
     engine::World world;
     auto* m = world.CreateObject("DataSaveMgr")->AddComponent<DataSaveMgr>();
     world.Step(0.02f);
     EXPECT_EQ(m->playerData.coin, 42) << "progress comes back from the backup";
-    EXPECT_EQ(ReadStored(kFile + ".unreadable"), c.damaged) << "the damaged file is kept aside";
+    EXPECT_EQ(ReadStored(kHostileSaveFile + ".unreadable"), c.damaged) << "the damaged file is kept aside";
     auto lines = engine::Log::TakeLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find("is unreadable ("), std::string::npos) << lines[0];

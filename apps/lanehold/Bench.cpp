@@ -1,0 +1,315 @@
+#include "Bench.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Commands.h"
+#include "engine/AssetStore.h"
+#include "engine/Dump.h"
+#include "engine/Host.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Script.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "game/battle/EnemyMgr.h"
+#include "game/battle/FightMgr.h"
+#include "game/battle/GridMgr.h"
+#include "game/frame/GameMgr.h"
+#include "game/frame/catalog/GameResMgr.h"
+#include "game/frame/records/LevelConf.h"
+#include "game/frame/records/RoleAbConf.h"
+#include "game/frame/records/WeaponConf.h"
+#include "game/units/BulletCo.h"
+#include "game/units/RoleAbCo.h"
+#include "game/units/RoleCo.h"
+#include "game/units/RoleWeaponCo.h"
+#include "game/units/TeamSide.h"
+#ifdef LANEHOLD_HAVE_DESKTOP
+#include <SDL.h>
+
+#include "desktop/Painter.h"
+#endif
+
+namespace lanehold {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using engine::Json;
+
+constexpr float kBenchDt = 0.02f;
+constexpr int kSandboxLevel = 90;  // the hidden level with every character: the stress battle's stage
+const char* const kRolePrefabs = "Role/FightRole/Prefab/";
+
+// The stress battle's sides. Enemies: walkers (some with cone hats or clubs), a flyer, a leaper.
+// Players: shooters, the ice fairy, melee, walls, a water platform.
+const char* const kEnemyKinds[] = {"Zombie", "Zombie", "Zombie", "StickyGoo", "LittleBat", "GiantHound", "RiceLeaf"};
+const char* const kPlayerKinds[] = {"PeaBunny", "GatlingBunny", "RindPitcher", "IceFairy",    "NutGeneral",
+                                    "LowSlime", "Garlic",       "ButterCorn",  "ReverseBunny", "SurfLily"};
+
+// The campaign's hand: characters every save owns from the start.
+const char* const kCampaignHand[] = {"兔兔豌豆射手", "低阶史莱姆"};
+
+double MsSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+/// Starts a fresh peak of resident memory for this process (Linux: "5" to clear_refs).
+void ResetPeakResident() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+}
+
+double PeakResidentMb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, std::size_t(p * double(v.size())))];
+}
+
+void Print(const engine::OJson& line) { std::cout << line.dump() << '\n' << std::flush; }
+
+/// Units of both sides and flying projectiles in the world now.
+std::pair<long, long> CountUnitsAndShots(engine::World& w) {
+  long units = long(w.FindGameObjectsWithTag(TeamSide::kPlayer).size() + w.FindGameObjectsWithTag(TeamSide::kEnemy).size());
+  long shots = 0;
+  w.ForEachObject([&](engine::GameObject& g) { shots += g.GetComponent<BulletCo>() ? 1 : 0; });
+  return {units, shots};
+}
+
+std::shared_ptr<RoleAbConf> RoleConf(const std::string& kind) {
+  return engine::AssetStore::Get().Load<RoleAbConf>(kRolePrefabs + kind + "/conf");
+}
+
+/// The sandbox battle, started through the real menus.
+void StartSandbox(engine::ScriptSession& s) {
+  Json steps = Json::array({{{"load", "MainMenu"}},
+                            {{"frames", 40}},
+                            {{"selectLevel", kSandboxLevel}},
+                            {{"frames", 30}},
+                            {{"startLevel", true}},
+                            {{"startBattle", true}}});
+  if (s.Run(steps) != 0) throw std::runtime_error("the sandbox battle did not start");
+}
+
+/// `n` enemies entering at the ends of random rows, spread out so that they arrive in overlapping
+/// waves, and n/4 characters stacked over the first five columns.
+void FillStressBattle(int n) {
+  auto* enemies = EnemyMgr::Instance.get();
+  auto* fight = FightMgr::Instance.get();
+  auto* grid = GridMgr::instance.get();
+  auto* res = GameResMgr::Instance.get();
+  if (!enemies || !enemies->levelConf || !fight || !grid || !res || grid->lastColumnGridList.empty())
+    throw std::runtime_error("the sandbox battle has no battle managers");
+  enemies->levelConf->waveList.clear();  // the stress enemies replace the sandbox's waves
+  enemies->levelConf->initRoleConf.clear();
+  for (int i = 0; i < n / 4; ++i) {
+    RoleAndGrid entry;
+    entry.roleAbConf = RoleConf(kPlayerKinds[i % std::size(kPlayerKinds)]);
+    entry.gridPosList.push_back({float(i % 5), float((i / 5) % 5)});
+    enemies->levelConf->initRoleConf.push_back(entry);
+  }
+  fight->InitRole();
+
+  auto hat = engine::AssetStore::Get().Load<WeaponConf>("Weapon/Prefab/ConeHat/conf");
+  auto club = engine::AssetStore::Get().Load<WeaponConf>("Weapon/Prefab/Club/conf");
+  GameMgr* game = GameMgr::instance.get();
+  engine::World& world = *fight->gameObject().world();
+  for (int i = 0; i < n; ++i) {
+    const std::string kind = kEnemyKinds[i % std::size(kEnemyKinds)];
+    auto conf = RoleConf(kind);
+    auto tmpl = conf ? res->RolePrefabList(conf->roleName) : nullptr;
+    if (!tmpl || !tmpl->root) throw std::runtime_error("no template for the enemy " + kind);
+    const auto& lanes = grid->lastColumnGridList;
+    auto& cell = lanes[std::size_t(i) % lanes.size()];
+    float behind = engine::Random::Range(-1.0f, 24.0f);
+    engine::GameObject* enemy = world.Instantiate(*tmpl, game ? game->roleGo.get() : nullptr);
+    enemy->transform().SetPosition({cell->pos.x + behind, cell->pos.y, cell->pos.z});
+    if (auto* ab = enemy->GetComponent<RoleAbCo>()) ab->roleAbConf = conf;
+    auto* role = enemy->GetComponent<RoleCo>();
+    if (role && role->roleWeaponCo && kind == "Zombie") {
+      if (hat && i % 2 == 0) role->roleWeaponCo->EquipWeapon(hat, RoleWeaponBodyEnum::hat);
+      if (club && i % 3 == 0) role->roleWeaponCo->EquipWeapon(club, RoleWeaponBodyEnum::hand1);
+    }
+    enemy->tag = TeamSide::kEnemy;
+    enemy->name = conf->roleName;
+  }
+}
+
+void StressCase(int n, int warmFrames, int frames) {
+  ResetPeakResident();
+  std::ostringstream dumps;
+  {
+    engine::World world;
+    engine::ScriptSession session(world, kBenchDt, dumps);
+    StartSandbox(session);
+    FillStressBattle(n);
+    session.RunFrames(warmFrames);
+    std::vector<double> times;
+    times.reserve(std::size_t(frames));
+    for (int f = 0; f < frames; ++f) {
+      auto t = Clock::now();
+      session.RunFrames(1);
+      times.push_back(MsSince(t));
+    }
+    auto [units, shots] = CountUnitsAndShots(world);
+    Print({{"case", "stress"},
+           {"n", n},
+           {"median_ms", Percentile(times, 0.5)},
+           {"p99_ms", Percentile(times, 0.99)},
+           {"frames", frames},
+           {"units", units},
+           {"projectiles", shots},
+           {"peak_rss_mb", PeakResidentMb()}});
+  }
+  engine::Log::TakeLines();
+}
+
+/// One level from the menu: the first two characters, one of each in every row, then a wait.
+Json CampaignScript(int levelId, float seconds) {
+  Json steps = Json::array({{{"load", "MainMenu"}}, {{"frames", 40}}, {{"selectLevel", levelId}}, {{"frames", 30}},
+                            {{"startLevel", true}}});
+  for (const char* role : kCampaignHand) steps.push_back({{"choose", role}});
+  steps.push_back({{"startBattle", true}});
+  for (int row = 0; row < 5; ++row)
+    for (int column = 0; column < int(std::size(kCampaignHand)); ++column) {
+      steps.push_back({{"place", {{"role", kCampaignHand[column]}, {"cell", Json::array({column, row})}}}});
+      steps.push_back({{"frames", 60}});
+    }
+  steps.push_back({{"wait", seconds}});
+  return steps;
+}
+
+/// Every shown level from the menu: a fixed hand and placements, then `seconds` of battle.
+void CampaignCase(float seconds) {
+  std::vector<int> ids;
+  for (auto& level : engine::AssetStore::Get().LoadAll<LevelConf>(""))
+    if (!level->disable) ids.push_back(level->levelId);
+  std::sort(ids.begin(), ids.end());
+  std::ostringstream dumps;
+  engine::World world;
+  engine::ScriptSession session(world, kBenchDt, dumps);
+  long frames = 0;
+  double wallMs = 0;
+  for (int id : ids) {
+    auto t = Clock::now();
+    const long before = long(engine::Time::frameCount);
+    if (session.Run(CampaignScript(id, seconds)) != 0)
+      throw std::runtime_error("the campaign's script failed on level " + std::to_string(id));
+    wallMs += MsSince(t);
+    frames += long(engine::Time::frameCount) - before;
+    engine::Log::TakeLines();
+  }
+  const double simulated = double(frames) * kBenchDt, wall = wallMs / 1000;
+  Print({{"case", "campaign"},
+         {"levels", ids.size()},
+         {"simulated_s", simulated},
+         {"wall_s", wall},
+         {"realtime_factor", wall > 0 ? simulated / wall : 0.0}});
+}
+
+#ifdef LANEHOLD_HAVE_DESKTOP
+/// The off-screen painter over a stress battle of 250, at the screenshot's size.
+void DrawCase(int draws) {
+  constexpr int kWidth = 2560, kHeight = 1440;
+  std::ostringstream dumps;
+  engine::World world;
+  engine::ScriptSession session(world, kBenchDt, dumps);
+  StartSandbox(session);
+  FillStressBattle(250);
+  session.RunFrames(100);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) throw std::runtime_error(std::string("no off-screen renderer: ") + SDL_GetError());
+  std::vector<double> times;
+  {
+    desktop::Painter painter(renderer, engine::AssetStore::Get().root());
+    for (int i = 0; i <= draws; ++i) {
+      auto t = Clock::now();
+      painter.Draw(world);
+      SDL_RenderPresent(renderer);
+      if (i > 0) times.push_back(MsSince(t));  // the first draw fills the texture caches
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  Print({{"case", "draw"}, {"median_ms", Percentile(times, 0.5)}});
+  engine::Log::TakeLines();
+}
+#endif
+
+}  // namespace
+
+int BenchCommand(const CommonOptions& common, const BenchOptions& opt) {
+  // Battles win and save: into a scratch folder unless one is named. The stress battle's stage is
+  // the hidden sandbox level.
+  CommonOptions o = common;
+  o.everyLevel = true;
+  std::filesystem::path scratch;
+  if (o.dataDir.empty()) {
+    scratch = std::filesystem::temp_directory_path() / ("lanehold-bench-" + std::to_string(getpid()));
+    std::filesystem::remove_all(scratch);
+    o.dataDir = scratch.string();
+  }
+  struct Cleanup {
+    std::filesystem::path dir;
+    ~Cleanup() {
+      std::error_code ec;
+      if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+  } cleanup{scratch};
+
+  auto wanted = [&](const std::string& c) {
+    return opt.cases.empty() || std::find(opt.cases.begin(), opt.cases.end(), c) != opt.cases.end();
+  };
+  const auto began = Clock::now();
+  engine::AssetStore store;
+  if (!OpenGame(o, store, true)) return 1;
+  const double contentMs = MsSince(began);
+  engine::Random::Seed(1);
+  engine::Log::SetEcho(false);
+  engine::HostBridge::Set(std::make_unique<engine::RecordingHostBridge>());
+  {
+    std::ostringstream dumps;
+    engine::World world;
+    engine::ScriptSession session(world, kBenchDt, dumps);
+    if (session.Run(Json::array({{{"load", "MainMenu"}}})) != 0) {
+      std::cerr << "bench: the menu did not load\n";
+      return 1;
+    }
+    if (wanted("startup")) Print({{"case", "startup"}, {"content_ms", contentMs}, {"first_frame_ms", MsSince(began)}});
+  }
+  try {
+    if (wanted("stress")) {
+      // Frames measured shrink as the battle grows, so that a full run stays within minutes.
+      std::vector<int> sizes = opt.sizes;
+      if (sizes.empty()) sizes = opt.quick ? std::vector<int>{250, 1000} : std::vector<int>{250, 1000, 4000};
+      for (int n : sizes)
+        if (opt.quick) StressCase(n, 5, 20);
+        else StressCase(n, 25, std::clamp(200000 / n, 40, 800));
+    }
+    if (wanted("campaign")) CampaignCase(opt.quick ? 5 : 120);
+#ifdef LANEHOLD_HAVE_DESKTOP
+    if (wanted("draw")) DrawCase(opt.quick ? 3 : 20);
+#endif
+  } catch (const std::exception& e) {
+    std::cerr << "bench: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace lanehold
