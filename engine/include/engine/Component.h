@@ -69,7 +69,9 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend int detail::CastIndexOf(const Component& c);
   GameObject* owner_ = nullptr;
+  mutable int castIndex_ = -1;  ///< dense number of the dynamic type, -1 until asked
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

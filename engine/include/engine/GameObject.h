@@ -2,8 +2,10 @@
 /// Scene objects: name, tag, layer, active flags, transform, parent and children, components.
 /// A parent owns its children; the world owns the top-level objects; a template owns its
 /// prototype hierarchy (which never receives lifecycle calls).
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Math.h"
@@ -15,6 +17,27 @@ class Component;
 class GameObject;
 class World;
 struct TypeInfo;
+
+namespace detail {
+/// A dense number for the dynamic type of a component, assigned on first use.
+int CastIndexOf(const Component& c);
+
+/// dynamic_cast<T*> from a component, with the answer for each dynamic type worked out once:
+/// a failed dynamic_cast walks the whole class hierarchy comparing type names, and lookups
+/// by type run for every unit every frame. Same result as the cast it stands for.
+template <class T, class C>
+T* ComponentCast(C* c) {
+  if constexpr (std::is_base_of_v<C, T>) {
+    thread_local std::vector<std::int8_t> known;  // by cast index: 0 unknown, 1 is a T, 2 is not
+    const auto i = static_cast<std::size_t>(CastIndexOf(*c));
+    if (i >= known.size()) known.resize(i + 1, 0);
+    if (known[i] == 0) known[i] = dynamic_cast<T*>(c) ? 1 : 2;
+    return known[i] == 1 ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+}  // namespace detail
 
 /// Placement of an object relative to its parent. Part of its GameObject, never detached.
 class Transform {
@@ -105,14 +128,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = detail::ComponentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = detail::ComponentCast<T>(c.get())) out.push_back(t);
     return out;
   }
   template <class T>

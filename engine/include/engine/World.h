@@ -81,14 +81,14 @@ class World {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (auto* c : AllComponents(includeInactive))
-      if (auto* t = dynamic_cast<T*>(c)) return t;
+      if (auto* t = detail::ComponentCast<T>(c)) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (auto* c : AllComponents(includeInactive))
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+      if (auto* t = detail::ComponentCast<T>(c)) out.push_back(t);
     return out;
   }
   /// Every component in scene order (depth-first), active objects only unless asked.

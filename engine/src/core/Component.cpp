@@ -1,8 +1,22 @@
 #include "engine/Component.h"
 
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/World.h"
 
 namespace engine {
+
+int detail::CastIndexOf(const Component& c) {
+  if (c.castIndex_ >= 0) return c.castIndex_;
+  static std::mutex guard;
+  static std::unordered_map<std::type_index, int> indices;
+  std::lock_guard lock(guard);
+  auto [it, fresh] = indices.try_emplace(std::type_index(typeid(c)), int(indices.size()));
+  c.castIndex_ = it->second;
+  return c.castIndex_;
+}
 
 Component::~Component() = default;
 
