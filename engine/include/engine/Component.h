@@ -63,6 +63,9 @@ class Component : public Object {
   /// Calls the named method on this component now; false if the type has no such method.
   bool CallMethod(const std::string& method, const MethodArg& arg = {});
 
+  /// Dense number of this object's dynamic type (for lookups by type).
+  int castIndex() const { return castIndex_ >= 0 ? castIndex_ : detail::CastIndexOf(*this); }
+
   /// The object LH_CHECK names when it fails inside this component.
   const GameObject* LhCheckObject() const { return owner_; }
 

@@ -29,7 +29,7 @@ template <class T, class C>
 T* ComponentCast(C* c) {
   if constexpr (std::is_base_of_v<C, T>) {
     thread_local std::vector<std::int8_t> known;  // by cast index: 0 unknown, 1 is a T, 2 is not
-    const auto i = static_cast<std::size_t>(CastIndexOf(*c));
+    const auto i = static_cast<std::size_t>(c->castIndex());
     if (i >= known.size()) known.resize(i + 1, 0);
     if (known[i] == 0) known[i] = dynamic_cast<T*>(c) ? 1 : 2;
     return known[i] == 1 ? static_cast<T*>(c) : nullptr;
