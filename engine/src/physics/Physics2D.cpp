@@ -70,18 +70,18 @@ std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, int 
   Physics2DSystem* phys = Physics2DSystem::Current();
   if (!phys || !(distance >= 0)) return hits;
   Vec2 d = direction.Normalized();
-  for (auto& e : phys->Snapshot(layerMask)) {
+  phys->ForEachTakingPart(layerMask, [&](const Physics2DSystem::Entry& e) {
     const ColliderShape& s = e.shape;
     // Cheap rejection on the bounds of the whole segment.
     if (std::isfinite(distance)) {
       Vec2 end = origin + d * distance;
       if (std::max(origin.x, end.x) < s.min.x || std::min(origin.x, end.x) > s.max.x ||
           std::max(origin.y, end.y) < s.min.y || std::min(origin.y, end.y) > s.max.y)
-        continue;
+        return;
     }
     float t;
     Vec2 n;
-    if (!CastShape(s, origin, d, distance, t, n)) continue;
+    if (!CastShape(s, origin, d, distance, t, n)) return;
     RaycastHit2D h;
     h.collider = e.collider;
     h.point = origin + d * t;
@@ -89,7 +89,7 @@ std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, int 
     h.distance = t;
     h.fraction = std::isfinite(distance) && distance > 0 ? t / distance : 0;
     hits.push_back(h);
-  }
+  });
   SortHits(hits);
   return hits;
 }
@@ -128,11 +128,11 @@ std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float
   Physics2DSystem* phys = Physics2DSystem::Current();
   Vec3 dir = ray.direction.Normalized();
   if (!phys || std::fabs(dir.z) < 1e-6f) return hits;  // a ray along the plane meets no plane
-  for (auto& e : phys->Snapshot(layerMask)) {
+  phys->ForEachTakingPart(layerMask, [&](const Physics2DSystem::Entry& e) {
     float t = (e.shape.z - ray.origin.z) / dir.z;
-    if (t < 0 || t > distance) continue;
+    if (t < 0 || t > distance) return;
     Vec2 p = (ray.origin + dir * t).xy();
-    if (!e.shape.Contains(p)) continue;
+    if (!e.shape.Contains(p)) return;
     RaycastHit2D h;
     h.collider = e.collider;
     h.point = p;
@@ -140,7 +140,7 @@ std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float
     h.distance = t;
     h.fraction = std::isfinite(distance) && distance > 0 ? t / distance : 0;
     hits.push_back(h);
-  }
+  });
   SortHits(hits);
   return hits;
 }

@@ -40,27 +40,40 @@ Physics2DSystem* Physics2DSystem::Current() {
 }
 
 void Physics2DSystem::Add(Collider2D* c) {
-  std::erase_if(colliders_, [](const Ref<Collider2D>& r) { return !r; });
-  auto at = std::lower_bound(colliders_.begin(), colliders_.end(), c->instanceId(),
-                             [](const Ref<Collider2D>& r, std::uint64_t id) { return r->instanceId() < id; });
-  if (at != colliders_.end() && at->get() == c) return;
-  colliders_.insert(at, Ref<Collider2D>(c));
+  const std::uint64_t id = c->instanceId();
+  auto at = std::lower_bound(colliders_.begin(), colliders_.end(), id,
+                             [](const Slot& s, std::uint64_t v) { return s.id < v; });
+  if (at != colliders_.end() && at->id == id) {
+    if (!at->collider) {
+      at->collider = c;
+      --emptySlots_;
+    }
+    return;
+  }
+  colliders_.insert(at, Slot{id, Ref<Collider2D>(c)});
 }
 
 void Physics2DSystem::Remove(Collider2D* c) {
-  std::erase_if(colliders_, [c](const Ref<Collider2D>& r) { return !r || r.get() == c; });
+  auto at = std::lower_bound(colliders_.begin(), colliders_.end(), c->instanceId(),
+                             [](const Slot& s, std::uint64_t v) { return s.id < v; });
+  if (at == colliders_.end() || at->id != c->instanceId() || !at->collider) return;
+  at->collider = nullptr;
+  if (++emptySlots_ * 2 > colliders_.size()) {
+    std::erase_if(colliders_, [](const Slot& s) { return !s.collider; });
+    emptySlots_ = 0;
+  }
+}
+
+bool Physics2DSystem::OnLayers(const Collider2D& c, int layerMask) {
+  if (!TakesPart(c)) return false;
+  int layer = c.gameObject().layer;
+  return layer >= 0 && layer < 32 && ((static_cast<unsigned>(layerMask) >> layer) & 1u);
 }
 
 std::vector<Physics2DSystem::Entry> Physics2DSystem::Snapshot(int layerMask) const {
   std::vector<Entry> out;
   out.reserve(colliders_.size());
-  for (auto& r : colliders_) {
-    Collider2D* c = r.get();
-    if (!c || !TakesPart(*c)) continue;
-    int layer = c->gameObject().layer;
-    if (layer < 0 || layer >= 32 || !((static_cast<unsigned>(layerMask) >> layer) & 1u)) continue;
-    out.push_back({c, c->WorldShape()});
-  }
+  ForEachTakingPart(layerMask, [&](const Entry& e) { out.push_back(e); });
   return out;
 }
 

@@ -26,6 +26,15 @@ class Physics2DSystem final : public System {
   /// The colliders on the layers of `layerMask` that take part now (not being destroyed), in
   /// creation order.
   std::vector<Entry> Snapshot(int layerMask = -1) const;
+  /// The same colliders in the same order, one at a time, without copying the list (for queries
+  /// that run no game code while they look).
+  template <class F>
+  void ForEachTakingPart(int layerMask, F&& f) const {
+    for (auto& s : colliders_) {
+      Collider2D* c = s.collider.get();
+      if (c && OnLayers(*c, layerMask)) f(Entry{c, c->WorldShape()});
+    }
+  }
 
   /// The physics of the current world (null outside a world).
   static Physics2DSystem* Current();
@@ -36,9 +45,17 @@ class Physics2DSystem final : public System {
     PairKey key;
     Ref<Collider2D> a, b;  // a has the lower instance id
   };
+  struct Slot {
+    std::uint64_t id;
+    Ref<Collider2D> collider;  // null once removed or destroyed
+  };
+  static bool OnLayers(const Collider2D& c, int layerMask);
   void UpdateContacts();
 
-  std::vector<Ref<Collider2D>> colliders_;  // sorted by instance id
+  // Sorted by instance id. Removed colliders leave an empty slot, swept once they are half of
+  // the list, so adding and removing stay cheap with thousands of units.
+  std::vector<Slot> colliders_;
+  std::size_t emptySlots_ = 0;
   std::vector<Contact> contacts_;           // sorted by key
 };
 
