@@ -81,6 +81,10 @@ class Component : public Object {
   bool enabledCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
   bool queuedStart_ = false;    ///< waiting in the world's Start list
   std::uint64_t seq_ = 0;
+  // Where this component was last put in the world's Start and Update lists, so that forgetting
+  // it does not search them (checked against the list before use).
+  std::size_t startSlot_ = 0;
+  std::size_t updateSlot_ = 0;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -159,6 +160,8 @@ class World {
   void DestroyNow(GameObject* g);
   void CallOnDestroy(GameObject& g);
   void ForgetComponent(Component* c);
+  void QueueStart(Component* c);
+  void QueueUpdate(Component* c);
   static void MarkSubtree(GameObject& g);
 
   std::vector<std::unique_ptr<GameObject>> roots_;
@@ -170,6 +173,10 @@ class World {
   std::vector<Component*> componentDestroyQueue_;
   std::vector<std::unique_ptr<Task>> tasks_;
   std::vector<std::unique_ptr<InvokeEntry>> invokes_;
+  // Routines and delayed calls still listed, by owner: most components have none, and those
+  // are not searched for when they stop.
+  std::unordered_map<const Component*, int> tasksOf_;
+  std::unordered_map<const Component*, int> invokesOf_;
   std::vector<std::function<void()>> posted_;
   std::vector<std::uint64_t> survivors_;  // instance ids kept across scene loads
   std::shared_ptr<Scene> pendingScene_;

@@ -46,6 +46,11 @@ struct World::InvokeEntry {
 
 namespace {
 thread_local World::Task* gRunningTask = nullptr;
+
+void Uncount(std::unordered_map<const Component*, int>& counts, const Component* owner) {
+  auto it = counts.find(owner);
+  if (it != counts.end() && --it->second == 0) counts.erase(it);
+}
 }
 
 void detail::SetWait(std::coroutine_handle<> h, WaitKind k, float seconds, std::function<bool()> until) {
@@ -169,7 +174,7 @@ void World::Register(Component* c) {
   }
   if (!c->started_ && !c->queuedStart_) {
     c->queuedStart_ = true;
-    starting_.push_back(c);
+    QueueStart(c);
   }
 }
 
@@ -224,9 +229,20 @@ bool World::survivesSceneLoad(const GameObject* g) const {
   return std::find(survivors_.begin(), survivors_.end(), g->instanceId()) != survivors_.end();
 }
 
+void World::QueueStart(Component* c) {
+  c->startSlot_ = starting_.size();
+  starting_.push_back(c);
+}
+
+void World::QueueUpdate(Component* c) {
+  c->updateSlot_ = updating_.size();
+  updating_.push_back(c);
+}
+
 void World::ForgetComponent(Component* c) {
-  std::replace(updating_.begin(), updating_.end(), c, static_cast<Component*>(nullptr));
-  std::replace(starting_.begin(), starting_.end(), c, static_cast<Component*>(nullptr));
+  // A component sits at most once in each list.
+  if (c->updateSlot_ < updating_.size() && updating_[c->updateSlot_] == c) updating_[c->updateSlot_] = nullptr;
+  if (c->startSlot_ < starting_.size() && starting_[c->startSlot_] == c) starting_[c->startSlot_] = nullptr;
   StopRoutines(c);
   CancelInvokes(c, {});
 }
@@ -409,6 +425,7 @@ RoutineId World::StartRoutine(Component* owner, Routine r) {
   t->root = std::move(r);
   Task* raw = t.get();
   tasks_.push_back(std::move(t));
+  ++tasksOf_[owner];
   Resume(*raw);  // the first step runs now
   return raw->id;
 }
@@ -428,6 +445,7 @@ void World::StopRoutine(RoutineId id) {
 }
 
 void World::StopRoutines(Component* owner) {
+  if (!tasksOf_.contains(owner)) return;
   for (auto& t : tasks_)
     if (t->ownerRaw == owner) t->stopped = true;
 }
@@ -456,7 +474,11 @@ void World::RunRoutines(WaitKind phase) {
   }
   // Sweep finished and stopped routines (none is running at this point).
   tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(),
-                              [](auto& t) { return !t->running && (t->stopped || t->root.done()); }),
+                              [&](auto& t) {
+                                bool gone = !t->running && (t->stopped || t->root.done());
+                                if (gone) Uncount(tasksOf_, t->ownerRaw);
+                                return gone;
+                              }),
                tasks_.end());
 }
 
@@ -469,14 +491,17 @@ void World::AddInvoke(Component* owner, const std::string& method, float delay, 
   e->rate = rate;
   e->addedFrame = frame_;
   invokes_.push_back(std::move(e));
+  ++invokesOf_[owner];
 }
 
 void World::CancelInvokes(Component* owner, const std::string& method) {
+  if (!invokesOf_.contains(owner)) return;
   for (auto& e : invokes_)
     if (e->ownerRaw == owner && (method.empty() || e->method == method)) e->cancelled = true;
 }
 
 bool World::HasInvoke(const Component* owner, const std::string& method) const {
+  if (!invokesOf_.contains(owner)) return false;
   for (auto& e : invokes_)
     if (!e->cancelled && e->ownerRaw == owner && (method.empty() || e->method == method)) return true;
   return false;
@@ -501,7 +526,11 @@ void World::RunInvokes() {
     else invokes_[i]->cancelled = true;
     c->CallMethod(method);
   }
-  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& e) { return e->cancelled; }),
+  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
+                                [&](auto& e) {
+                                  if (e->cancelled) Uncount(invokesOf_, e->ownerRaw);
+                                  return e->cancelled;
+                                }),
                  invokes_.end());
 }
 
@@ -529,11 +558,11 @@ void World::StartPending() {
     c->started_ = true;
     c->Start();
     if (!c->destroyPending()) {
-      updating_.push_back(c);
+      QueueUpdate(c);
       updatingDirty_ = true;
     }
   }
-  for (Component* c : keep) starting_.push_back(c);
+  for (Component* c : keep) QueueStart(c);
 }
 
 void World::RunUpdates(bool late) {
@@ -543,6 +572,7 @@ void World::RunUpdates(bool late) {
       int oa = a->Type().executionOrder, ob = b->Type().executionOrder;
       return oa != ob ? oa < ob : a->seq_ < b->seq_;
     });
+    for (std::size_t i = 0; i < updating_.size(); ++i) updating_[i]->updateSlot_ = i;
     updatingDirty_ = false;
   }
   size_t n = updating_.size();
