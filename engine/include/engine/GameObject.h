@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <cstddef>
 #include <type_traits>
 #include <vector>
 
@@ -28,9 +29,12 @@ int CastIndexOf(const Component& c);
 template <class T, class C>
 T* ComponentCast(C* c) {
   if constexpr (std::is_base_of_v<C, T>) {
-    thread_local std::vector<std::int8_t> known;  // by cast index: 0 unknown, 1 is a T, 2 is not
+    // By cast index: 0 unknown, 1 is a T, 2 is not. Plain storage, so reading it costs no
+    // first-use check; types past the table (there are far fewer) take the plain cast.
+    constexpr std::size_t kKnownTypes = 512;
+    thread_local std::int8_t known[kKnownTypes];
     const auto i = static_cast<std::size_t>(c->castIndex());
-    if (i >= known.size()) known.resize(i + 1, 0);
+    if (i >= kKnownTypes) return dynamic_cast<T*>(c);
     if (known[i] == 0) known[i] = dynamic_cast<T*>(c) ? 1 : 2;
     return known[i] == 1 ? static_cast<T*>(c) : nullptr;
   } else {
