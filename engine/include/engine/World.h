@@ -81,15 +81,20 @@ class World {
   std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (auto* c : AllComponents(includeInactive))
-      if (auto* t = detail::ComponentCast<T>(c)) return t;
-    return nullptr;
+    T* found = nullptr;
+    for (auto& r : roots_)
+      if (!found) VisitComponents(*r, includeInactive, [&](Component* c) {
+        if (!found) found = detail::ComponentCast<T>(c);
+      });
+    return found;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (auto* c : AllComponents(includeInactive))
-      if (auto* t = detail::ComponentCast<T>(c)) out.push_back(t);
+    for (auto& r : roots_)
+      VisitComponents(*r, includeInactive, [&](Component* c) {
+        if (auto* t = detail::ComponentCast<T>(c)) out.push_back(t);
+      });
     return out;
   }
   /// Every component in scene order (depth-first), active objects only unless asked.
@@ -160,6 +165,15 @@ class World {
   void DestroyNow(GameObject* g);
   void CallOnDestroy(GameObject& g);
   void ForgetComponent(Component* c);
+  /// The components AllComponents lists under `g`, in the same order, without making the list.
+  template <class F>
+  static void VisitComponents(const GameObject& g, bool includeInactive, const F& f) {
+    if (!includeInactive && !g.activeSelf_) return;
+    if (!g.destroyPending())
+      for (auto& c : g.components_)
+        if (!c->destroyPending() && (includeInactive || c->enabled_)) f(c.get());
+    for (auto& ch : g.children_) VisitComponents(*ch, includeInactive, f);
+  }
   void QueueStart(Component* c);
   void QueueUpdate(Component* c);
   static void MarkSubtree(GameObject& g);
