@@ -317,13 +317,17 @@ void World::FlushDestroys() {
 
 // ---- finding ------------------------------------------------------------------------------
 
+namespace {
+// A plain recursion: a recursive std::function costs a second indirect call per object.
+void WalkObjects(GameObject& g, const std::function<void(GameObject&)>& f, bool includeInactive) {
+  if (!includeInactive && !g.activeSelf()) return;
+  f(g);
+  for (size_t i = 0; i < g.children().size(); ++i) WalkObjects(*g.children()[i], f, includeInactive);
+}
+}  // namespace
+
 void World::ForEachObject(const std::function<void(GameObject&)>& f, bool includeInactive) const {
-  std::function<void(GameObject&)> walk = [&](GameObject& g) {
-    if (!includeInactive && !g.activeSelf_) return;
-    f(g);
-    for (size_t i = 0; i < g.children_.size(); ++i) walk(*g.children_[i]);
-  };
-  for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+  for (size_t i = 0; i < roots_.size(); ++i) WalkObjects(*roots_[i], f, includeInactive);
 }
 
 GameObject* World::FindPath(const std::string& path) const {
