@@ -1,4 +1,5 @@
-// Lifecycle order, execution order, objects made and destroyed while the frame runs.
+// Lifecycle order, execution order, objects made and destroyed while the frame runs, and
+// lookups of components by type.
 #include <gtest/gtest.h>
 
 #include "engine/Component.h"
@@ -141,6 +142,77 @@ TEST(Transform, ReparentingKeepsOrResetsWorldPlacement) {
   a->transform().SetLocalEulerAngles({0, 180, 0});
   EXPECT_NEAR(b->transform().position().x, 2, 1e-4);
   EXPECT_NEAR(a->transform().eulerAngles().y, 180, 1e-3);
+}
+
+}  // namespace
+
+// Lookups by type: the first matching component in order, subclasses and other bases included,
+// whatever was asked before about other objects of the same types.
+namespace {
+
+class Marked {
+ public:
+  virtual ~Marked() = default;
+};
+
+class LookBase : public Component {
+  LH_COMPONENT(LookBase)
+};
+class LookDerived : public LookBase {
+  LH_COMPONENT(LookDerived, LookBase)
+};
+// Not registered itself: it answers Type() as LookDerived but is its own class.
+class LookUnregistered : public LookDerived {};
+class LookOther : public Component, public Marked {
+  LH_COMPONENT(LookOther)
+};
+LH_REGISTER_COMPONENT(LookBase);
+LH_REGISTER_COMPONENT(LookDerived);
+LH_REGISTER_COMPONENT(LookOther);
+
+TEST(ComponentLookup, FirstMatchInOrderWithSubclasses) {
+  World w;
+  GameObject* g = w.CreateObject("g");
+  auto* other = g->AddComponent<LookOther>();
+  auto* derived = g->AddComponent<LookDerived>();
+  auto* base = g->AddComponent<LookBase>();
+  GameObject* plain = w.CreateObject("plain");
+  auto* onlyBase = plain->AddComponent<LookBase>();
+  GameObject* sub = w.CreateObject("sub");
+  auto* unregistered = sub->AddComponent<LookUnregistered>();
+
+  // Asked twice: the second answer comes from what the first one learnt.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(g->GetComponent<LookBase>(), derived);
+    EXPECT_EQ(g->GetComponent<LookDerived>(), derived);
+    EXPECT_EQ(g->GetComponents<LookBase>(), (std::vector<LookBase*>{derived, base}));
+    EXPECT_EQ(g->GetComponent<Marked>(), static_cast<Marked*>(other));
+    EXPECT_EQ(plain->GetComponent<LookBase>(), onlyBase);
+    EXPECT_EQ(plain->GetComponent<LookDerived>(), nullptr);
+    EXPECT_EQ(plain->GetComponent<LookOther>(), nullptr);
+    EXPECT_EQ(sub->GetComponent<LookDerived>(), unregistered);
+    EXPECT_EQ(sub->GetComponent<LookUnregistered>(), unregistered);
+    EXPECT_EQ(g->GetComponent<LookUnregistered>(), nullptr);
+    EXPECT_EQ(w.FindObjectsOfType<LookDerived>(), (std::vector<LookDerived*>{derived, unregistered}));
+    EXPECT_EQ(w.FindObjectOfType<LookOther>(), other);
+  }
+}
+
+TEST(ComponentLookup, DestroyedComponentsLeaveTheOthersInOrder) {
+  World w;
+  GameObject* g = w.CreateObject("g");
+  auto* first = g->AddComponent<LookBase>();
+  auto* second = g->AddComponent<LookDerived>();
+  auto* third = g->AddComponent<LookBase>();
+  w.Step(0.02f);
+  w.Destroy(first);
+  w.Step(0.02f);
+  EXPECT_EQ(g->GetComponents<LookBase>(), (std::vector<LookBase*>{second, third}));
+  w.Destroy(second);
+  w.Step(0.02f);
+  EXPECT_EQ(g->GetComponent<LookBase>(), third);
+  EXPECT_EQ(g->GetComponent<LookDerived>(), nullptr);
 }
 
 }  // namespace
