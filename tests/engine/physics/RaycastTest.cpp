@@ -163,4 +163,21 @@ TEST_F(Raycasts, RotatedAndMirroredBoxes) {
   EXPECT_NEAR(m.distance, 0.5f, 1e-5f);
 }
 
+// Colliders switched off and on again, many times over, keep being hit in creation order at
+// equal distances (the list of colliders drops and takes them back without reordering).
+TEST_F(Raycasts, CollidersSwitchedOffAndOnKeepCreationOrder) {
+  std::vector<GameObject*> stack;
+  for (int i = 0; i < 12; ++i) stack.push_back(&Box(("stack" + std::to_string(i)).c_str(), {0, 20}, "Role"));
+  for (int i = 0; i < 12; i += 2) stack[i]->SetActive(false);
+  for (int i = 11; i >= 0; --i) stack[i]->GetComponent<Collider2D>()->SetEnabled(false);
+  for (int i = 0; i < 12; ++i) stack[i]->GetComponent<Collider2D>()->SetEnabled(true);
+  for (int i = 10; i >= 0; i -= 2) stack[i]->SetActive(true);
+  world.Destroy(stack[3]);
+  world.Step(0.02f);
+  Names want;
+  for (int i = 0; i < 12; ++i)
+    if (i != 3) want.push_back("stack" + std::to_string(i));
+  EXPECT_EQ(HitNames(Physics2D::RaycastAll({-5, 20}, {1, 0}, 10)), want);
+}
+
 }  // namespace
