@@ -81,6 +81,19 @@ void FightMgr::GetTeamMember() {
     t->teamRoleList.clear();
     for (auto* g : w.FindGameObjectsWithTag(t->teamName)) t->teamRoleList.emplace_back(g);
   }
+  TeamsChanged();
+}
+
+std::shared_ptr<const Team> FightMgr::SharedTeam(const Team& team) {
+  if (&team != &team1 && &team != &team2) return std::make_shared<const Team>(team);
+  auto& shared = &team == &team1 ? sharedTeam1_ : sharedTeam2_;
+  if (!shared.value) shared = std::make_shared<const Team>(team);
+  return shared.value;
+}
+
+void FightMgr::TeamsChanged() {
+  sharedTeam1_ = nullptr;
+  sharedTeam2_ = nullptr;
 }
 
 void FightMgr::InitRole() {
@@ -312,6 +325,7 @@ void FightMgr::SkipToVictory() {
   enemies->wave = enemies->levelConf->waveList.back();
   enemies->waveEnd = true;
   team2.teamRoleList.clear();
+  TeamsChanged();
   JudgeSuccess();
   engine::Log::Write("游戏已跳过并触发胜利");
 }

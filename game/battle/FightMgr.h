@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/ResetOnCopy.h"
 #include "engine/Routine.h"
 #include "engine/Template.h"
 #include "game/battle/Grid.h"
@@ -62,6 +63,12 @@ class FightMgr : public engine::Component {
   void JudgeSuccess();
   /// The "Z" shortcut: the last wave counts as spawned and no enemy is left.
   void SkipToVictory();
+  /// An unchanging copy of `team` (team1 or team2) as it stands now, made once per change of the
+  /// lists and shared by every unit that asks until the next change: each unit keeps the lists
+  /// it saw in its own frame without copying them itself.
+  std::shared_ptr<const Team> SharedTeam(const Team& team);
+  /// Drops the shared copies; called whenever the lists change.
+  void TeamsChanged();
 
   static void Fields(engine::FieldList<FightMgr>& f);
   static void Methods(engine::MethodList<FightMgr>& m);
@@ -71,4 +78,5 @@ class FightMgr : public engine::Component {
   engine::Routine StartPlaceRoleFinIE(engine::Ref<engine::GameObject> role, engine::Vec3 pos);
   void ClearHighlights();
   void AddRewardCard(const std::shared_ptr<engine::Sprite>& img, const std::string& text);
+  engine::ResetOnCopy<std::shared_ptr<const Team>> sharedTeam1_, sharedTeam2_;
 };

@@ -14,7 +14,8 @@ bool 巨犬精灵::JudgeSpecialAim(engine::GameObject* aim, int i) {
 
 bool 巨犬精灵::LeapTest() {
   if (!roleMoveCo || roleMoveCo->gridList.empty() || !GridMgr::instance) return false;
-  float b = roleMoveCo->friendTeam.teamName == TeamSide::kPlayer ? 1.f : -1.f;
+  const Team* own = roleMoveCo->friendTeam.get();
+  float b = own && own->teamName == TeamSide::kPlayer ? 1.f : -1.f;
   const auto& g = roleMoveCo->gridList.front();
   engine::Vec3 pos = transform().position();
   // The cell it stands on until it passes that cell's centre, then the next one ahead.

@@ -22,8 +22,8 @@ std::shared_ptr<engine::Template> TemplateOf(const std::string& roleName) {
 }  // namespace
 
 std::string TeamOf(const RoleCo& caller) {
-  if (caller.roleMoveCo && !caller.roleMoveCo->friendTeam.teamName.empty())
-    return caller.roleMoveCo->friendTeam.teamName;
+  const Team* own = caller.roleMoveCo ? caller.roleMoveCo->friendTeam.get() : nullptr;
+  if (own && !own->teamName.empty()) return own->teamName;
   return caller.gameObject().tag;
 }
 

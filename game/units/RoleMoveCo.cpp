@@ -27,6 +27,7 @@
 namespace {
 
 constexpr float kFarthest = std::numeric_limits<float>::max();
+const std::vector<engine::Ref<engine::GameObject>> kNoTeamUnits;
 
 RoleAbCo* AbOf(engine::GameObject* go) { return go ? go->GetComponent<RoleAbCo>() : nullptr; }
 
@@ -64,8 +65,8 @@ void RoleMoveCo::Fields(engine::FieldList<RoleMoveCo>& f) {
   });
   f("aim", &RoleMoveCo::aim).Optional();
   f("roleMoveRandomPos", &RoleMoveCo::roleMoveRandomPos).Optional();
-  f.Dumped("friendTeam", [](const RoleMoveCo& c) { return c.friendTeam.teamName; });
-  f.Dumped("enemyTeam", [](const RoleMoveCo& c) { return c.enemyTeam.teamName; });
+  f.Dumped("friendTeam", [](const RoleMoveCo& c) { return c.friendTeam ? c.friendTeam->teamName : std::string(); });
+  f.Dumped("enemyTeam", [](const RoleMoveCo& c) { return c.enemyTeam ? c.enemyTeam->teamName : std::string(); });
   f("moveMinDis", &RoleMoveCo::moveMinDis).Optional();
   f("forceMoving", &RoleMoveCo::forceMoving).Optional();
   f("bodyAlwaysNormalList", &RoleMoveCo::bodyAlwaysNormalList).Optional();
@@ -149,16 +150,24 @@ void RoleMoveCo::FriendEnemyTeam() {
   if (!LH_CHECK(fight, "no FightMgr")) return;
   const std::string& tag = gameObject().tag;
   if (tag == TeamSide::kPlayer) {
-    friendTeam = fight->team1;
-    enemyTeam = fight->team2;
+    friendTeam = fight->SharedTeam(fight->team1);
+    enemyTeam = fight->SharedTeam(fight->team2);
   } else if (tag == TeamSide::kEnemy) {
-    friendTeam = fight->team2;
-    enemyTeam = fight->team1;
+    friendTeam = fight->SharedTeam(fight->team2);
+    enemyTeam = fight->SharedTeam(fight->team1);
   }
 }
 
+const std::vector<engine::Ref<engine::GameObject>>& RoleMoveCo::FriendList() const {
+  return friendTeam ? friendTeam->teamRoleList : kNoTeamUnits;
+}
+
+const std::vector<engine::Ref<engine::GameObject>>& RoleMoveCo::EnemyList() const {
+  return enemyTeam ? enemyTeam->teamRoleList : kNoTeamUnits;
+}
+
 engine::GameObject* RoleMoveCo::FindNearestAim(engine::GameObject* go, const SpecialConditions& sc) {
-  return FindNearestAim(enemyTeam.teamRoleList, go, sc);
+  return FindNearestAim(EnemyList(), go, sc);
 }
 
 engine::GameObject* RoleMoveCo::FindNearestAim(const std::vector<engine::Ref<engine::GameObject>>& list,
@@ -182,9 +191,9 @@ engine::GameObject* RoleMoveCo::FindNearestAim(const std::vector<engine::Ref<eng
 std::vector<engine::GameObject*> RoleMoveCo::FindNearestAim(engine::Vec3 pos, const std::string& team, float dis,
                                                             const SpecialConditions& sc) {
   std::vector<engine::GameObject*> out;
-  const Team* t = team == "friend" ? &friendTeam : team == "enemy" ? &enemyTeam : nullptr;
-  if (!t) return out;
-  for (auto& ref : t->teamRoleList) {
+  const auto* list = team == "friend" ? &FriendList() : team == "enemy" ? &EnemyList() : nullptr;
+  if (!list) return out;
+  for (auto& ref : *list) {
     engine::GameObject* c = ref.get();
     if (IsValidAim(c, sc) && engine::Vec3::Distance(c->transform().position(), pos) < dis) out.push_back(c);
   }

@@ -31,8 +31,10 @@ class RoleMoveCo : public engine::Component {
   std::vector<std::shared_ptr<Grid>> gridList;  ///< the cells the unit stands on
   engine::Ref<engine::GameObject> aim;          ///< the walking target, or none
   float roleMoveRandomPos = 0;  ///< vertical offset on the row, drawn in [-0.15, 0]
-  Team friendTeam;  ///< the unit's own team as of the last frame; empty until first assigned
-  Team enemyTeam;   ///< the opposing team as of the last frame
+  /// The unit's own team as of the unit's last frame; none until first assigned. Shared with
+  /// every unit that saw the same lists (FightMgr::SharedTeam), not copied into each.
+  std::shared_ptr<const Team> friendTeam;
+  std::shared_ptr<const Team> enemyTeam;  ///< the opposing team as of the last frame
   float moveMinDis = 1;
   bool forceMoving = false;  ///< a forced move owns the position; row settling waits
   std::vector<engine::Ref<engine::GameObject>> bodyAlwaysNormalList;
@@ -63,6 +65,9 @@ class RoleMoveCo : public engine::Component {
   bool JudgeBool(engine::GameObject* target, const SpecialConditions& sc);
   /// A candidate is valid when alive, both units stand on cells and the filter accepts it.
   bool IsValidAim(engine::GameObject* target, const SpecialConditions& sc);
+  /// The units of `friendTeam` / `enemyTeam`; empty until assigned.
+  const std::vector<engine::Ref<engine::GameObject>>& FriendList() const;
+  const std::vector<engine::Ref<engine::GameObject>>& EnemyList() const;
 
   void Move();
   void NPCMove1();

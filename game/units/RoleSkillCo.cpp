@@ -175,7 +175,7 @@ engine::GameObject* RoleSkillCo::SkillAimFind(const std::vector<SkillAimDisType>
   if (!move) return nullptr;
   SpecialConditions sc = SpecialConditions::FromFlags(flags);
   if (i != -1 && HasFlag(flags, SkillAimDisType::指定方向)) return move->FindAppointAim(i, &gameObject(), sc);
-  return move->FindNearestAim(move->enemyTeam.teamRoleList, &gameObject(), sc);
+  return move->FindNearestAim(&gameObject(), sc);
 }
 
 void RoleSkillCo::StartSkillAnim(int i) {

@@ -48,7 +48,9 @@ TEST(LeapTest, TheCellTestedAndTheLandingPoint) {
     HoundLane lane;
     auto conf = unittest::Conf(100, 0, 0);
     auto* hound = static_cast<巨犬精灵*>(lane.Unit<巨犬精灵>(c.team, c.x, 0, conf));
-    hound->roleMoveCo->friendTeam.teamName = c.team;
+    auto own = std::make_shared<Team>();
+    own->teamName = c.team;
+    hound->roleMoveCo->friendTeam = own;
     if (c.standsOn >= 0) hound->roleMoveCo->gridList = {GridMgr::instance->GetGridByGridPos(float(c.standsOn), 0)};
     auto blocker = engine::GameObject::CreateDetached("blocker");
     if (c.occupied >= 0) GridMgr::instance->GetGridByGridPos(float(c.occupied), 0)->placeRoleList.emplace_back(blocker.get());

@@ -152,7 +152,9 @@ TEST(UnitTargeting, FilterDecidesWhoCanBeTargeted) {
     target->roleAbCo->roleAb.roleSpecialTypeList = c.types;
     RoleCo* rider = rig.Unit("team1", 9, 9, Conf(100, 0, 0));
     if (c.rider) target->roleAbCo->roleOnPlane = &rider->gameObject();
-    self->roleMoveCo->enemyTeam.teamRoleList = {&target->gameObject()};
+    auto foes = std::make_shared<Team>();
+    foes->teamRoleList = {&target->gameObject()};
+    self->roleMoveCo->enemyTeam = foes;
     engine::GameObject* aim = self->roleSkillCo->SkillAimFind(c.flags, -1);
     EXPECT_EQ(aim != nullptr, c.found) << c.what;
   }
@@ -167,7 +169,9 @@ TEST(UnitTargeting, NearestWinsAndTiesKeepTheEarlierUnit) {
   RoleCo* dead = rig.Unit("team1", 4, 0, Conf(100, 0, 0), Cell(4, 0));
   RoleCo* noCells = rig.Unit("team1", 4.5f, 0, Conf(100, 0, 0));
   dead->roleAbCo->isDead = true;
-  auto& team = self->roleMoveCo->enemyTeam.teamRoleList;
+  auto foes = std::make_shared<Team>();
+  self->roleMoveCo->enemyTeam = foes;
+  auto& team = foes->teamRoleList;
   team = {&far->gameObject(), &tieB->gameObject(), &tieA->gameObject(), &dead->gameObject(), &noCells->gameObject()};
   EXPECT_EQ(self->roleSkillCo->SkillAimFind(std::vector<SkillAimDisType>{}, -1), &tieB->gameObject());
   team = {&tieA->gameObject(), &tieB->gameObject()};
