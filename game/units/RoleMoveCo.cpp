@@ -29,8 +29,6 @@ namespace {
 constexpr float kFarthest = std::numeric_limits<float>::max();
 const std::vector<engine::Ref<engine::GameObject>> kNoTeamUnits;
 
-RoleAbCo* AbOf(engine::GameObject* go) { return go ? go->GetComponent<RoleAbCo>() : nullptr; }
-
 bool HasType(const RoleAbCo* ab, RoleSpecialType t) {
   if (!ab) return false;
   auto& l = ab->roleAb.roleSpecialTypeList;
@@ -172,17 +170,18 @@ engine::GameObject* RoleMoveCo::FindNearestAim(engine::GameObject* go, const Spe
 
 engine::GameObject* RoleMoveCo::FindNearestAim(const std::vector<engine::Ref<engine::GameObject>>& list,
                                                engine::GameObject* go, const SpecialConditions& sc) {
-  if (!go) return nullptr;
+  if (!go || gridList.empty()) return nullptr;
   float best = kFarthest;
   engine::GameObject* found = nullptr;
   engine::Vec3 from = go->transform().position();
+  float ownX = transform().position().x;
   for (auto& ref : list) {
-    engine::GameObject* c = ref.get();
-    if (!IsValidAim(c, sc)) continue;
-    float d = engine::Vec3::Distance(c->transform().position(), from);
+    Candidate c = PartsOf(ref.get());
+    if (!IsValidAim(c, ownX, sc)) continue;
+    float d = engine::Vec3::Distance(c.pos, from);
     if (d < best) {  // ties keep the earlier unit
       best = d;
-      found = c;
+      found = c.go;
     }
   }
   return found;
@@ -192,10 +191,11 @@ std::vector<engine::GameObject*> RoleMoveCo::FindNearestAim(engine::Vec3 pos, co
                                                             const SpecialConditions& sc) {
   std::vector<engine::GameObject*> out;
   const auto* list = team == "friend" ? &FriendList() : team == "enemy" ? &EnemyList() : nullptr;
-  if (!list) return out;
+  if (!list || gridList.empty()) return out;
+  float ownX = transform().position().x;
   for (auto& ref : *list) {
-    engine::GameObject* c = ref.get();
-    if (IsValidAim(c, sc) && engine::Vec3::Distance(c->transform().position(), pos) < dis) out.push_back(c);
+    Candidate c = PartsOf(ref.get());
+    if (IsValidAim(c, ownX, sc) && engine::Vec3::Distance(c.pos, pos) < dis) out.push_back(c.go);
   }
   return out;
 }
@@ -206,43 +206,61 @@ engine::GameObject* RoleMoveCo::FindAppointAim(int index, engine::GameObject* go
   int mask = engine::LayerMask::GetMask({"Role"});
   float best = kFarthest;
   engine::GameObject* found = nullptr;
+  float ownX = transform().position().x;
+  engine::Vec3 from = go->transform().position();
   for (auto& ray : roleCo->ReturnAppointDirection(index)) {
     for (auto& hit : engine::Physics2D::RaycastAllTowards(ray.start.xy(), ray.end.xy(), ray.maxDis, mask)) {
-      engine::GameObject* c = hit.gameObject();
-      if (!c || c->tag != enemyTag || !IsValidAim(c, sc)) continue;
-      float d = engine::Vec3::Distance(c->transform().position(), go->transform().position());
+      engine::GameObject* target = hit.gameObject();
+      if (!target || target->tag != enemyTag) continue;
+      Candidate c = PartsOf(target);
+      if (!IsValidAim(c, ownX, sc)) continue;
+      float d = engine::Vec3::Distance(c.pos, from);
       if (d < best) {
         best = d;
-        found = c;
+        found = c.go;
       }
     }
   }
   return found;
 }
 
+RoleMoveCo::Candidate RoleMoveCo::PartsOf(engine::GameObject* target) {
+  Candidate c;
+  c.go = target;
+  if (!target) return c;
+  c.ab = target->GetComponent<RoleAbCo>();
+  if (!c.ab) return c;
+  c.move = target->GetComponent<RoleMoveCo>();
+  c.pos = target->transform().position();
+  return c;
+}
+
 bool RoleMoveCo::IsValidAim(engine::GameObject* target, const SpecialConditions& sc) {
-  auto* ab = AbOf(target);
-  if (!ab || ab->isDead || target->destroyPending() || gridList.empty()) return false;
-  auto* move = target->GetComponent<RoleMoveCo>();
-  if (!move || move->gridList.empty()) return false;
-  return JudgeBool(target, sc);
+  return IsValidAim(PartsOf(target), transform().position().x, sc);
+}
+
+bool RoleMoveCo::IsValidAim(const Candidate& c, float ownX, const SpecialConditions& sc) const {
+  if (!c.ab || c.ab->isDead || c.go->destroyPending() || gridList.empty()) return false;
+  if (!c.move || c.move->gridList.empty()) return false;
+  return JudgeBool(c, ownX, sc);
 }
 
 bool RoleMoveCo::JudgeBool(engine::GameObject* target, const SpecialConditions& sc) {
-  auto* ab = AbOf(target);
+  return JudgeBool(PartsOf(target), transform().position().x, sc);
+}
+
+bool RoleMoveCo::JudgeBool(const Candidate& c, float ownX, const SpecialConditions& sc) const {
+  const RoleAbCo* ab = c.ab;
   if (!ab) return false;
   if (!sc.findFly && HasType(ab, RoleSpecialType::飞行)) return false;
   if (!sc.findGround && HasType(ab, RoleSpecialType::地面)) return false;
   if (!sc.findInvisible && HasType(ab, RoleSpecialType::隐身)) return false;
   if (!sc.findPlane && HasType(ab, RoleSpecialType::平台) && ab->roleOnPlane) return false;
-  if (!sc.findOtherRow) {
-    auto* move = target->GetComponent<RoleMoveCo>();
-    if (!move || !GridMgr::ISGridSameRow(gridList, move->gridList)) return false;
-  }
+  if (!sc.findOtherRow && (!c.move || !GridMgr::ISGridSameRow(gridList, c.move->gridList))) return false;
   if (sc.find360) return true;
-  float own = transform().position().x, other = target->transform().position().x;
+  float other = c.pos.x;
   int facing = TeamSide::Facing(gameObject().tag);
-  return facing > 0 ? own < other : facing < 0 ? own > other : false;
+  return facing > 0 ? ownX < other : facing < 0 ? ownX > other : false;
 }
 
 void RoleMoveCo::Move() {

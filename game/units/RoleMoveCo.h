@@ -18,6 +18,7 @@
 namespace engine {
 enum class MaskInteraction;
 }
+class RoleAbCo;
 class RoleCo;
 struct Grid;
 
@@ -88,6 +89,16 @@ class RoleMoveCo : public engine::Component {
  private:
   /// The water look over `cell` for this unit; none over no cell or a cell without a type.
   std::optional<engine::MaskInteraction> MaskFor(const std::shared_ptr<Grid>& cell) const;
+  /// A candidate's parts, looked up once per candidate of a search.
+  struct Candidate {
+    engine::GameObject* go = nullptr;
+    RoleAbCo* ab = nullptr;
+    RoleMoveCo* move = nullptr;
+    engine::Vec3 pos;
+  };
+  static Candidate PartsOf(engine::GameObject* target);
+  bool IsValidAim(const Candidate& c, float ownX, const SpecialConditions& sc) const;
+  bool JudgeBool(const Candidate& c, float ownX, const SpecialConditions& sc) const;
   std::shared_ptr<Grid> lastGrid;
   std::vector<std::shared_ptr<Grid>> claimedCells;  ///< the cells Init claimed and not yet left
 };
