@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "ScratchDataDir.h"
 #include "StressBattle.h"
 #include "engine/AssetStore.h"
 #include "engine/Dump.h"
@@ -182,19 +183,7 @@ int BenchCommand(const CommonOptions& common, const BenchOptions& opt) {
   // the hidden sandbox level.
   CommonOptions o = common;
   o.everyLevel = true;
-  std::filesystem::path scratch;
-  if (o.dataDir.empty()) {
-    scratch = std::filesystem::temp_directory_path() / ("lanehold-bench-" + std::to_string(getpid()));
-    std::filesystem::remove_all(scratch);
-    o.dataDir = scratch.string();
-  }
-  struct Cleanup {
-    std::filesystem::path dir;
-    ~Cleanup() {
-      std::error_code ec;
-      if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
-  } cleanup{scratch};
+  ScratchDataDir scratch(o.dataDir, "lanehold-bench-");
 
   auto wanted = [&](const std::string& c) {
     return opt.cases.empty() || std::find(opt.cases.begin(), opt.cases.end(), c) != opt.cases.end();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "ScratchDataDir.h"
 #include "engine/AssetStore.h"
 #include "engine/Dump.h"
 #include "engine/Host.h"
@@ -122,19 +123,7 @@ double SecondsSince(std::chrono::steady_clock::time_point t) {
 int SoakCommand(const CommonOptions& common, const SoakOptions& opt) {
   // Battles win and save: they go to a folder of their own unless one is named.
   CommonOptions o = common;
-  std::filesystem::path scratch;
-  if (o.dataDir.empty()) {
-    scratch = std::filesystem::temp_directory_path() / ("lanehold-soak-" + std::to_string(getpid()));
-    std::filesystem::remove_all(scratch);
-    o.dataDir = scratch.string();
-  }
-  struct Cleanup {
-    std::filesystem::path dir;
-    ~Cleanup() {
-      std::error_code ec;
-      if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
-  } cleanup{scratch};
+  ScratchDataDir scratch(o.dataDir, "lanehold-soak-");
 
   engine::AssetStore store;
   if (!OpenGame(o, store, true)) return 1;
