@@ -36,7 +36,7 @@ std::string RosterContent(const json& roles, const json& wave, int waveTime,
 std::string RosterScript(int dumps, double every, double firstWait) {
   std::string s = R"([{"load": "FightScene1"}, {"frames": 3}, {"choose": "兔兔豌豆射手"}, {"startBattle": true},
       {"wait": )" + std::to_string(firstWait) + "}";
-  for (int i = 0; i < dumps; ++i) s += R"(, {"wait": )" + std::to_string(every) + R"(}, {"dump": "scene"})";
+  for (int i = 0; i < dumps; ++i) s += R"(, {"wait": )" + std::to_string(every) + R"(}, {"dump": "scene", "under": "GameMgr"})";
   return s + "]";
 }
 

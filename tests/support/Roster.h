@@ -24,7 +24,8 @@ std::string RosterContent(const nlohmann::json& roles, const nlohmann::json& wav
                           const std::function<void(const std::string&)>& edit = {});
 /// Reads a JSON file of a content folder, lets `change` edit it and writes it back.
 void EditJson(const std::string& file, const std::function<void(nlohmann::json&)>& change);
-/// The battle's start in level 0, then `dumps` scene dumps `every` seconds apart.
+/// The battle's start in level 0, then `dumps` scene dumps `every` seconds apart, of what lies under
+/// GameMgr (the units, their shots and effects; the lane's scenery is left out).
 std::string RosterScript(int dumps, double every, double firstWait = 0.5);
 /// The units (objects with RoleAbCo) named `name` in a scene dump, in scene order.
 std::vector<nlohmann::json> UnitsNamed(const nlohmann::json& scene, const std::string& name);

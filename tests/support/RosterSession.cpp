@@ -20,7 +20,7 @@ std::string DumpEvery(float after, float step, int count) {
       {{{"load", "FightScene1"}}, {{"frames", 3}}, {{"startBattle", true}}, {{"wait", after}}});
   for (int i = 0; i < count; ++i) {
     script.push_back({{"wait", step}});
-    script.push_back({{"dump", "scene"}});
+    script.push_back({{"dump", "scene"}, {"under", "GameMgr"}});
   }
   return script.dump();
 }

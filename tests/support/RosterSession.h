@@ -13,7 +13,7 @@ namespace testsupport {
 std::string ContentWithLevel0(const std::string& name, const std::string& fixture);
 
 /// A script that starts the first level, waits `after` seconds and then dumps the scene `count`
-/// times, every `step` seconds.
+/// times, every `step` seconds, of what lies under GameMgr (the units, their shots and effects).
 std::string DumpEvery(float after, float step, int count);
 
 struct RoleView {

@@ -1,5 +1,8 @@
 #pragma once
 /// State dumps: every active object with its components' declared fields.
+#include <string>
+#include <vector>
+
 #include "engine/Json.h"
 
 namespace engine {
@@ -13,7 +16,8 @@ class Component;
 /// the world position.
 OJson DumpObject(const GameObject& g);
 OJson DumpComponent(const Component& c);
-/// Every active object, depth-first in scene order.
-OJson DumpObjects(const World& w);
+/// Every active object, depth-first in scene order; with `under` given, only the objects whose path
+/// is one of those paths or lies below one (a test that reads the units skips the scenery).
+OJson DumpObjects(const World& w, const std::vector<std::string>& under = {});
 
 }  // namespace engine

@@ -55,8 +55,8 @@ class ScriptSession {
   Vec2 ScreenPointOf(const Json& p);
   GameObject* ObjectAt(const std::string& path);
 
-  /// The dumps, one JSON line each on `out`.
-  void Dump(const std::string& what);
+  /// The dumps, one JSON line each on `out`; `under` limits a scene dump to those subtrees.
+  void Dump(const std::string& what, const std::vector<std::string>& under = {});
 
   /// Runs the whole script; returns the exit status (0, or 2 for a bad step with its message on
   /// stderr).

@@ -30,9 +30,21 @@ OJson DumpObject(const GameObject& g) {
   return o;
 }
 
-OJson DumpObjects(const World& w) {
+static bool PathIsAtOrBelow(const std::string& path, const std::string& root) {
+  return path.compare(0, root.size(), root) == 0 && (path.size() == root.size() || path[root.size()] == '/');
+}
+
+OJson DumpObjects(const World& w, const std::vector<std::string>& under) {
   OJson a = OJson::array();
-  w.ForEachObject([&](GameObject& g) { a.push_back(DumpObject(g)); });
+  w.ForEachObject([&](GameObject& g) {
+    if (!under.empty()) {
+      const std::string path = g.Path();
+      bool wanted = false;
+      for (auto& root : under) wanted |= PathIsAtOrBelow(path, root);
+      if (!wanted) return;
+    }
+    a.push_back(DumpObject(g));
+  });
   return a;
 }
 

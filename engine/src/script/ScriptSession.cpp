@@ -193,14 +193,14 @@ Vec2 ScriptSession::ScreenPointOf(const Json& p) {
   throw StepError("a point is [x, y] (world), an object path or a named target");
 }
 
-void ScriptSession::Dump(const std::string& what) {
+void ScriptSession::Dump(const std::string& what, const std::vector<std::string>& under) {
   OJson o = OJson::object();
   o["dump"] = what;
   if (what == "scene") {
     o["frame"] = world.frameCount();
     o["time"] = FloatJson(Time::time);
     o["scene"] = world.sceneName();
-    o["objects"] = DumpObjects(world);
+    o["objects"] = DumpObjects(world, under);
   } else if (what == "save") {
     // Every file of the save library with its records, as stored.
     OJson files = OJson::object();
@@ -279,7 +279,16 @@ static void RunBuiltin(ScriptSession& s, const std::string& key, const Json& v, 
     s.Release(Input::Secondary);
   } else if (key == "dump") {
     if (!v.is_string()) throw StepError("dump takes scene, save, prefs, log or another dump name");
-    s.Dump(v.get<std::string>());
+    std::vector<std::string> under;
+    if (step.contains("under")) {
+      const Json& u = step["under"];
+      if (v != "scene") throw StepError("only a scene dump takes \"under\"");
+      if (u.is_string()) under.push_back(u.get<std::string>());
+      else if (u.is_array() && !u.empty() && std::all_of(u.begin(), u.end(), [](const Json& p) { return p.is_string(); }))
+        under = u.get<std::vector<std::string>>();
+      else throw StepError("under takes an object path or a list of them");
+    }
+    s.Dump(v.get<std::string>(), under);
   } else {
     throw StepError("unknown step \"" + key + "\"");
   }
@@ -295,14 +304,17 @@ int ScriptSession::Run(const Json& script) {
   for (stepIndex = 0; stepIndex < script.size(); ++stepIndex) {
     const Json& step = script[stepIndex];
     try {
-      // One key names the step; press and release may add "button".
+      // One key names the step; press and release may add "button", a dump "under".
       const bool withButton = step.is_object() && step.contains("button");
-      if (!step.is_object() || step.size() != (withButton ? 2u : 1u)) throw StepError("a step is an object with one key");
+      const bool withUnder = step.is_object() && step.contains("under");
+      const std::size_t modifiers = std::size_t(withButton) + std::size_t(withUnder);
+      if (!step.is_object() || step.size() != 1u + modifiers) throw StepError("a step is an object with one key");
       auto kind = step.begin();
-      if (kind.key() == "button") ++kind;
+      while (kind.key() == "button" || kind.key() == "under") ++kind;
       const std::string& key = kind.key();
       const Json& v = kind.value();
       if (withButton && key != "press" && key != "release") throw StepError("only press and release take \"button\"");
+      if (withUnder && key != "dump") throw StepError("only dump takes \"under\"");
       bool builtin = false;
       for (auto* b : builtins) builtin |= key == b;
       if (builtin) RunBuiltin(*this, key, v, step);

@@ -36,6 +36,19 @@ TEST(Session, DumpsTheSceneAsJsonLinesReproducibly) {
   EXPECT_EQ(a.lines, b.lines);
 }
 
+TEST(Session, ASceneDumpUnderPathsKeepsOnlyThoseSubtrees) {
+  auto r = RunSession(R"([{"load": "Small"}, {"dump": "scene", "under": "Crate"}, {"dump": "scene", "under": ["Cra", "Floor"]}])",
+                      TempDir("data"), {"--content", kCoreContent});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto scenes = r.Dumps("scene");
+  ASSERT_EQ(scenes.size(), 2u);
+  std::vector<std::string> crate, floor;
+  for (auto& o : scenes[0]["objects"]) crate.push_back(o["path"]);
+  for (auto& o : scenes[1]["objects"]) floor.push_back(o["path"]);
+  EXPECT_EQ(crate, (std::vector<std::string>{"Crate", "Crate/Lid"}));
+  EXPECT_EQ(floor, (std::vector<std::string>{"Floor"})) << "a path is matched whole, not by its first letters";
+}
+
 TEST(Session, BadScriptsExitTwoNamingTheStep) {
   struct Case { std::string script; std::string message; };
   for (auto& c : std::vector<Case>{
@@ -60,6 +73,9 @@ TEST(Session, BadScriptsExitTwoNamingTheStep) {
            {R"([{"place": {"role": 7, "cell": [0, 0]}}])", "step 0: place takes a character name"},
            {R"([{"selectLevel": 99999999999}])", "step 0: selectLevel takes a levelId"},
            {R"([{"frames": 1, "wait": 2}])", "step 0: a step is an object with one key"},
+           {R"([{"dump": "log", "under": "Crate"}])", "step 0: only a scene dump takes \"under\""},
+           {R"([{"dump": "scene", "under": []}])", "step 0: under takes an object path or a list of them"},
+           {R"([{"frames": 1, "under": "Crate"}])", "step 0: only dump takes \"under\""},
            {R"({"frames": 1})", "script: expected a JSON array of steps"},
        }) {
     auto r = RunSession(c.script, TempDir("data"), {"--content", kCoreContent});
