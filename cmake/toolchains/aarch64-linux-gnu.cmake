@@ -11,3 +11,6 @@ set(CMAKE_IGNORE_PATH /usr/lib/x86_64-linux-gnu /usr/lib/x86_64-linux-gnu/cmake)
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig)
 # Test programs (and the game binary that scripted sessions start) run under the emulator.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+# GCC's note that passing std::pair changed ABI in GCC 10.1 concerns mixing objects built by older
+# compilers; everything here is built by one compiler, so the note is noise in the build log.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-psabi")
