@@ -4,12 +4,16 @@
 #include "engine/Time.h"
 #include "engine/TweenShortcuts.h"
 #include "engine/Tweens.h"
+#include "game/frame/GameMgr.h"
 #include "game/frame/SingleInstance.h"
 
 void CameraMgr::Awake() { RegisterInstance(instance, this); }
 
 void CameraMgr::Update() {
-  if (camera1) CameraMove();
+  // Once the level is won or lost the end board holds the screen: the view stays where it is.
+  GameMgr* game = GameMgr::instance.get();
+  if (camera1 && !(game && game->isGameEnd)) CameraMove();
+  else if (joystick && joystick->gameObject().activeSelf()) joystick->gameObject().SetActive(false);
 }
 
 // The limits are tested before the step, so the camera may end one step past a limit and can

@@ -1,6 +1,7 @@
 #pragma once
 /// The battle scene's camera: a battle view panned with the joystick (and the arrow keys) inside
 /// authored limits, and a settlement view; switching moves the camera and its size over 0.5 s.
+/// The joystick shows only while the view can pan: in the battle view before the level ends.
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Joystick.h"

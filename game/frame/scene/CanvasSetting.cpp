@@ -70,6 +70,8 @@ void CanvasSetting::Awake() { RegisterInstance(Instance, this); }
 
 void CanvasSetting::Update() {
   if (!engine::Input::GetKeyDown("Escape")) return;
+  // The end board covers the settings button; the key does not reach under it either.
+  if (GameMgr* game = GameMgr::instance.get(); game && game->isGameEnd) return;
   if (engine::GameObject* panel = FindInScene("SettingPanel")) OpenSetting(panel);
 }
 

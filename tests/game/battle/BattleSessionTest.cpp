@@ -82,25 +82,40 @@ TEST(BattleSession, EveryLevelShowsHiddenAndLockedLevelsForTesting) {
   EXPECT_TRUE(Shown(scene, "LevelSelect/LevelDetail")) << "the hidden, locked level opens";
 }
 
+TEST(BattleSession, TheEndBoardTakesEveryPressUnderIt) {
+  auto r = RunSession(ScriptPath("battle_end_board.json"), TempDir("data"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto scenes = r.Dumps("scene");
+  ASSERT_EQ(scenes.size(), 2u);
+  EXPECT_FALSE(Shown(scenes[0], "Canvas/ViewButton")) << "a lane level has no settlement to view";
+  EXPECT_FALSE(Shown(scenes[0], "Canvas/Joystick"));
+  const json& end = scenes[1];
+  ASSERT_TRUE(Shown(end, "LaneBattle/BattleCanvas/SuccessUI"));
+  EXPECT_EQ(Mgr(end, "GameMgr")["gameSpeed"], 1) << "the speed button lies under the board";
+  EXPECT_EQ(Mgr(end, "GameMgr")["isGamePaused"], false);
+  EXPECT_FALSE(Shown(end, "Canvas/SettingPanel")) << "neither the button nor Escape opens the settings";
+  EXPECT_EQ(FindObject(end, "Main Camera")["pos"], FindObject(scenes[0], "Main Camera")["pos"]);
+}
+
 TEST(BattleSession, SkippingToVictoryShowsRewardsAndSavesThemCoinsEachTimeUnlocksOnce) {
   auto r = RunSession(ScriptPath("battle_skip.json"), TempDir("data"));
   ASSERT_EQ(r.exitCode, 0) << r.err;
   auto scenes = r.Dumps("scene");
   ASSERT_EQ(scenes.size(), 2u);
   EXPECT_EQ(scenes[0]["scene"], "FightScene1");
-  auto title = FindObject(scenes[0], "LaneBattle/BattleCanvas/LevelTitle");
+  auto title = FindObject(scenes[0], "LaneBattle/WaveCanvas/LevelTitle");
   ASSERT_TRUE(title.is_object());
   EXPECT_EQ(title["components"]["Text"]["text"], "关卡0 - 草原");
   EXPECT_FALSE(Shown(scenes[0], "LaneBattle/BattleCanvas/SuccessUI"));
   // One icon per wave along the bar, from its right end (time 0) to its left end (the last wave):
   // level 0 has waves at 8, 25 and 45 s.
-  auto bar = FindObject(scenes[0], "LaneBattle/BattleCanvas/GameWave");
+  auto bar = FindObject(scenes[0], "LaneBattle/WaveCanvas/GameWave");
   ASSERT_TRUE(bar.is_object());
   float right = bar["world"][0].get<float>();
   float width = bar["components"]["RectTransform"]["sizeDelta"][0].get<float>();
   std::vector<float> offsets;
   for (auto& o : scenes[0]["objects"])
-    if (o["path"] == "LaneBattle/BattleCanvas/GameWave/WaveIcon") offsets.push_back(right - o["world"][0].get<float>());
+    if (o["path"] == "LaneBattle/WaveCanvas/GameWave/WaveIcon") offsets.push_back(right - o["world"][0].get<float>());
   ASSERT_EQ(offsets.size(), 3u);
   EXPECT_NEAR(offsets[0], width * 8 / 45, 0.01f);
   EXPECT_NEAR(offsets[1], width * 25 / 45, 0.01f);
@@ -153,7 +168,7 @@ TEST(BattleSession, DefeatPanelRestartButtonReloadsTheLevelAtItsCardScreen) {
   EXPECT_EQ(scenes[1]["scene"], "FightScene1");
   EXPECT_FALSE(Shown(scenes[1], "LaneBattle/BattleCanvas/LossUI"));
   EXPECT_TRUE(Shown(scenes[1], "CardCanvas/SelectCardScreen")) << "the same level, from its card screen";
-  auto title = FindObject(scenes[1], "LaneBattle/BattleCanvas/LevelTitle");
+  auto title = FindObject(scenes[1], "LaneBattle/WaveCanvas/LevelTitle");
   ASSERT_TRUE(title.is_object());
   EXPECT_EQ(title["components"]["Text"]["text"], "关卡0 - 草原");
 }
