@@ -115,6 +115,14 @@ int CheckCommand(const CommonOptions& o) {
 }
 
 int PlayCommand(const CommonOptions& o, const PlayOptions& p) {
+  // The log goes to its file, not to the player's terminal; what stops the start still does.
+  const std::string dataDir = o.dataDir.empty() ? engine::Storage::DefaultRoot() : o.dataDir;
+  const std::string logPath = (std::filesystem::path(dataDir) / kLogFileName).string();
+  engine::Log::SetEcho(p.verbose);
+  if (!engine::Log::SetFile(logPath, kLogRotateBytes)) {
+    std::cerr << "lanehold: cannot write the log file " << logPath << "; the log goes to the terminal\n";
+    engine::Log::SetEcho(true);
+  }
   engine::AssetStore store;
   if (!OpenGame(o, store, true)) return 1;
 #ifdef LANEHOLD_HAVE_DESKTOP

@@ -30,7 +30,12 @@ struct PlayOptions {
   float after = 2.4f;
   std::string scene = "MainMenu";
   std::string record;  ///< a replay file to write when the window closes
+  bool verbose = false;  ///< the log to stderr as well as to its file
 };
+
+/// The game's log file in the data folder, begun afresh past this size (the old one kept as .1).
+inline constexpr const char* kLogFileName = "lanehold.log";
+inline constexpr std::uintmax_t kLogRotateBytes = 1024 * 1024;
 
 /// Opens the content (and the storage root); prints problems and returns false when the content
 /// is broken, so the game refuses to start rather than fail later in play.

@@ -72,6 +72,8 @@ int main(int argc, char* argv[]) {
       ->needs(shot);
   playCmd->add_option("--scene", play.scene, "Scene to start in")->capture_default_str();
   playCmd->add_option("--record", play.record, "Write the session's seed, frames and input as a replay file when it ends");
+  playCmd->add_flag("--verbose", play.verbose, "Write the game's log to standard error too (it always goes to "
+                                               "lanehold.log in the data folder)");
   addCommon(playCmd, true);
 
   for (auto* sub : {runCmd, playCmd})

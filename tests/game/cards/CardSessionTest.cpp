@@ -151,7 +151,7 @@ TEST(CardSession, TheLevelsRulesShapeTheHand) {
 namespace {
 
 /// Units of the player's side standing in the scene.
-int PlayerUnits(const json& scene) {
+int PlacedPlayerUnits(const json& scene) {
   int n = 0;
   for (auto& o : scene["objects"])
     if (o["tag"] == "team1" && o["components"].contains("RoleAbCo")) ++n;
@@ -165,11 +165,11 @@ TEST(CardSession, PlacingOnValidAndInvalidCells) {
   auto s = r.Dumps("scene");
   ASSERT_EQ(s.size(), 6u);
   const float food = Food(s[0]);
-  EXPECT_EQ(PlayerUnits(s[0]), 0);
+  EXPECT_EQ(PlacedPlayerUnits(s[0]), 0);
   EXPECT_EQ(BarCard(s[0], "低阶史莱姆")["canPlace"], true);
 
   // A free grass cell: the slime stands there, its price is paid and its card cools down.
-  EXPECT_EQ(PlayerUnits(s[1]), 1);
+  EXPECT_EQ(PlacedPlayerUnits(s[1]), 1);
   EXPECT_LT(Food(s[1]), food);
   EXPECT_GT(BarCard(s[1], "低阶史莱姆")["cd"].get<float>(), 0);
   EXPECT_EQ(BarCard(s[1], "低阶史莱姆")["canPlace"], false) << "cooling down";
@@ -179,13 +179,13 @@ TEST(CardSession, PlacingOnValidAndInvalidCells) {
     const char* what;
   } refused[] = {{2, "an occupied cell"}, {3, "off the grid"}, {4, "cancelled with the secondary button"}};
   for (auto& c : refused) {
-    EXPECT_EQ(PlayerUnits(s[c.dump]), 1) << c.what;
+    EXPECT_EQ(PlacedPlayerUnits(s[c.dump]), 1) << c.what;
     EXPECT_EQ(Food(s[c.dump]), Food(s[1])) << c.what;
     EXPECT_EQ(Mgr(s[c.dump], "FightMgr")["isPlacing"], false) << c.what;
     EXPECT_LE(BarCard(s[c.dump], "兔兔豌豆射手")["cd"].get<float>(), 0) << c.what << ": no cooldown";
   }
 
-  EXPECT_EQ(PlayerUnits(s[5]), 2) << "the same card still places on a free cell";
+  EXPECT_EQ(PlacedPlayerUnits(s[5]), 2) << "the same card still places on a free cell";
   EXPECT_LT(Food(s[5]), Food(s[1]));
 }
 
@@ -204,8 +204,8 @@ TEST(CardSession, AWaterCellRefusesALandFighter) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   auto s = r.Dumps("scene");
   ASSERT_EQ(s.size(), 2u);
-  EXPECT_EQ(PlayerUnits(s[0]), 0) << "water is not a slime's ground";
-  EXPECT_EQ(PlayerUnits(s[1]), 1) << "the grass beside the pond is";
+  EXPECT_EQ(PlacedPlayerUnits(s[0]), 0) << "water is not a slime's ground";
+  EXPECT_EQ(PlacedPlayerUnits(s[1]), 1) << "the grass beside the pond is";
 }
 
 }  // namespace
