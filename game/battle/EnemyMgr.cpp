@@ -20,6 +20,7 @@
 #include "game/frame/SingleInstance.h"
 #include "game/frame/catalog/GameResMgr.h"
 #include "game/frame/catalog/PoolMgr.h"
+#include "game/frame/scene/SoundFx.h"
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleCo.h"
 #include "game/units/RoleWeaponCo.h"
@@ -74,6 +75,7 @@ void EnemyMgr::JudgeWave() {
   waveID = k;
   waveEnd = false;
   wave = levelConf->waveList[k];
+  SoundFx::Play(&gameObject(), k + 1 == int(levelConf->waveList.size()) ? "lastwave" : "wave");
   StartCoroutine(GenEnemy());
 }
 
@@ -163,8 +165,10 @@ void EnemyMgr::OnTriggerEnter2D(engine::Collider2D* other) {
   GameMgr* game = GameMgr::instance.get();
   if (!LH_CHECK(game, "no GameMgr") || game->isGameEnd) return;
   game->isGameEnd = true;
-  if (LH_CHECK(FightMgr::Instance && FightMgr::Instance->lossUI, "no FightMgr or its lossUI"))
+  if (LH_CHECK(FightMgr::Instance && FightMgr::Instance->lossUI, "no FightMgr or its lossUI")) {
     FightMgr::Instance->lossUI->SetActive(true);
+    SoundFx::Play(FightMgr::Instance->lossUI.get(), "defeat");
+  }
   engine::HostBridge::Call("ShowAD_YS");  // the custom advertisement
 }
 

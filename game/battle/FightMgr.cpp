@@ -17,6 +17,7 @@
 #include "game/frame/SingleInstance.h"
 #include "game/frame/catalog/GameResMgr.h"
 #include "game/frame/save/DataSaveMgr.h"
+#include "game/frame/scene/SoundFx.h"
 #include "game/sim/ResMgr.h"
 #include "game/sim/ResStock.h"
 #include "game/units/RoleAbCo.h"
@@ -298,7 +299,10 @@ void FightMgr::JudgeSuccess() {
     return;
   GameMgr* game = GameMgr::instance.get();
   if (game) game->isGameEnd = true;
-  if (LH_CHECK(successUI, "successUI is not set")) successUI->SetActive(true);
+  if (LH_CHECK(successUI, "successUI is not set")) {
+    successUI->SetActive(true);
+    SoundFx::Play(successUI.get(), "victory");
+  }
 
   AddRewardCard(game ? game->coinImg : nullptr, engine::NumberText(level.levelRewardCoin));
   for (auto& r : level.levelRewardRole)

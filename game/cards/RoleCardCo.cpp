@@ -1,6 +1,7 @@
 #include "game/cards/RoleCardCo.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
@@ -8,12 +9,17 @@
 #include "engine/NumberText.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/TweenShortcuts.h"
+#include "engine/Tweens.h"
 #include "engine/World.h"
 #include "game/battle/FightMgr.h"
 #include "game/cards/RoleChooseCardCo.h"
 #include "game/cards/UIMgr.h"
 #include "game/frame/content/ContentRules.h"
+#include "game/frame/GameMgr.h"
+#include "game/frame/scene/SoundFx.h"
 #include "game/sim/ResMgr.h"
+#include "game/sim/ResStock.h"
 
 namespace {
 // The card bar's card takes the pointer on its root image and fades in; its cost entries are
@@ -84,10 +90,39 @@ void RoleCardCo::CalCD() {
   if (!CDMask) return;  // without a cooldown overlay the card never counts down
   CDMask->SetActive(true);
   if (cd >= 0) {
+    const bool cooling = cd > 0;
     cd -= engine::Time::deltaTime;
     if (auto* img = CDMask->GetComponent<engine::Image>())
       img->fillAmount = roleAbConf && roleAbConf->cardCD != 0 ? cd / roleAbConf->cardCD : 0;
+    if (cooling && cd <= 0) Ready();
   }
+}
+
+void RoleCardCo::Ready() {
+  SoundFx::Play(&gameObject(), "ready");
+  // One flash: the card swells a little and settles back.
+  engine::Sequence flash = engine::Tweens::NewSequence();
+  flash.Append(engine::Tweens::Scale(transform(), kReadyScale, kReadyFlashSeconds / 2))
+      .Append(engine::Tweens::Scale(transform(), 1.f, kReadyFlashSeconds / 2));
+  flash.SetTarget(&gameObject());
+}
+
+std::string RoleCardCo::RefusalText() const {
+  if (cd > 0) return "冷却中";
+  ResMgr* res = ResMgr::Instance.get();
+  if (!res || !roleAbConf) return {};
+  auto shortOf = FirstShortRes(res->resList, roleAbConf->resCostList);
+  return shortOf ? engine::EnumName(*shortOf) + "不足" : std::string();
+}
+
+void RoleCardCo::Refuse(const std::string& why) {
+  SoundFx::Play(&gameObject(), "refuse");
+  if (GameMgr* game = GameMgr::instance.get(); game && !why.empty()) game->ShowWarning(why);
+}
+
+void RoleCardCo::OnPlaced(float cooldown) {
+  cd = cooldown;
+  SoundFx::Play(&gameObject(), "place");
 }
 
 void RoleCardCo::CardIn() {
@@ -100,11 +135,16 @@ void RoleCardCo::CardOut() {
 }
 
 void RoleCardCo::Selected() {
+  if (!canPlace) {
+    Refuse(RefusalText());
+    return;
+  }
   FightMgr* fm = FightMgr::Instance.get();
-  if (!canPlace || !LH_CHECK(fm, "no FightMgr")) return;
+  if (!LH_CHECK(fm, "no FightMgr")) return;
   fm->_roleAbConf = roleAbConf;
   fm->_roleCard.Reset(&gameObject());
   fm->StartPlaceRole(false);
+  if (fm->isPlacing) SoundFx::Play(&gameObject(), "pick");
 }
 
 void RoleCardCo::CardEndDrag() {
@@ -113,8 +153,11 @@ void RoleCardCo::CardEndDrag() {
   if (fm->canPlace) {
     fm->PlaceRole();
   } else {
+    // Let go over lit cells that refuse it; a drop beside the grid just puts the card back.
+    const bool overCells = !fm->gridList.empty();
     fm->CancelPlace();
     CardOut();
+    if (overCells) Refuse("这里不能放");
   }
 }
 

@@ -2,6 +2,7 @@
 /// A character card of the battle's card bar: dragging it places its character on the lane grid
 /// through the battle manager; clicking it before the battle takes the character out of the hand.
 #include <memory>
+#include <string>
 
 #include "engine/Template.h"
 #include "game/battle/PlacementCard.h"
@@ -28,5 +29,16 @@ class RoleCardCo : public CardCo, public PlacementCard {
   void CardEndDrag() override;
   void OnDragVoid() override;
   /// Its unit is placed: the cooldown starts.
-  void OnPlaced(float cooldown) override { cd = cooldown; }
+  void OnPlaced(float cooldown) override;
+
+  static constexpr float kReadyScale = 1.15f;
+  static constexpr float kReadyFlashSeconds = 0.3f;
+
+ private:
+  /// The cooldown has just ended: the card flashes once with the "ready" sound.
+  void Ready();
+  /// Why the card cannot be played now: "冷却中", or the first resource short ("食物不足").
+  std::string RefusalText() const;
+  /// The refusal sound, and `why` (when there is one) on the warning panel.
+  void Refuse(const std::string& why);
 };

@@ -15,6 +15,7 @@
 #include "game/frame/catalog/GameResMgr.h"
 #include "game/frame/catalog/PoolMgr.h"
 #include "game/frame/scene/CanvasUI.h"
+#include "game/frame/scene/SoundFx.h"
 
 bool GameMgr::GameTimeRuns() {
   GameMgr* g = instance.get();
@@ -73,6 +74,7 @@ std::vector<engine::Animator*> GameMgr::BodyAnimators() const {
 }
 
 void GameMgr::AllAnimStop(bool isStop) {
+  SoundFx::PauseWorld(isStop);
   if (isStop) {
     for (auto* a : BodyAnimators()) a->speed = 0;
     // Effects already recorded stay recorded: stopping twice and resuming once plays them all.
@@ -134,6 +136,27 @@ bool GameMgr::RandomBool(float random) const { return random >= engine::Random::
 void GameMgr::Warnning(std::string warn) {
   if (WarningGo && LH_CHECK(CanvasUI::Instance, "no CanvasUI")) CanvasUI::Instance->OpenCloseUI(WarningGo.get());
   if (WarningText) WarningText->text = warn;
+}
+
+void GameMgr::ShowWarning(const std::string& warn) {
+  if (!WarningGo) return;
+  if (!WarningGo->activeSelf()) Warnning(warn);  // opens it
+  else if (WarningText) WarningText->text = warn;
+  warningLeft_ = kWarningSeconds;
+  if (warningShown_) return;  // its closing routine is under way
+  warningShown_ = true;
+  StartCoroutine(CloseWarningIE());
+}
+
+// Unscaled: a warning given during a pause closes as well.
+engine::Routine GameMgr::CloseWarningIE() {
+  while (warningLeft_ > 0) {
+    co_await engine::NextFrame{};
+    warningLeft_ -= engine::Time::unscaledDeltaTime;
+  }
+  warningShown_ = false;
+  // Closed by a click in the meantime: nothing to close.
+  if (WarningGo && WarningGo->activeSelf()) Warnning(WarningText ? WarningText->text : std::string());
 }
 
 void GameMgr::DestroyAfterDelay(engine::GameObject* obj, float delay) { StartCoroutine(DestroyAfterDelayIE(obj, delay)); }

@@ -90,6 +90,10 @@ class GameMgr : public engine::Component {
   bool RandomBool(float random) const;
   /// Opens the warning panel if closed, closes it if open, and shows `warn` on it.
   void Warnning(std::string warn);
+  /// Shows `warn` on the warning panel for kWarningSeconds, opening and then closing it through
+  /// Warnning; a warning while one is shown replaces its text and starts the time again.
+  void ShowWarning(const std::string& warn);
+  static constexpr float kWarningSeconds = 1.5f;
   /// Returns `obj` to the pool after `delay` seconds of unpaused time.
   void DestroyAfterDelay(engine::GameObject* obj, float delay);
 
@@ -97,6 +101,9 @@ class GameMgr : public engine::Component {
   static void Methods(engine::MethodList<GameMgr>& m);
 
  private:
+  engine::Routine CloseWarningIE();
+  bool warningShown_ = false;
+  float warningLeft_ = 0;
   engine::Routine DestroyAfterDelayIE(engine::Ref<engine::GameObject> obj, float delay);
   std::vector<engine::Animator*> BodyAnimators() const;
 };

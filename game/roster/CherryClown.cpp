@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/frame/scene/SoundFx.h"
 #include "game/units/Damage.h"
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleMoveCo.h"
@@ -29,6 +30,7 @@ void 樱桃小丑女::Explode() {
     hits.push_back(std::make_shared<Damage>(&gameObject(), target, ab.damage, ab.knockBack, DamageType::近战));
   roleSkillListCo->AOEAttack(hits);
   roleSkillCo->PlayVFX(爆炸特效.get());
+  SoundFx::Play(&gameObject(), "explosion");
   roleSkillCo->Die();
 }
 

@@ -5,6 +5,7 @@
 #include "game/frame/GameMgr.h"
 #include "game/frame/catalog/PoolMgr.h"
 #include "game/frame/SingleInstance.h"
+#include "game/frame/scene/SoundFx.h"
 #include "game/sim/ResCo.h"
 #include "game/sim/ResStock.h"
 
@@ -73,7 +74,10 @@ void ResMgr::UpdateResList() { StepShownRes(resListTemp, resList); }
 
 bool ResMgr::CanAfford(const SimResList& costs) const { return ::CanAfford(resList, costs); }
 void ResMgr::Spend(const SimResList& costs) { SpendRes(resList, costs); }
-void ResMgr::Gain(SimResType type, float amount) { GainRes(resList, type, amount); }
+void ResMgr::Gain(SimResType type, float amount) {
+  GainRes(resList, type, amount);
+  SoundFx::Play(resCostGo.get(), "resource");  // it lands in the bar
+}
 std::shared_ptr<engine::Sprite> ResMgr::IconOf(SimResType type) const { return ResIcon(simResTypeConf.get(), type); }
 
 LH_REGISTER_COMPONENT(ResMgr);

@@ -14,7 +14,7 @@ SimRes* FindRes(const SimResList& stock, SimResType type) {
   return nullptr;
 }
 
-bool CanAfford(const SimResList& stock, const SimResList& costs) {
+std::optional<SimResType> FirstShortRes(const SimResList& stock, const SimResList& costs) {
   // A type listed twice is judged by its total: entry by entry, the spend could overdraw it.
   std::vector<std::pair<SimResType, float>> totals;
   for (auto& c : costs) {
@@ -25,10 +25,12 @@ bool CanAfford(const SimResList& stock, const SimResList& costs) {
   }
   for (auto& [type, total] : totals) {
     const SimRes* have = FindRes(stock, type);
-    if (total > (have ? have->resNum : 0.f)) return false;
+    if (total > (have ? have->resNum : 0.f)) return type;
   }
-  return true;
+  return std::nullopt;
 }
+
+bool CanAfford(const SimResList& stock, const SimResList& costs) { return !FirstShortRes(stock, costs); }
 
 void SpendRes(const SimResList& stock, const SimResList& costs) {
   for (auto& c : costs)

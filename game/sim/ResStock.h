@@ -3,6 +3,7 @@
 /// the game that pays, earns or shows resources goes through these, so the stock behaves the same
 /// whoever touches it.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/frame/records/SimResConf.h"
@@ -15,6 +16,9 @@ SimRes* FindRes(const SimResList& stock, SimResType type);
 /// listed more than once count together. A type the stock does not hold counts as an amount of 0,
 /// so only costs of 0 or less of it are affordable.
 bool CanAfford(const SimResList& stock, const SimResList& costs);
+/// The first type, in the order the costs list them, that CanAfford finds short; none when
+/// every cost is covered.
+std::optional<SimResType> FirstShortRes(const SimResList& stock, const SimResList& costs);
 
 /// Lowers the stock by every cost, in list order, without clamping. Costs of a type the stock does
 /// not hold are skipped.

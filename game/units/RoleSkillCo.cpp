@@ -11,10 +11,12 @@
 #include "game/battle/Grid.h"
 #include "game/frame/GameMgr.h"
 #include "game/frame/catalog/PoolMgr.h"
+#include "game/frame/scene/SoundFx.h"
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleCo.h"
 #include "game/units/RoleMoveCo.h"
 #include "game/units/TargetFilter.h"
+#include "game/units/TeamSide.h"
 
 namespace {
 
@@ -188,6 +190,18 @@ void RoleSkillCo::CauseDamage(const std::shared_ptr<Damage>& damage) {
   if (auto* target = damage->aim->GetComponent<RoleSkillCo>()) target->GetHurt(damage);
 }
 
+namespace {
+// What a hit sounds like on the one it lands on: frost freezes, an enemy's close blow bites,
+// anything else (a shot, a blow of the player's side) hits.
+const char* HurtSound(const Damage& damage) {
+  for (auto& s : damage.roleStatusList)
+    if (s && s->roleStatusType == RoleStatusType::冰冻) return "freeze";
+  if (damage.damageType == DamageType::近战 && damage.attacker && damage.attacker->CompareTag(TeamSide::kEnemy))
+    return "bite";
+  return "hit";
+}
+}  // namespace
+
 void RoleSkillCo::GetHurt(const std::shared_ptr<Damage>& damage) {
   auto* ab = roleCo ? roleCo->roleAbCo.get() : nullptr;
   if (!damage || !ab || ab->isDead) return;
@@ -203,6 +217,7 @@ void RoleSkillCo::GetHurt(const std::shared_ptr<Damage>& damage) {
     ab->roleAb.hp -= d;
   }
   roleCo->GetHurtVoid(damage);
+  SoundFx::Play(&gameObject(), HurtSound(*damage));
   ChangeStatus(damage);
   BodyStartKnockBack(damage);
 }
@@ -257,6 +272,7 @@ void RoleSkillCo::Die() {
   if (!LH_CHECK(roleCo, "no RoleCo")) return;
   if (auto* ab = roleCo->roleAbCo.get()) ab->isDead = true;
   if (roleCo->anim) roleCo->anim->SetBool("die", true);
+  if (gameObject().CompareTag(TeamSide::kEnemy)) SoundFx::Play(&gameObject(), "death");
   LeaveCells(gameObject(), *roleCo, false);
   BodyBreakUp();
   WeaponBreakUp();

@@ -5,6 +5,7 @@
 #include "game/frame/GameMgr.h"
 #include "game/frame/PickupSpawner.h"
 #include "game/frame/catalog/PoolMgr.h"
+#include "game/frame/scene/SoundFx.h"
 #include "game/units/Bullet.h"
 #include "game/units/BulletCo.h"
 #include "game/units/Damage.h"
@@ -42,6 +43,7 @@ void RoleSkillListCo::NormalBulletAttack(const std::shared_ptr<Damage>& damage, 
   co->bullet = bullet;
   co->skillAimDisTypeList = skillAimDisTypeList;
   co->Init();
+  SoundFx::Play(&gameObject(), "shot");
 }
 
 engine::GameObject* RoleSkillListCo::CallRole(const engine::GameObject& prefab, engine::Vec3 pos,

@@ -3,6 +3,8 @@
 /// of its target graphic for its state (normal, highlighted under the pointer, pressed, disabled).
 /// A control is usable when it is interactable, active and enabled, and every canvas group above
 /// it is interactable.
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Graphic.h"
@@ -30,6 +32,10 @@ class Selectable : public Component,
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
   static void Fields(FieldList<Selectable>& f);
+
+  /// Runs whenever the pointer uses a usable control (a button's click, a toggle's switch),
+  /// before the control's own event: where a game hangs its click sound. Empty: nothing.
+  static inline std::function<void(Selectable&)> onUsed;
 
   bool IsInteractable() const;
   SelectionState currentState() const;

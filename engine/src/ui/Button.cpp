@@ -13,7 +13,9 @@ void Button::Press() {
 }
 
 void Button::OnPointerClick(PointerEventData& e) {
-  if (e.button == Input::Primary) Press();
+  if (e.button != Input::Primary) return;
+  if (onUsed && IsInteractable()) onUsed(*this);
+  Press();
 }
 
 LH_REGISTER_COMPONENT(Button);

@@ -27,7 +27,9 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 }
 
 void Toggle::OnPointerClick(PointerEventData& e) {
-  if (e.button == Input::Primary && IsInteractable()) SetIsOn(!isOn_);
+  if (e.button != Input::Primary || !IsInteractable()) return;
+  if (onUsed) onUsed(*this);
+  SetIsOn(!isOn_);
 }
 
 void Toggle::OnEnable() { ShowGraphic(); }

@@ -5,6 +5,7 @@
 //                       the panel's close control ("CloseButton" inside "SettingPanel") when open
 //   {"music": false}    clicks the music toggle when it is not already in that state; the
 //                       settings panel must be open
+//   {"sfx": false}      the same with the sound-effect toggle
 #include <string>
 
 #include "engine/Script.h"
@@ -42,13 +43,23 @@ LH_REGISTER_STEP("settings", [](engine::ScriptSession& s, const engine::Json& v,
   }
 });
 
-LH_REGISTER_STEP("music", [](engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
-  if (!v.is_boolean()) throw engine::StepError("music takes true or false");
-  auto* ui = s.world.FindObjectOfType<MusciUI>(true);
-  if (!ui || !ui->bgmToggle) throw engine::StepError("no music toggle in the scene");
-  engine::Toggle* toggle = ui->bgmToggle.get();
-  if (!toggle->gameObject().activeInHierarchy()) throw engine::StepError("the music toggle is not shown: open the settings first");
+// Clicks the toggle when it is not already in state `v`.
+void SetToggle(engine::ScriptSession& s, const engine::Json& v, const char* step, engine::Toggle* toggle) {
+  if (!v.is_boolean()) throw engine::StepError(std::string(step) + " takes true or false");
+  if (!toggle) throw engine::StepError(std::string("no ") + step + " toggle in the scene");
+  if (!toggle->gameObject().activeInHierarchy())
+    throw engine::StepError(std::string("the ") + step + " toggle is not shown: open the settings first");
   if (toggle->isOn() != v.get<bool>()) Click(s, &toggle->gameObject());
+}
+
+LH_REGISTER_STEP("music", [](engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
+  auto* ui = s.world.FindObjectOfType<MusciUI>(true);
+  SetToggle(s, v, "music", ui ? ui->bgmToggle.get() : nullptr);
+});
+
+LH_REGISTER_STEP("sfx", [](engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
+  auto* ui = s.world.FindObjectOfType<MusciUI>(true);
+  SetToggle(s, v, "sfx", ui ? ui->sfxToggle.get() : nullptr);
 });
 
 }  // namespace

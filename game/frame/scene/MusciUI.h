@@ -1,6 +1,6 @@
 #pragma once
-/// The music switch of the settings panel: shows the player's state on its first frame, then
-/// switches the music on and off with the toggle.
+/// The music and sound-effect switches of the settings panel: each shows the stored state on its
+/// first frame, then switches the music or the effects on and off.
 #include "engine/Component.h"
 #include "engine/Toggle.h"
 
@@ -8,6 +8,7 @@ class MusciUI : public engine::Component {
   LH_COMPONENT(MusciUI)
  public:
   engine::Ref<engine::Toggle> bgmToggle;
+  engine::Ref<engine::Toggle> sfxToggle;  ///< may be absent
 
   void Start() override;
 
