@@ -31,6 +31,8 @@ struct PlayOptions {
   std::string scene = "MainMenu";
   std::string record;  ///< a replay file to write when the window closes
   bool verbose = false;  ///< the log to stderr as well as to its file
+  int windowWidth = 1280;  ///< the window's size at the start (off-screen: the picture's, letterboxed)
+  int windowHeight = 720;
 };
 
 /// The game's log file in the data folder, begun afresh past this size (the old one kept as .1).

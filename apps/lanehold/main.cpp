@@ -2,6 +2,7 @@
 // `check` validates the content, `soak` plays many random battles looking for leaks, `bench` times
 // the game headless.
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 
 #include "Bench.h"
@@ -61,6 +62,7 @@ int main(int argc, char* argv[]) {
   addCommon(benchCmd, false);
 
   lanehold::PlayOptions play;
+  std::string playWindow = "1280x720";
   auto* playCmd = app.add_subcommand("play", "Open the game window");
   playCmd->add_option("--seed", play.seed, "Seed of the random source (default: from the clock)");
   auto* shot = playCmd->add_option("--screenshot", play.screenshot,
@@ -72,6 +74,17 @@ int main(int argc, char* argv[]) {
       ->needs(shot);
   playCmd->add_option("--scene", play.scene, "Scene to start in")->capture_default_str();
   playCmd->add_option("--record", play.record, "Write the session's seed, frames and input as a replay file when it ends");
+  playCmd->add_option("--window", playWindow, "The window's size at the start, WxH (off-screen: the picture's "
+                                              "game area, letterboxed to 16:9)")
+      ->capture_default_str()
+      ->check([](const std::string& v) {
+        int w = 0, h = 0;
+        char x = 0, rest = 0;
+        return std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') && w >= 16 &&
+                       h >= 9 && w <= 16384 && h <= 16384
+                   ? std::string()
+                   : "give the size as WIDTHxHEIGHT, from 16x9 to 16384x16384";
+      });
   playCmd->add_flag("--verbose", play.verbose, "Write the game's log to standard error too (it always goes to "
                                                "lanehold.log in the data folder)");
   addCommon(playCmd, true);
@@ -84,6 +97,9 @@ int main(int argc, char* argv[]) {
   if (checkCmd->parsed()) return lanehold::CheckCommand(common);
   if (soakCmd->parsed()) return lanehold::SoakCommand(common, soak);
   if (benchCmd->parsed()) return lanehold::BenchCommand(common, bench);
-  if (playCmd->parsed()) return lanehold::PlayCommand(common, play);
+  if (playCmd->parsed()) {
+    std::sscanf(playWindow.c_str(), "%d%*c%d", &play.windowWidth, &play.windowHeight);  // checked above
+    return lanehold::PlayCommand(common, play);
+  }
   return 0;
 }

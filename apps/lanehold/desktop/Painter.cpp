@@ -78,8 +78,8 @@ void GrowOver(Vec2& lo, Vec2& hi, const engine::Sprite& s, Vec2 offset) {
   }
 }
 
-// Whether the first two triangles cover an axis-aligned rectangle exactly, and which one (SDL's
-// rule for both: corners cut to whole pixels, the left and top edges in).
+// Whether the first two triangles cover an axis-aligned rectangle exactly, and which one. The
+// corners are on whole pixels (see SnapToPixel), where every rule agrees.
 bool CoversAxisRect(const std::vector<Vec2>& tris, SDL_Rect& rect) {
   if (tris.size() < 6) return false;
   Vec2 lo = tris[0], hi = tris[0];
@@ -388,9 +388,14 @@ void Painter::DrawTriangles(const Quad& q, const std::vector<Vec2>& unit, const 
   pass(picture->silhouette, {look.fill.r * look.fillPhase, look.fill.g * look.fillPhase, look.fill.b * look.fillPhase, base.a});
 }
 
-void Painter::Emit(const Quad& q, const std::vector<Vec2>& tris, SDL_Texture* texture, Color c) {
+void Painter::Emit(const Quad& q, const std::vector<Vec2>& pixelTriangles, SDL_Texture* texture, Color c) {
   SDL_Color col = ToSdl(c);
   if (col.a == 0) return;  // leaves every pixel as it is
+  // On whole pixels, so that shapes meeting on an edge meet without a gap whatever the backend
+  // and the window's scale (a clipped triangle's new corners are snapped as they are put).
+  snapped_.clear();
+  for (Vec2 p : pixelTriangles) snapped_.push_back(SnapToPixel(p));
+  const std::vector<Vec2>& tris = snapped_;
   // An opaque colour covers what lies below: drawn without blending, the pixels are the same and
   // come faster.
   SDL_BlendMode blend = col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -402,6 +407,7 @@ void Painter::Emit(const Quad& q, const std::vector<Vec2>& tris, SDL_Texture* te
   Vec2 eu = q[3] - q[0], ev = q[1] - q[0];
   float det = texture ? eu.x * ev.y - eu.y * ev.x : 0;
   auto put = [&](Vec2 p) {
+    p = SnapToPixel(p);
     Vec2 d = p - q[0];
     float u = det != 0 ? (d.x * ev.y - d.y * ev.x) / det : 0, w = det != 0 ? (eu.x * d.y - eu.y * d.x) / det : 0;
     batch_.push_back({{p.x, p.y}, col, {u, 1 - w}});

@@ -112,7 +112,7 @@ class Painter {
   std::vector<SDL_Vertex> batch_;
   SDL_Texture* batchTexture_ = nullptr;
   SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
-  std::vector<engine::Vec2> pixels_, band_, cut_, fan_;
+  std::vector<engine::Vec2> pixels_, band_, cut_, fan_, snapped_;
   const engine::Camera* camera_ = nullptr;  // the main camera of the frame being drawn
   int width_ = 0, height_ = 0;
 };

@@ -30,8 +30,6 @@ namespace lanehold::desktop {
 
 namespace {
 
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 720;
 // A stall (a window drag, a debugger) must not move the game by more than this in one frame.
 constexpr float kMaxFrameSeconds = 0.1f;
 // Off-screen pictures run on the same fixed frame time as scripted sessions.
@@ -82,7 +80,7 @@ struct Window {
   SDL_Renderer* renderer = nullptr;
   std::string problem;
 
-  Window() {
+  Window(int width, int height) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // pictures scaled smoothly
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -94,7 +92,7 @@ struct Window {
       problem = std::string("the video driver \"") + driver + "\" shows nothing";
       return;
     }
-    window = SDL_CreateWindow("Lanehold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
+    window = SDL_CreateWindow("Lanehold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -160,15 +158,17 @@ void TellApplicationPause(engine::World& world) {
 
 // The options' scene for `after` seconds of fixed frames on a 1280x720 screen, photographed.
 int PlayOffscreen(const PlayOptions& p) {
-  engine::Screen::width = kWindowWidth;
-  engine::Screen::height = kWindowHeight;
+  // The game's area of a window of that size: the picture has no bars.
+  const Viewport area = Viewport::Letterbox(p.windowWidth, p.windowHeight, 1);
+  engine::Screen::width = area.width;
+  engine::Screen::height = area.height;
   engine::Random::Seed(SeedOf(p, 1));
   if (!p.record.empty()) engine::Replay::StartRecording(SeedOf(p, 1));
   engine::World world;
   if (!StartScene(p)) return 1;
   for (long i = 0, n = std::lround(p.after / kFixedFrameSeconds); i < n; ++i) world.Step(kFixedFrameSeconds);
   std::string error;
-  if (!SaveScreenshot(world, engine::AssetStore::Get().root(), kWindowWidth, kWindowHeight, p.screenshot, error)) {
+  if (!SaveScreenshot(world, engine::AssetStore::Get().root(), area.width, area.height, p.screenshot, error)) {
     std::cerr << "lanehold: " << error << '\n';
     return SaveRecording(p, 1);
   }
@@ -253,7 +253,7 @@ int Play(const PlayOptions& p) {
     std::cerr << "lanehold: " << error << '\n';
     return 2;
   }
-  Window w;
+  Window w(p.windowWidth, p.windowHeight);
   if (w.ok()) return PlayInWindow(p, w);
   if (p.screenshot.empty()) {
     std::cerr << "lanehold: cannot open a window (" << w.problem

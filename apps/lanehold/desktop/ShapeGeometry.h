@@ -1,6 +1,7 @@
 #pragma once
 // Outlines of the simple sprite shapes and the polygon work the painter needs, in the unit square
 // of a picture: (0, 0) bottom-left, (1, 1) top-right. Plain geometry, no drawing.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ void AppendFill(const std::vector<engine::Vec2>& polygon, std::vector<engine::Ve
 /// The triangles of a band `width` wide just outside the polygon (either winding), its corners
 /// mitred (a sharp corner's mitre is held to three widths).
 std::vector<engine::Vec2> OutlineBand(const std::vector<engine::Vec2>& polygon, float width);
+
+/// `p` moved to the nearest pixel corner (halves up). Backends fill triangles by different rules
+/// (one cuts the corners to whole pixels, a GPU fills the pixels whose centres lie inside), and
+/// a filled rectangle by a third; on a fractional edge they disagree by a pixel, so two shapes
+/// meeting there show a hairline gap. Every rule fills the same pixels for corners on whole
+/// pixels: the painter hands the backend nothing else.
+inline engine::Vec2 SnapToPixel(engine::Vec2 p) { return {std::floor(p.x + 0.5f), std::floor(p.y + 0.5f)}; }
 
 /// A rectangle of whole pixels.
 struct PixelRect {

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "support/Session.h"
 
@@ -145,6 +146,72 @@ TEST(Desktop, ScreenshotDrawsRotationOutlinesStarsSkeletonPicturesAndMaskRows) {
       {"and still leaves its straight top edge", 183, 427, cyan},
   };
   for (const Case& c : cases) EXPECT_PRED2(Near, pic.At(c.x, c.y), c.want) << c.what;
+}
+
+/// The off-screen picture of the shipped menu in a window of `size` ("WxH").
+std::string MenuShotIn(const std::string& size) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  std::string out = testsupport::TempDir("menu" + size) + "/shot.png";
+  auto r = testsupport::RunLanehold({"play", "--data-dir", testsupport::TempDir("menudata" + size), "--window", size,
+                                     "--screenshot", out, "--after", "0.5"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  return r.exitCode == 0 ? out : std::string();
+}
+
+TEST(Desktop, AtANonIntegerScaleShapesMeetWithoutSeams) {
+  // The menu in a 1000x700 window (its game area 1000x562, 0.39 pixels a reference unit) against
+  // the same frame drawn at the reference size and scaled down. Where the scaled reference is one
+  // flat colour around a pixel, the small picture must show that colour: a hairline between two
+  // shapes that meet there would not. (The rule behind it, whole-pixel corners, is checked in
+  // ShapeGeometryTest for every backend's fill rule.)
+  Picture small(MenuShotIn("1000x700")), big(MenuShotIn("2560x1440"));
+  ASSERT_TRUE(small.ok() && big.ok());
+  ASSERT_EQ(small.width(), 1000);
+  ASSERT_EQ(small.height(), 562);
+  const int w = small.width(), h = small.height();
+  const float sx = float(big.width()) / float(w), sy = float(big.height()) / float(h);
+  std::vector<Rgba> ref(std::size_t(w) * std::size_t(h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {  // the mean of the big pixels under the small one
+      int x0 = int(float(x) * sx), x1 = std::max(x0 + 1, int(float(x + 1) * sx));
+      int y0 = int(float(y) * sy), y1 = std::max(y0 + 1, int(float(y + 1) * sy));
+      long r = 0, g = 0, b = 0, n = 0;
+      for (int v = y0; v < y1; ++v)
+        for (int u = x0; u < x1; ++u, ++n) {
+          Rgba c = big.At(u, v);
+          r += c.r, g += c.g, b += c.b;
+        }
+      ref[std::size_t(y) * w + x] = {int(r / n), int(g / n), int(b / n), 255};
+    }
+  auto close = [](Rgba a, Rgba b, int tol) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+  };
+  // Text differs in a pixel or three (glyphs are hinted for each size); a seam is a line.
+  std::vector<char> off(ref.size(), 0);
+  int flat = 0;
+  for (int y = 2; y < h - 2; ++y)
+    for (int x = 2; x < w - 2; ++x) {
+      Rgba c = ref[std::size_t(y) * w + x];
+      bool uniform = true;
+      for (int v = -2; v <= 2 && uniform; ++v)
+        for (int u = -2; u <= 2 && uniform; ++u) uniform = close(ref[std::size_t(y + v) * w + x + u], c, 4);
+      if (!uniform) continue;
+      ++flat;
+      off[std::size_t(y) * w + x] = !close(small.At(x, y), c, 12);
+    }
+  EXPECT_GT(flat, w * h / 2) << "most of the menu is flat colour";
+  constexpr int kSeamRun = 6;
+  int seams = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int across = 0, down = 0;
+      while (x + across < w && off[std::size_t(y) * w + x + across]) ++across;
+      while (y + down < h && off[std::size_t(y + down) * w + x]) ++down;
+      if (across >= kSeamRun || down >= kSeamRun) {
+        ADD_FAILURE() << "a seam from (" << x << ", " << y << ")";
+        if (++seams == 5) return;
+      }
+    }
 }
 
 TEST(Desktop, ScreenshotStepWritesOnlyNamedPngFiles) {

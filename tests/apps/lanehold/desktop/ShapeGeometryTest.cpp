@@ -18,6 +18,7 @@ using lanehold::desktop::PixelRect;
 using lanehold::desktop::OutlineBand;
 using lanehold::desktop::ShapeOutline;
 using lanehold::desktop::SignedArea2;
+using lanehold::desktop::SnapToPixel;
 
 constexpr float kPi = 3.14159265f;
 
@@ -112,6 +113,34 @@ TEST(ShapeGeometry, SmallEllipsesTakeFewerPointsAndStayWithinAQuarterPixel) {
     }
   }
   EXPECT_EQ(EllipsePointsFor(1000), 48);
+}
+
+// The pixel columns [first, last) a span from x0 to x1 fills under a backend's rule.
+struct SpanRule {
+  const char* name;
+  std::pair<int, int> (*fill)(float x0, float x1);
+};
+const SpanRule kSpanRules[] = {
+    {"corners cut to whole pixels", [](float a, float b) { return std::pair{int(a), int(b)}; }},
+    {"pixel centres inside", [](float a, float b) { return std::pair{int(std::ceil(a - 0.5f)), int(std::ceil(b - 0.5f))}; }},
+};
+
+TEST(ShapeGeometry, ShapesMeetingOnAFractionalEdgeFillEveryPixelOnceOnceSnapped) {
+  // A rectangle from 10.3 to e and the shape beside it from e to 30.8, for edges all across a
+  // pixel: unsnapped, two rules disagree (the rectangle drawn by one, the shape by the other
+  // leaves a gap or an overlap); snapped, every rule fills each column exactly once.
+  for (float e = 20; e < 21; e += 0.05f) {
+    for (const SpanRule& rectRule : kSpanRules)
+      for (const SpanRule& shapeRule : kSpanRules) {
+        auto left = rectRule.fill(SnapToPixel({10.3f, 0}).x, SnapToPixel({e, 0}).x);
+        auto right = shapeRule.fill(SnapToPixel({e, 0}).x, SnapToPixel({30.8f, 0}).x);
+        EXPECT_EQ(left.second, right.first) << rectRule.name << " beside " << shapeRule.name << " at " << e;
+        EXPECT_EQ(rectRule.fill(10, 21), shapeRule.fill(10, 21)) << "whole pixels: the rules agree";
+      }
+  }
+  EXPECT_NE(kSpanRules[0].fill(10.3f, 20.7f).second, kSpanRules[1].fill(20.7f, 30.8f).first)
+      << "the fault snapping mends: a rectangle cut at 20.7 and a shape filled from its centre rule";
+  EXPECT_EQ(SnapToPixel({2.5f, -2.5f}), (Vec2{3, -2})) << "halves go up";
 }
 
 TEST(ShapeGeometry, StarHasFivePointsOneUp) {
