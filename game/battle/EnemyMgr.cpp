@@ -119,10 +119,11 @@ void EnemyMgr::GenEnemyIcon() {
   if (!LH_CHECK(GameWaveGo && enemyIcon, "GameWaveGo or enemyIcon is not set")) return;
   // The bar's place on screen is known once the UI has been laid out.
   engine::Canvas::UpdateAll(*gameObject().world());
-  // The icons are authored at the canvas's reference size and scaled to the screen's width.
+  // The icons are authored in the canvas's units: the canvas scales them with the bar, and an
+  // offset along the bar is its canvas units times the canvas's scale.
   auto* canvas = GameWaveGo->GetComponentInParent<engine::Canvas>();
   if (!LH_CHECK(canvas, "GameWaveGo is not on a canvas")) return;
-  float s = float(engine::Screen::width) / canvas->referenceResolution.x;
+  const float s = canvas->scaleFactor();
   float last = float(levelConf->waveList.back().waveTime);
   auto* rect = GameWaveGo->GetComponent<engine::RectTransform>();
   float width = rect ? rect->rect().width : 0;
@@ -130,7 +131,7 @@ void EnemyMgr::GenEnemyIcon() {
   for (auto& w : levelConf->waveList) {
     engine::GameObject* icon = PoolMgr::Instance().GetObj(*enemyIcon);
     icon->transform().SetParent(&GameWaveGo->transform(), true);
-    icon->transform().localScale = {s, s, s};
+    icon->transform().localScale = {1, 1, 1};
     icon->transform().SetPosition({bar.x - s * WaveFraction(float(w.waveTime), last) * width, bar.y, bar.z});
     if (auto* group = icon->GetComponent<engine::CanvasGroup>()) group->alpha = 1;
     enemyIconList.emplace_back(icon);

@@ -1,12 +1,17 @@
 #include "game/cards/RoleChooseCardCo.h"
 
 #include "engine/Image.h"
+#include "engine/NumberText.h"
 #include "game/cards/UIMgr.h"
+#include "game/sim/ResMgr.h"
 
 void RoleChooseCardCo::Fields(engine::FieldList<RoleChooseCardCo>& f) {
   f("Img", &RoleChooseCardCo::Img);
   f("roleAbConf", &RoleChooseCardCo::roleAbConf).Optional();
   f("banImg", &RoleChooseCardCo::banImg);
+  f("nameText", &RoleChooseCardCo::nameText).Optional();
+  f("costText", &RoleChooseCardCo::costText).Optional();
+  f("costIcon", &RoleChooseCardCo::costIcon).Optional();
   f("isBan", &RoleChooseCardCo::isBan).Optional();
   f("canSelect", &RoleChooseCardCo::canSelect).Optional();
   f.Dumped("roleName", [](const RoleChooseCardCo& c) { return c.roleAbConf ? c.roleAbConf->roleName : ""; });
@@ -14,6 +19,16 @@ void RoleChooseCardCo::Fields(engine::FieldList<RoleChooseCardCo>& f) {
 
 void RoleChooseCardCo::Init() {
   if (Img && roleAbConf) Img->sprite = roleAbConf->roleImg;
+  if (nameText && roleAbConf) nameText->text = roleAbConf->roleName;
+  // The first cost, as on the card bar; a character that costs nothing shows none.
+  const std::shared_ptr<SimRes> cost =
+      roleAbConf && !roleAbConf->resCostList.empty() ? roleAbConf->resCostList.front() : nullptr;
+  if (costText) costText->text = cost ? engine::NumberText(cost->resNum) : "";
+  if (costIcon) {
+    ResMgr* res = ResMgr::Instance.get();
+    costIcon->sprite = cost && res ? res->IconOf(cost->simResType) : nullptr;
+    costIcon->gameObject().SetActive(costIcon->sprite != nullptr);
+  }
   CardColor();
   if (isBan) canSelect = false;
   if (banImg) banImg->SetActive(isBan);

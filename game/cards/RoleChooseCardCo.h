@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/PointerEventData.h"
+#include "engine/Text.h"
 #include "game/frame/records/RoleAbConf.h"
 
 class RoleChooseCardCo : public engine::Component,
@@ -18,12 +19,15 @@ class RoleChooseCardCo : public engine::Component,
   engine::Ref<engine::Image> Img;  ///< the portrait
   std::shared_ptr<RoleAbConf> roleAbConf;
   engine::Ref<engine::GameObject> banImg;  ///< the ban overlay
+  engine::Ref<engine::Text> nameText;      ///< the character's name; may be absent
+  engine::Ref<engine::Text> costText;      ///< the amount of its first cost; may be absent
+  engine::Ref<engine::Image> costIcon;     ///< that cost's resource icon; may be absent
   bool isBan = false;
   bool canSelect = false;
 
   static void Fields(engine::FieldList<RoleChooseCardCo>& f);
 
-  /// Shows the portrait, the colour and the ban overlay.
+  /// Shows the portrait, the name and first cost, the colour and the ban overlay.
   void Init();
   /// Adds the character to the hand (at most 14, each name once).
   void Selected();
