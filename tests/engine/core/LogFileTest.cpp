@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string FileText(const std::string& path) {
+std::string LogFileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -24,22 +24,22 @@ TEST(LogFile, KeepsEveryLineAndBeginsAfreshPastTheLimit) {
   ASSERT_TRUE(engine::Log::SetFile(path, 20));
   engine::Log::Write("first line");   // 11 bytes
   engine::Log::WriteQuiet("quiet");   // 17
-  EXPECT_EQ(FileText(path), "first line\nquiet\n");
+  EXPECT_EQ(LogFileText(path), "first line\nquiet\n");
   engine::Log::Write("third one");    // 27 > 20: rotates
-  EXPECT_EQ(FileText(path + ".1"), "first line\nquiet\n");
-  EXPECT_EQ(FileText(path), "third one\n");
+  EXPECT_EQ(LogFileText(path + ".1"), "first line\nquiet\n");
+  EXPECT_EQ(LogFileText(path), "third one\n");
 
   // Reopened, it appends to what is there and counts it toward the limit.
   ASSERT_TRUE(engine::Log::SetFile(path, 20));
   engine::Log::Write("fourth");  // 10 + 7 = 17
-  EXPECT_EQ(FileText(path), "third one\nfourth\n");
+  EXPECT_EQ(LogFileText(path), "third one\nfourth\n");
   engine::Log::Write("a much longer line than the limit");  // the old file goes, the line stays
-  EXPECT_EQ(FileText(path + ".1"), "third one\nfourth\n");
-  EXPECT_EQ(FileText(path), "a much longer line than the limit\n");
+  EXPECT_EQ(LogFileText(path + ".1"), "third one\nfourth\n");
+  EXPECT_EQ(LogFileText(path), "a much longer line than the limit\n");
 
   ASSERT_TRUE(engine::Log::SetFile("", 0));
   engine::Log::Write("not in the file");
-  EXPECT_EQ(FileText(path), "a much longer line than the limit\n");
+  EXPECT_EQ(LogFileText(path), "a much longer line than the limit\n");
   engine::Log::TakeLines();
   engine::Log::SetEcho(true);
 }

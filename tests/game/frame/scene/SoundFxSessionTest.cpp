@@ -13,19 +13,19 @@ using testsupport::FindObject;
 using testsupport::Shown;
 
 /// The clip of the audio source on the object at `path` and whether it plays; {"", false} without one.
-std::pair<std::string, bool> SourceOf(const json& scene, const std::string& path) {
+std::pair<std::string, bool> SfxSourceOf(const json& scene, const std::string& path) {
   json o = FindObject(scene, path);
   if (o.is_null() || !o["components"].contains("AudioSource")) return {"", false};
   const json& s = o["components"]["AudioSource"];
   return {s["clip"].is_object() ? s["clip"]["asset"].get<std::string>() : "", s["isPlaying"].get<bool>()};
 }
 
-std::string WarningText(const json& scene) {
+std::string SfxWarningText(const json& scene) {
   json t = FindObject(scene, "Canvas/WarningPanel/WarningText");
   return t.is_null() ? "" : t["components"]["Text"]["text"].get<std::string>();
 }
 
-const std::string kCard = "CardCanvas/CardBar/RoleCard(Clone)";
+const std::string kSfxBarCard = "CardCanvas/CardBar/RoleCard(Clone)";
 
 /// The shipped content with level 0 starting on `food` food.
 std::string ContentWithStartFood(float food) {
@@ -47,24 +47,24 @@ TEST(SoundFxSession, RefusedCardsSayWhyWithTheRefusalSound) {
 
   const json& cooling = scenes[0];  // dragged again at once
   EXPECT_TRUE(Shown(cooling, "Canvas/WarningPanel"));
-  EXPECT_EQ(WarningText(cooling), "冷却中");
-  EXPECT_EQ(SourceOf(cooling, kCard), std::make_pair(std::string("Audio/Sfx/refuse"), true));
+  EXPECT_EQ(SfxWarningText(cooling), "冷却中");
+  EXPECT_EQ(SfxSourceOf(cooling, kSfxBarCard), std::make_pair(std::string("Audio/Sfx/refuse"), true));
 
   const json& ready = scenes[1];  // the cooldown has run out since
   EXPECT_FALSE(Shown(ready, "Canvas/WarningPanel")) << "the warning closes by itself";
-  EXPECT_EQ(SourceOf(ready, kCard).first, "Audio/Sfx/ready");
-  EXPECT_EQ(FindObject(ready, kCard)["scale"], json::parse("[1, 1, 1]")) << "the flash has settled";
+  EXPECT_EQ(SfxSourceOf(ready, kSfxBarCard).first, "Audio/Sfx/ready");
+  EXPECT_EQ(FindObject(ready, kSfxBarCard)["scale"], json::parse("[1, 1, 1]")) << "the flash has settled";
 
   const json& taken = scenes[2];  // let go over the slime's own cell
-  EXPECT_EQ(WarningText(taken), "这里不能放");
-  EXPECT_EQ(SourceOf(taken, kCard), std::make_pair(std::string("Audio/Sfx/refuse"), true));
+  EXPECT_EQ(SfxWarningText(taken), "这里不能放");
+  EXPECT_EQ(SfxSourceOf(taken, kSfxBarCard), std::make_pair(std::string("Audio/Sfx/refuse"), true));
   EXPECT_EQ(testsupport::Food(taken), 70) << "a refused drop costs nothing";
 
   const json& dear = scenes[3];
   EXPECT_EQ(testsupport::Food(dear), 20);
   EXPECT_TRUE(Shown(dear, "Canvas/WarningPanel"));
-  EXPECT_EQ(WarningText(dear), "食物不足");
-  EXPECT_EQ(SourceOf(dear, kCard), std::make_pair(std::string("Audio/Sfx/refuse"), true));
+  EXPECT_EQ(SfxWarningText(dear), "食物不足");
+  EXPECT_EQ(SfxSourceOf(dear, kSfxBarCard), std::make_pair(std::string("Audio/Sfx/refuse"), true));
 }
 
 TEST(SoundFxSession, TheEffectsSwitchIsStoredAndNoEffectPlaysWhileItIsOff) {
@@ -76,7 +76,7 @@ TEST(SoundFxSession, TheEffectsSwitchIsStoredAndNoEffectPlaysWhileItIsOff) {
   auto scenes = r.Dumps("scene");
   ASSERT_EQ(scenes.size(), 3u);
   // A refused drag still warns; 40 s of battle (waves, bites, a death or two) make no sound.
-  EXPECT_EQ(WarningText(scenes[0]), "冷却中");
+  EXPECT_EQ(SfxWarningText(scenes[0]), "冷却中");
   for (int k : {0, 1})
     for (auto& o : scenes[k]["objects"]) {
       if (!o["components"].contains("AudioSource") || o["name"] == "BGMPlayer") continue;
@@ -84,7 +84,7 @@ TEST(SoundFxSession, TheEffectsSwitchIsStoredAndNoEffectPlaysWhileItIsOff) {
       EXPECT_FALSE(o["components"]["AudioSource"]["isPlaying"].get<bool>()) << path;
       EXPECT_EQ(path.rfind("GameMgr/", 0), std::string::npos) << "no unit or projectile was given a source: " << path;
     }
-  EXPECT_TRUE(SourceOf(scenes[1], "LaneBattle/EnemyMgr").first.empty()) << "the waves came silently";
+  EXPECT_TRUE(SfxSourceOf(scenes[1], "LaneBattle/EnemyMgr").first.empty()) << "the waves came silently";
   // The next battle reads the switch back.
   json toggle = FindObject(scenes[2], "Canvas/SettingPanel/Sfx");
   ASSERT_FALSE(toggle.is_null());
