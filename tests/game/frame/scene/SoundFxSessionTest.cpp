@@ -27,13 +27,27 @@ std::string SfxWarningText(const json& scene) {
 
 const std::string kSfxBarCard = "CardCanvas/CardBar/RoleCard(Clone)";
 
-/// The shipped content with level 0 starting on `food` food.
+/// Changes the JSON file `rel` of a content copy in place.
+template <class F>
+void ChangeContentJson(const std::string& dir, const std::string& rel, F change) {
+  json j = json::parse(std::ifstream(dir + "/" + rel));
+  change(j);
+  std::ofstream(dir + "/" + rel) << j.dump(1);
+}
+
+const std::string kLevel0 = "Level/Conf/level0.json";
+
+/// The shipped content with level 0 starting on `food` food and the slime at 50 food and a 5 s
+/// cooldown, whatever the shipped tuning.
 std::string ContentWithStartFood(float food) {
   std::string dir = testsupport::ShippedContentCopy("sfxfood");
-  std::string file = dir + "/Level/Conf/level0.json";
-  json level = json::parse(std::ifstream(file));
-  level["startSimRes"] = json::array({{{"simResType", "食物"}, {"resNum", food}}});
-  std::ofstream(file) << level.dump(1);
+  ChangeContentJson(dir, kLevel0, [food](json& level) {
+    level["startSimRes"] = json::array({{{"simResType", "食物"}, {"resNum", food}}});
+  });
+  ChangeContentJson(dir, "Role/FightRole/Prefab/LowSlime/conf.json", [](json& slime) {
+    slime["resCostList"] = json::array({{{"simResType", "食物"}, {"resNum", 50}}});
+    slime["cardCD"] = 5;
+  });
   return dir;
 }
 
@@ -89,6 +103,24 @@ TEST(SoundFxSession, TheEffectsSwitchIsStoredAndNoEffectPlaysWhileItIsOff) {
   json toggle = FindObject(scenes[2], "Canvas/SettingPanel/Sfx");
   ASSERT_FALSE(toggle.is_null());
   EXPECT_EQ(toggle["components"]["Toggle"]["isOn"], false);
+}
+
+TEST(SoundFxSession, AWorldObjectsEffectPausesWithTheGame) {
+  // The first wave comes at 2 s; its sound on the wave spawner is caught by the pause.
+  std::string content = testsupport::ShippedContentCopy("sfxpause");
+  ChangeContentJson(content, kLevel0, [](json& level) { level["waveList"][0]["waveTime"] = 2; });
+  auto r = testsupport::RunSession(testsupport::ScriptPath("sfx_pause.json"), testsupport::TempDir("sfxpause"),
+                                   {"--content", content});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto scenes = r.Dumps("scene");
+  ASSERT_EQ(scenes.size(), 3u);
+  auto source = [&](int k) { return FindObject(scenes[k], "LaneBattle/EnemyMgr")["components"]["AudioSource"]; };
+  ASSERT_TRUE(source(0).is_object());
+  EXPECT_EQ(source(0)["clip"]["asset"], "Audio/Sfx/wave");
+  EXPECT_TRUE(source(0)["isPaused"].get<bool>()) << "speed 0 pauses it";
+  EXPECT_TRUE(source(1)["isPaused"].get<bool>());
+  EXPECT_EQ(source(1)["time"], source(0)["time"]) << "a second later it has not moved on";
+  EXPECT_TRUE(source(2)["isPlaying"].get<bool>()) << "and goes on with the game";
 }
 
 }  // namespace
