@@ -92,9 +92,18 @@ std::shared_ptr<const Team> FightMgr::SharedTeam(const Team& team) {
   return shared.value;
 }
 
+std::shared_ptr<const TeamIndex> FightMgr::SharedIndex(const Team& team) {
+  if (&team != &team1 && &team != &team2) return nullptr;
+  auto& index = &team == &team1 ? sharedIndex1_ : sharedIndex2_;
+  if (!index.value) index = std::make_shared<const TeamIndex>(SharedTeam(team));
+  return index.value;
+}
+
 void FightMgr::TeamsChanged() {
   sharedTeam1_ = nullptr;
   sharedTeam2_ = nullptr;
+  sharedIndex1_ = nullptr;
+  sharedIndex2_ = nullptr;
 }
 
 void FightMgr::InitRole() {

@@ -13,6 +13,7 @@
 #include "engine/Template.h"
 #include "game/battle/Grid.h"
 #include "game/battle/Team.h"
+#include "game/battle/TeamIndex.h"
 #include "game/frame/records/RoleAbConf.h"
 
 class FightMgr : public engine::Component {
@@ -67,6 +68,8 @@ class FightMgr : public engine::Component {
   /// lists and shared by every unit that asks until the next change: each unit keeps the lists
   /// it saw in its own frame without copying them itself.
   std::shared_ptr<const Team> SharedTeam(const Team& team);
+  /// The row index of SharedTeam(team), made on first asking; null for a list that is not shared.
+  std::shared_ptr<const TeamIndex> SharedIndex(const Team& team);
   /// Drops the shared copies; called whenever the lists change.
   void TeamsChanged();
 
@@ -79,4 +82,5 @@ class FightMgr : public engine::Component {
   void ClearHighlights();
   void AddRewardCard(const std::shared_ptr<engine::Sprite>& img, const std::string& text);
   engine::ResetOnCopy<std::shared_ptr<const Team>> sharedTeam1_, sharedTeam2_;
+  engine::ResetOnCopy<std::shared_ptr<const TeamIndex>> sharedIndex1_, sharedIndex2_;
 };

@@ -131,29 +131,58 @@ void RoleMoveCo::LeaveCellsBehind() {
 void RoleMoveCo::GetGridList() {
   if (bottomPos.empty()) {
     auto cell = CellAt(transform().position());
-    if (cell && cell->gridConf) gridList = {cell};
+    if (cell && cell->gridConf) SetGridList({cell});
   } else {
     std::vector<std::shared_ptr<Grid>> found;
     for (auto& marker : bottomPos)
       if (marker)
         if (auto cell = CellAt(marker->transform().position())) found.push_back(cell);
-    if (!found.empty()) gridList = std::move(found);
+    if (!found.empty()) SetGridList(std::move(found));
   }
   lastGrid = grid;
   grid = CellAt(transform().position());
+}
+
+void RoleMoveCo::SetGridList(std::vector<std::shared_ptr<Grid>> cells) {
+  if (!TeamIndex::SameRows(gridList, cells)) TeamIndex::RowsChanged(gameObject());
+  gridList = std::move(cells);
 }
 
 void RoleMoveCo::FriendEnemyTeam() {
   auto* fight = FightMgr::Instance.get();
   if (!LH_CHECK(fight, "no FightMgr")) return;
   const std::string& tag = gameObject().tag;
-  if (tag == TeamSide::kPlayer) {
-    friendTeam = fight->SharedTeam(fight->team1);
-    enemyTeam = fight->SharedTeam(fight->team2);
-  } else if (tag == TeamSide::kEnemy) {
-    friendTeam = fight->SharedTeam(fight->team2);
-    enemyTeam = fight->SharedTeam(fight->team1);
+  Team* own = tag == TeamSide::kPlayer ? &fight->team1 : tag == TeamSide::kEnemy ? &fight->team2 : nullptr;
+  if (!own) return;
+  Team* other = own == &fight->team1 ? &fight->team2 : &fight->team1;
+  friendTeam = fight->SharedTeam(*own);
+  enemyTeam = fight->SharedTeam(*other);
+  friendIndex_ = fight->SharedIndex(*own);
+  enemyIndex_ = fight->SharedIndex(*other);
+}
+
+const TeamIndex* RoleMoveCo::IndexFor(const std::shared_ptr<const Team>& team,
+                                      const std::shared_ptr<const TeamIndex>& index) {
+  if (TeamIndex::linearSearch || !team || !index || &index->team() != team.get()) return nullptr;
+  return index.get();
+}
+
+template <class F>
+void RoleMoveCo::ForEachValidAim(const std::vector<engine::Ref<engine::GameObject>>& list, const TeamIndex* index,
+                                 const SpecialConditions& sc, F&& f) const {
+  float ownX = transform().position().x;
+  auto consider = [&](engine::GameObject* target) {
+    Candidate c = PartsOf(target);
+    if (IsValidAim(c, ownX, sc)) f(c);
+  };
+  // The index leaves out only units that fail the row test, so it is asked only when the row
+  // test applies; the units it gives are judged in full like any other.
+  thread_local std::vector<std::uint32_t> picked;
+  if (index && !sc.findOtherRow && index->Candidates(gridList, picked)) {
+    for (std::uint32_t i : picked) consider(list[i].get());
+    return;
   }
+  for (auto& ref : list) consider(ref.get());
 }
 
 const std::vector<engine::Ref<engine::GameObject>>& RoleMoveCo::FriendList() const {
@@ -174,29 +203,27 @@ engine::GameObject* RoleMoveCo::FindNearestAim(const std::vector<engine::Ref<eng
   float best = kFarthest;
   engine::GameObject* found = nullptr;
   engine::Vec3 from = go->transform().position();
-  float ownX = transform().position().x;
-  for (auto& ref : list) {
-    Candidate c = PartsOf(ref.get());
-    if (!IsValidAim(c, ownX, sc)) continue;
+  const TeamIndex* index = &list == &EnemyList() ? IndexFor(enemyTeam, enemyIndex_) : nullptr;
+  ForEachValidAim(list, index, sc, [&](const Candidate& c) {
     float d = engine::Vec3::Distance(c.pos, from);
     if (d < best) {  // ties keep the earlier unit
       best = d;
       found = c.go;
     }
-  }
+  });
   return found;
 }
 
 std::vector<engine::GameObject*> RoleMoveCo::FindNearestAim(engine::Vec3 pos, const std::string& team, float dis,
                                                             const SpecialConditions& sc) {
   std::vector<engine::GameObject*> out;
-  const auto* list = team == "friend" ? &FriendList() : team == "enemy" ? &EnemyList() : nullptr;
+  const bool friends = team == "friend";
+  const auto* list = friends ? &FriendList() : team == "enemy" ? &EnemyList() : nullptr;
   if (!list || gridList.empty()) return out;
-  float ownX = transform().position().x;
-  for (auto& ref : *list) {
-    Candidate c = PartsOf(ref.get());
-    if (IsValidAim(c, ownX, sc) && engine::Vec3::Distance(c.pos, pos) < dis) out.push_back(c.go);
-  }
+  const TeamIndex* index = friends ? IndexFor(friendTeam, friendIndex_) : IndexFor(enemyTeam, enemyIndex_);
+  ForEachValidAim(*list, index, sc, [&](const Candidate& c) {
+    if (engine::Vec3::Distance(c.pos, pos) < dis) out.push_back(c.go);
+  });
   return out;
 }
 

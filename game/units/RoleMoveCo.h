@@ -10,8 +10,10 @@
 #include "engine/Material.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/ResetOnCopy.h"
 #include "engine/Routine.h"
 #include "game/battle/Team.h"
+#include "game/battle/TeamIndex.h"
 #include "game/frame/records/Enums.h"
 #include "game/units/TargetFilter.h"
 
@@ -99,6 +101,16 @@ class RoleMoveCo : public engine::Component {
   static Candidate PartsOf(engine::GameObject* target);
   bool IsValidAim(const Candidate& c, float ownX, const SpecialConditions& sc) const;
   bool JudgeBool(const Candidate& c, float ownX, const SpecialConditions& sc) const;
+  /// The search among `list` (FriendList or EnemyList): by `index` where it may be used, else
+  /// every unit; calls `f(candidate)` in team order for each unit that passes the filter.
+  template <class F>
+  void ForEachValidAim(const std::vector<engine::Ref<engine::GameObject>>& list, const TeamIndex* index,
+                       const SpecialConditions& sc, F&& f) const;
+  /// The index of `team` when it is the index of this very list.
+  static const TeamIndex* IndexFor(const std::shared_ptr<const Team>& team,
+                                   const std::shared_ptr<const TeamIndex>& index);
+  void SetGridList(std::vector<std::shared_ptr<Grid>> cells);
+  engine::ResetOnCopy<std::shared_ptr<const TeamIndex>> friendIndex_, enemyIndex_;
   std::shared_ptr<Grid> lastGrid;
   std::vector<std::shared_ptr<Grid>> claimedCells;  ///< the cells Init claimed and not yet left
 };

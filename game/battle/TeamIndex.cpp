@@ -1,0 +1,92 @@
+#include "game/battle/TeamIndex.h"
+
+#include <algorithm>
+
+#include "game/battle/Grid.h"
+#include "game/units/RoleMoveCo.h"
+
+namespace {
+
+// Units whose rows changed, in the order told. The number of the first entry grows as old
+// entries are dropped; an index made before it can no longer tell what changed.
+struct RowChangeLog {
+  std::uint64_t first = 0;
+  std::vector<const engine::GameObject*> units;
+  std::uint64_t end() const { return first + units.size(); }
+};
+thread_local RowChangeLog rowChangeLog;
+constexpr std::size_t kRowChangesKept = 1u << 14;
+
+bool HasRow(const std::vector<std::shared_ptr<Grid>>& cells, float row) {
+  return std::any_of(cells.begin(), cells.end(), [&](auto& c) { return c && c->gridPos.y == row; });
+}
+
+}  // namespace
+
+TeamIndex::TeamIndex(std::shared_ptr<const Team> team) : team_(std::move(team)), madeAt_(rowChangeLog.end()) {
+  const auto& list = team_->teamRoleList;
+  byUnit_.reserve(list.size());
+  for (std::uint32_t i = 0; i < list.size(); ++i) {
+    engine::GameObject* unit = list[i].get();
+    if (!unit) continue;  // a destroyed unit stays destroyed
+    byUnit_.emplace_back(unit, i);
+    auto* move = unit->GetComponent<RoleMoveCo>();
+    if (!move) {
+      unplaced_.push_back(i);
+      continue;
+    }
+    for (auto& cell : move->gridList) {
+      if (!cell) continue;
+      // Rows compare as the row test does (==), so a row that equals nothing is never found.
+      auto row = std::find_if(rows_.begin(), rows_.end(), [&](auto& r) { return r.first == cell->gridPos.y; });
+      if (row == rows_.end()) {
+        rows_.emplace_back(cell->gridPos.y, std::vector<std::uint32_t>{});
+        row = rows_.end() - 1;
+      }
+      if (row->second.empty() || row->second.back() != i) row->second.push_back(i);
+    }
+  }
+  std::sort(byUnit_.begin(), byUnit_.end());
+}
+
+bool TeamIndex::Candidates(const std::vector<std::shared_ptr<Grid>>& cells, std::vector<std::uint32_t>& out) const {
+  out.clear();
+  if (madeAt_ < rowChangeLog.first) return false;
+  int lists = 0;  // one list alone is in order already
+  for (auto& [row, units] : rows_)
+    if (HasRow(cells, row)) {
+      out.insert(out.end(), units.begin(), units.end());
+      ++lists;
+    }
+  if (!unplaced_.empty()) {
+    out.insert(out.end(), unplaced_.begin(), unplaced_.end());
+    ++lists;
+  }
+  for (auto at = std::size_t(madeAt_ - rowChangeLog.first); at < rowChangeLog.units.size(); ++at) {
+    auto range = std::equal_range(byUnit_.begin(), byUnit_.end(), std::pair(rowChangeLog.units[at], std::uint32_t(0)),
+                                  [](auto& l, auto& r) { return l.first < r.first; });
+    for (auto it = range.first; it != range.second; ++it) out.push_back(it->second);
+    lists += 2;
+  }
+  if (lists < 2) return true;
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return true;
+}
+
+void TeamIndex::RowsChanged(const engine::GameObject& unit) {
+  auto& log = rowChangeLog;
+  if (log.units.size() >= kRowChangesKept) {
+    log.first = log.end();
+    log.units.clear();
+  }
+  log.units.push_back(&unit);
+}
+
+bool TeamIndex::SameRows(const std::vector<std::shared_ptr<Grid>>& a, const std::vector<std::shared_ptr<Grid>>& b) {
+  for (auto& c : a)
+    if (c && !HasRow(b, c->gridPos.y)) return false;
+  for (auto& c : b)
+    if (c && !HasRow(a, c->gridPos.y)) return false;
+  return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+/// The rows the units of one shared team list stood in when the list was shared, so that a search
+/// that keeps to the searcher's rows looks only at the units of those rows. A unit whose rows
+/// changed since is looked at as well, wherever it went; every unit returned is still judged live
+/// by the search, so the index only leaves out units that cannot pass the row test.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "game/battle/Team.h"
+
+struct Grid;
+
+class TeamIndex {
+ public:
+  /// Target searches look through every unit when set (the equivalence test compares both ways).
+  static inline bool linearSearch = false;
+
+  explicit TeamIndex(std::shared_ptr<const Team> team);
+
+  /// The list the index was made for; the index keeps it alive.
+  const Team& team() const { return *team_; }
+
+  /// Positions in the team list, ascending, of every unit that may share a row with `cells`; false
+  /// when the index cannot tell (too many changes since it was made), and the caller searches
+  /// the whole list.
+  bool Candidates(const std::vector<std::shared_ptr<Grid>>& cells, std::vector<std::uint32_t>& out) const;
+
+  /// Told by a unit whenever the rows of its cells change.
+  static void RowsChanged(const engine::GameObject& unit);
+  /// Whether two cell lists cover the same rows (the question the index answers by row).
+  static bool SameRows(const std::vector<std::shared_ptr<Grid>>& a, const std::vector<std::shared_ptr<Grid>>& b);
+
+ private:
+  std::shared_ptr<const Team> team_;
+  std::vector<std::pair<float, std::vector<std::uint32_t>>> rows_;  ///< row → positions, ascending
+  std::vector<std::uint32_t> unplaced_;  ///< units without a RoleMoveCo: asked about everywhere
+  std::vector<std::pair<const engine::GameObject*, std::uint32_t>> byUnit_;  ///< sorted by unit
+  std::uint64_t madeAt_;  ///< changes told before this are in rows_
+};
