@@ -46,6 +46,9 @@ struct AnimatorStateInfo {
 class Animator : public Component {
   LH_COMPONENT(Animator)
  public:
+  /// Walks for this class skip subtrees without it.
+  static const detail::SubtreeKinds kSubtreeKind;
+
   std::shared_ptr<AnimatorController> runtimeAnimatorController;
   /// Multiplies the frame time; 0 freezes the animator where it is (negative counts as 0).
   float speed = 1;

@@ -42,6 +42,9 @@ struct UIDrawItem {
 class Canvas : public Component {
   LH_COMPONENT(Canvas)
  public:
+  /// Walks for this class skip subtrees without it.
+  static const detail::SubtreeKinds kSubtreeKind;
+
   RenderMode renderMode = RenderMode::ScreenSpace;
   int sortingOrder = 0;
   /// World-space canvases: the sorting layer they are drawn in among the sprites.

@@ -41,6 +41,22 @@ T* ComponentCast(C* c) {
     return dynamic_cast<T*>(c);
   }
 }
+
+/// Kinds of component that walks of the scene look for (canvases, rectangles, animators ...), one
+/// bit each, so that a walk skips the subtrees that hold none. An object's bits are set when a
+/// component of the kind is attached in its subtree, or a subtree holding one is moved under it,
+/// and never cleared: a subtree without the bit surely holds no such component.
+using SubtreeKinds = std::uint32_t;
+/// A new kind (at most 32); `is` tells whether a component is of it. Registered before main.
+SubtreeKinds RegisterSubtreeKind(bool (*is)(const Component&));
+/// The kinds the component is of.
+SubtreeKinds KindsOf(const Component& c);
+/// T::kSubtreeKind where T registered one, else 0 (no skipping).
+template <class T>
+SubtreeKinds SubtreeKindOf() {
+  if constexpr (requires { T::kSubtreeKind; }) return T::kSubtreeKind;
+  else return 0;
+}
 }  // namespace detail
 
 /// Placement of an object relative to its parent. Part of its GameObject, never detached.
@@ -161,6 +177,9 @@ class GameObject final : public Object {
 
   bool CompareTag(const std::string& t) const { return tag == t; }
 
+  /// False when no component of these kinds can be in this object or below it (0: any kind).
+  bool SubtreeMayHold(detail::SubtreeKinds kinds) const { return kinds == 0 || (subtreeKinds_ & kinds) != 0; }
+
  private:
   friend class Transform;
   friend class World;
@@ -168,9 +187,12 @@ class GameObject final : public Object {
   void Attach(Component* c);
   void PropagateActive(bool wasActive);
   void SetWorldRecursive(World* w);
+  /// Marks this object and those above it as holding `kinds`.
+  void AddSubtreeKinds(detail::SubtreeKinds kinds);
 
   Transform transform_;
   bool activeSelf_ = true;
+  detail::SubtreeKinds subtreeKinds_ = 0;
   GameObject* parent_ = nullptr;
   World* world_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;

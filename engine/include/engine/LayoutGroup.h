@@ -24,6 +24,9 @@ struct RectOffset {
 class LayoutGroup : public Component {
   LH_COMPONENT(LayoutGroup)
  public:
+  /// Walks for this class skip subtrees without it.
+  static const detail::SubtreeKinds kSubtreeKind;
+
   RectOffset padding;
   /// Where the block of children sits when it does not fill the padded rectangle.
   TextAnchor childAlignment = TextAnchor::UpperLeft;

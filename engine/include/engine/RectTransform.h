@@ -45,6 +45,9 @@ Vec2 AnchorFraction(TextAnchor a);
 class RectTransform : public Component {
   LH_COMPONENT(RectTransform)
  public:
+  /// Walks for this class skip subtrees without it.
+  static const detail::SubtreeKinds kSubtreeKind;
+
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};  ///< fractions of the own rectangle

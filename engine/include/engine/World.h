@@ -83,7 +83,7 @@ class World {
   T* FindObjectOfType(bool includeInactive = false) const {
     T* found = nullptr;
     for (auto& r : roots_)
-      if (!found) VisitComponents(*r, includeInactive, [&](Component* c) {
+      if (!found) VisitComponents(*r, includeInactive, detail::SubtreeKindOf<T>(), [&](Component* c) {
         if (!found) found = detail::ComponentCast<T>(c);
       });
     return found;
@@ -92,7 +92,7 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (auto& r : roots_)
-      VisitComponents(*r, includeInactive, [&](Component* c) {
+      VisitComponents(*r, includeInactive, detail::SubtreeKindOf<T>(), [&](Component* c) {
         if (auto* t = detail::ComponentCast<T>(c)) out.push_back(t);
       });
     return out;
@@ -167,12 +167,13 @@ class World {
   void ForgetComponent(Component* c);
   /// The components AllComponents lists under `g`, in the same order, without making the list.
   template <class F>
-  static void VisitComponents(const GameObject& g, bool includeInactive, const F& f) {
+  static void VisitComponents(const GameObject& g, bool includeInactive, detail::SubtreeKinds kinds, const F& f) {
     if (!includeInactive && !g.activeSelf_) return;
+    if (!g.SubtreeMayHold(kinds)) return;
     if (!g.destroyPending())
       for (auto& c : g.components_)
         if (!c->destroyPending() && (includeInactive || c->enabled_)) f(c.get());
-    for (auto& ch : g.children_) VisitComponents(*ch, includeInactive, f);
+    for (auto& ch : g.children_) VisitComponents(*ch, includeInactive, kinds, f);
   }
   void QueueStart(Component* c);
   void QueueUpdate(Component* c);

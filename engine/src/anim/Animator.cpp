@@ -185,5 +185,7 @@ const bool registered = World::RegisterSystem([] { return std::make_unique<Anima
 }  // namespace
 
 LH_REGISTER_COMPONENT(Animator);
+const detail::SubtreeKinds Animator::kSubtreeKind =
+    detail::RegisterSubtreeKind([](const Component& c) { return dynamic_cast<const Animator*>(&c) != nullptr; });
 
 }  // namespace engine

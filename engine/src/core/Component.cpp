@@ -1,5 +1,7 @@
 #include "engine/Component.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <typeindex>
 #include <unordered_map>
@@ -16,6 +18,42 @@ int detail::CastIndexOf(const Component& c) {
   auto [it, fresh] = indices.try_emplace(std::type_index(typeid(c)), int(indices.size()));
   c.castIndex_ = it->second;
   return c.castIndex_;
+}
+
+namespace {
+std::vector<bool (*)(const Component&)>& SubtreeKindTests() {
+  static std::vector<bool (*)(const Component&)> tests;
+  return tests;
+}
+}  // namespace
+
+detail::SubtreeKinds detail::RegisterSubtreeKind(bool (*is)(const Component&)) {
+  auto& tests = SubtreeKindTests();
+  if (tests.size() >= 32) return 0;  // no bit left: walks for this kind skip nothing
+  tests.push_back(is);
+  return SubtreeKinds(1) << (tests.size() - 1);
+}
+
+detail::SubtreeKinds detail::KindsOf(const Component& c) {
+  // By cast index, like ComponentCast: -1 not worked out yet.
+  constexpr std::size_t kKnownTypes = 512;
+  thread_local std::int64_t known[kKnownTypes];
+  thread_local std::size_t knownKinds = std::size_t(-1);  // kinds registered when `known` was filled
+  if (knownKinds != SubtreeKindTests().size()) {
+    std::fill(std::begin(known), std::end(known), -1);
+    knownKinds = SubtreeKindTests().size();
+  }
+  auto work = [&] {
+    SubtreeKinds k = 0;
+    auto& tests = SubtreeKindTests();
+    for (std::size_t i = 0; i < tests.size(); ++i)
+      if (tests[i](c)) k |= SubtreeKinds(1) << i;
+    return k;
+  };
+  const auto i = static_cast<std::size_t>(c.castIndex());
+  if (i >= kKnownTypes) return work();
+  if (known[i] < 0) known[i] = work();
+  return SubtreeKinds(known[i]);
 }
 
 Component::~Component() = default;

@@ -72,6 +72,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (!self) return;  // a detached root: owned by its caller, cannot be moved here
 
   me.parent_ = np;
+  if (np) np->AddSubtreeKinds(me.subtreeKinds_);
   if (np) np->children_.push_back(std::move(self));
   else if (w) w->roots_.push_back(std::move(self));
   World* nw = np ? np->world_ : w;
@@ -195,6 +196,7 @@ GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   GameObject* c = child.get();
   bool was = c->activeInHierarchy();
   c->parent_ = this;
+  AddSubtreeKinds(c->subtreeKinds_);
   children_.push_back(std::move(child));
   if (world_ != c->world_) {
     c->SetWorldRecursive(world_);
@@ -217,8 +219,14 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
   return c;
 }
 
+void GameObject::AddSubtreeKinds(detail::SubtreeKinds kinds) {
+  // Every object's bits include its children's, so the walk up stops where they are known.
+  for (GameObject* g = this; g && (kinds & ~g->subtreeKinds_); g = g->parent_) g->subtreeKinds_ |= kinds;
+}
+
 void GameObject::Attach(Component* c) {
   c->owner_ = this;
+  AddSubtreeKinds(detail::KindsOf(*c));
   components_.emplace_back(c);
   if (world_) world_->Register(c);
 }

@@ -105,6 +105,10 @@ std::vector<Canvas*> Canvas::RootCanvases(const World& w) {
 // Parents before children, so each rectangle is laid out inside an up-to-date parent.
 void Canvas::LayOut(GameObject& g) {
   if (!g.activeSelf()) return;
+  static const detail::SubtreeKinds laidOut = RectTransform::kSubtreeKind && Canvas::kSubtreeKind && LayoutGroup::kSubtreeKind
+                                                 ? RectTransform::kSubtreeKind | Canvas::kSubtreeKind | LayoutGroup::kSubtreeKind
+                                                 : 0;
+  if (!g.SubtreeMayHold(laidOut)) return;  // nothing below to lay out
   if (auto* rt = g.GetComponent<RectTransform>()) {
     rt->SyncSelf();
   } else if (auto* c = g.GetComponent<Canvas>(); c && IsScreenRoot(*c)) {
@@ -132,5 +136,7 @@ std::vector<UIDrawItem> Canvas::DrawList(const World& w) {
 }
 
 LH_REGISTER_COMPONENT(Canvas);
+const detail::SubtreeKinds Canvas::kSubtreeKind =
+    detail::RegisterSubtreeKind([](const Component& c) { return dynamic_cast<const Canvas*>(&c) != nullptr; });
 
 }  // namespace engine

@@ -142,5 +142,7 @@ void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children, const
 LH_REGISTER_COMPONENT(HorizontalLayoutGroup);
 LH_REGISTER_COMPONENT(VerticalLayoutGroup);
 LH_REGISTER_COMPONENT(GridLayoutGroup);
+const detail::SubtreeKinds LayoutGroup::kSubtreeKind =
+    detail::RegisterSubtreeKind([](const Component& c) { return dynamic_cast<const LayoutGroup*>(&c) != nullptr; });
 
 }  // namespace engine

@@ -191,5 +191,7 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen) {
 }
 
 LH_REGISTER_COMPONENT(RectTransform);
+const detail::SubtreeKinds RectTransform::kSubtreeKind =
+    detail::RegisterSubtreeKind([](const Component& c) { return dynamic_cast<const RectTransform*>(&c) != nullptr; });
 
 }  // namespace engine
