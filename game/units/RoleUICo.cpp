@@ -1,16 +1,31 @@
 #include "game/units/RoleUICo.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/NumberText.h"
 #include "engine/Text.h"
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleCo.h"
 
-namespace {
-void SetLabel(engine::GameObject* go, float v) {
+void RoleUICo::SetLabel(Label& label, engine::GameObject* go, float v) {
   if (!go) return;
-  if (auto* t = go->GetComponent<engine::Text>()) t->text = engine::NumberText(v);
+  // The first Text of the object stays the first until it is destroyed (later ones are added
+  // after it), so the one found is kept while it lives.
+  engine::Text* t = label.from == go ? label.text.get() : nullptr;
+  if (!t) {
+    t = go->GetComponent<engine::Text>();
+    label.from = go;
+    label.text = t;
+  }
+  if (!t) return;
+  if (!label.written || std::bit_cast<std::uint32_t>(label.value) != std::bit_cast<std::uint32_t>(v)) {
+    label.shown = engine::NumberText(v);
+    label.value = v;
+    label.written = true;
+  }
+  if (t->text != label.shown) t->text = label.shown;
 }
-}  // namespace
 
 void RoleUICo::Fields(engine::FieldList<RoleUICo>& f) {
   f("roleCo", &RoleUICo::roleCo).Optional();
@@ -31,9 +46,9 @@ void RoleUICo::Update() {
   }
   auto* ab = roleCo->roleAbCo.get();
   if (!ab || ab->isDead) return;
-  SetLabel(DamageGo, ab->roleAb.damage);
-  SetLabel(HpGo, ab->roleAb.hp);
-  SetLabel(ArmorGo, ab->roleAb.armor);
+  SetLabel(damageLabel_.value, DamageGo, ab->roleAb.damage);
+  SetLabel(hpLabel_.value, HpGo, ab->roleAb.hp);
+  SetLabel(armorLabel_.value, ArmorGo, ab->roleAb.armor);
 }
 
 LH_REGISTER_COMPONENT(RoleUICo);

@@ -1,7 +1,14 @@
 #pragma once
 /// The small stat overlay over a unit: damage, hit points and armour.
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ResetOnCopy.h"
+
+namespace engine {
+class Text;
+}
 
 class RoleCo;
 
@@ -17,4 +24,17 @@ class RoleUICo : public engine::Component {
 
   static void Fields(engine::FieldList<RoleUICo>& f);
   void Update() override;
+
+ private:
+  /// One label's text component and the figure last written, so that an unchanged figure is not
+  /// formatted again every frame.
+  struct Label {
+    engine::GameObject* from = nullptr;
+    engine::Ref<engine::Text> text;
+    bool written = false;
+    float value = 0;
+    std::string shown;
+  };
+  void SetLabel(Label& label, engine::GameObject* go, float v);
+  engine::ResetOnCopy<Label> damageLabel_, hpLabel_, armorLabel_;
 };
