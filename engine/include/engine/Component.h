@@ -44,7 +44,9 @@ class Component : public Object {
   /// Right after the object was re-parented (active or not), before it is activated or
   /// deactivated with its new parent; `worldPlaceKept` as given to SetParent.
   virtual void OnParentChanged(bool /*worldPlaceKept*/) {}
-  // Physics contacts with trigger volumes (delivered before Update).
+  // Physics contacts with trigger volumes (delivered before Update). The physics keeps contacts
+  // only for objects holding a component whose type (declared with LH_COMPONENT) overrides one of
+  // these; for the others the handlers would do nothing.
   virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
 

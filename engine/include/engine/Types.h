@@ -64,6 +64,9 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
   int executionOrder = 0;  ///< components: lower runs first in each frame phase
+  /// Components: the type handles trigger contacts (OnTriggerEnter2D / OnTriggerExit2D), so the
+  /// physics follows the contacts of its object.
+  bool hearsTriggers = false;
   /// From the polymorphic base (Component* or Asset*) to the registered type, for field access.
   void* (*self)(void* base) = nullptr;
   /// Components: a new default instance (null for abstract types).

@@ -436,6 +436,13 @@ void MethodList<T>::operator()(const char* name, void (C::*method)(A...)) {
 }
 
 namespace detail {
+/// Whether T (or a base below `Base`) declares a handler of trigger contacts.
+template <class T, class Base>
+constexpr bool DeclaresTriggerHandlers() {
+  return !std::is_same_v<decltype(&T::OnTriggerEnter2D), decltype(&Base::OnTriggerEnter2D)> ||
+         !std::is_same_v<decltype(&T::OnTriggerExit2D), decltype(&Base::OnTriggerExit2D)>;
+}
+
 template <class T>
 TypeInfo& MutableTypeOf() {
   static TypeInfo* info = [] {
@@ -443,6 +450,7 @@ TypeInfo& MutableTypeOf() {
     Builder<T>::Build(*t);
     if constexpr (std::is_base_of_v<Component, T>) {
       t->self = [](void* base) -> void* { return static_cast<T*>(static_cast<Component*>(base)); };
+      t->hearsTriggers = DeclaresTriggerHandlers<T, Component>();
       if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) t->newComponent = [] { return static_cast<Component*>(new T()); };
     } else if constexpr (std::is_base_of_v<Asset, T>) {
       t->self = [](void* base) -> void* { return static_cast<T*>(static_cast<Asset*>(base)); };

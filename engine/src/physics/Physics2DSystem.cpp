@@ -9,6 +9,10 @@ namespace {
 
 const bool kRegistered = World::RegisterSystem([] { return std::make_unique<Physics2DSystem>(); });
 
+// Objects holding a component that handles contacts; contacts of the others are not followed.
+const detail::SubtreeKinds kHearsTriggers =
+    detail::RegisterSubtreeKind([](const Component& c) { return c.Type().hearsTriggers; });
+
 // Destroy takes effect at the end of the frame, but a collider being destroyed already stops
 // touching and being hit.
 bool TakesPart(const Collider2D& c) {
@@ -81,32 +85,98 @@ void Physics2DSystem::Run(FramePhase phase, World&) {
   if (phase == FramePhase::Physics) UpdateContacts();
 }
 
+bool Physics2DSystem::Hears(const Collider2D& c) { return c.gameObject().SubtreeMayHold(kHearsTriggers); }
+
+void Physics2DSystem::AdoptContactsOfNewListeners() {
+  std::vector<std::size_t> fresh;
+  for (std::size_t i = 0; i < lastStep_.size(); ++i) {
+    const Seen& s = lastStep_[i];
+    if (s.hears) continue;
+    Collider2D* c = s.collider.get();
+    if (c && Hears(*c)) fresh.push_back(i);
+  }
+  if (fresh.empty()) return;
+  // The pairs the last step's sweep found with each such collider, by the same tests.
+  std::vector<Contact> adopted;
+  auto touch = [&](const Seen& a, const Seen& b) {
+    if (b.shape.empty || b.shape.min.y >= a.shape.max.y || a.shape.min.y >= b.shape.max.y) return;
+    if (!a.trigger && !b.trigger) return;
+    if (a.objectId == b.objectId || !a.shape.Overlaps(b.shape)) return;
+    const Seen* lo = &a;
+    const Seen* hi = &b;
+    if (hi->id < lo->id) std::swap(lo, hi);
+    adopted.push_back({{lo->id, hi->id}, lo->collider, hi->collider});
+  };
+  for (std::size_t f : fresh) {
+    const Seen& x = lastStep_[f];
+    if (x.shape.empty) continue;
+    for (std::size_t j = 0; j < f; ++j) {
+      const Seen& y = lastStep_[j];
+      if (!y.shape.empty && x.shape.min.x < y.shape.max.x) touch(y, x);
+    }
+    for (std::size_t j = f + 1; j < lastStep_.size(); ++j) {
+      const Seen& y = lastStep_[j];
+      if (y.shape.min.x >= x.shape.max.x) break;
+      touch(x, y);
+    }
+  }
+  // Contacts already followed keep their place; a pair of two new listeners is found twice.
+  for (auto& c : contacts_) adopted.push_back(std::move(c));
+  std::stable_sort(adopted.begin(), adopted.end(), [](const Contact& l, const Contact& r) { return l.key < r.key; });
+  contacts_.clear();
+  for (auto& c : adopted)
+    if (contacts_.empty() || contacts_.back().key != c.key) contacts_.push_back(std::move(c));
+}
+
 void Physics2DSystem::UpdateContacts() {
+  AdoptContactsOfNewListeners();
   std::vector<Entry> live = Snapshot();
 
   // Sweep along x: only colliders whose bounds overlap in x are tested further. The order of
   // the sweep does not matter: contacts are sorted by their instance ids below.
   std::sort(live.begin(), live.end(), [](const Entry& l, const Entry& r) { return l.shape.min.x < r.shape.min.x; });
+  std::vector<char> hears(live.size());
+  std::vector<std::size_t> hearing;  // positions in `live` of colliders whose objects hear
+  for (std::size_t i = 0; i < live.size(); ++i)
+    if ((hears[i] = Hears(*live[i].collider))) hearing.push_back(i);
   struct Touch {
     PairKey key;
     Collider2D *a, *b;
   };
   std::vector<Touch> now;
+  auto touch = [&](const Entry& a, const Entry& b) {
+    if (b.shape.empty || b.shape.min.y >= a.shape.max.y || a.shape.min.y >= b.shape.max.y) return;
+    if (!a.collider->isTrigger && !b.collider->isTrigger) return;
+    if (&a.collider->gameObject() == &b.collider->gameObject()) return;
+    if (!a.shape.Overlaps(b.shape)) return;
+    Collider2D* lo = a.collider;
+    Collider2D* hi = b.collider;
+    if (hi->instanceId() < lo->instanceId()) std::swap(lo, hi);
+    now.push_back({{lo->instanceId(), hi->instanceId()}, lo, hi});
+  };
+  // A pair where neither object hears is not followed: from a collider that does not hear, only
+  // the later ones that do are tried, in the order the plain sweep meets them.
   for (std::size_t i = 0; i < live.size(); ++i) {
     const Entry& a = live[i];
     if (a.shape.empty) continue;
-    for (std::size_t j = i + 1; j < live.size(); ++j) {
-      const Entry& b = live[j];
-      if (b.shape.min.x >= a.shape.max.x) break;
-      if (b.shape.empty || b.shape.min.y >= a.shape.max.y || a.shape.min.y >= b.shape.max.y) continue;
-      if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
-      if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
-      if (!a.shape.Overlaps(b.shape)) continue;
-      Collider2D* lo = a.collider;
-      Collider2D* hi = b.collider;
-      if (hi->instanceId() < lo->instanceId()) std::swap(lo, hi);
-      now.push_back({{lo->instanceId(), hi->instanceId()}, lo, hi});
+    if (hears[i]) {
+      for (std::size_t j = i + 1; j < live.size(); ++j) {
+        if (live[j].shape.min.x >= a.shape.max.x) break;
+        touch(a, live[j]);
+      }
+    } else {
+      for (auto k = std::upper_bound(hearing.begin(), hearing.end(), i); k != hearing.end(); ++k) {
+        if (live[*k].shape.min.x >= a.shape.max.x) break;
+        touch(a, live[*k]);
+      }
     }
+  }
+  lastStep_.clear();
+  lastStep_.reserve(live.size());
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    Collider2D* c = live[i].collider;
+    lastStep_.push_back({c->instanceId(), c->gameObject().instanceId(), Ref<Collider2D>(c), live[i].shape, c->isTrigger,
+                         bool(hears[i])});
   }
 
   // Exits first (a collider that left one volume and entered another hears it in that order),

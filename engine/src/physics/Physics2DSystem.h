@@ -49,14 +49,31 @@ class Physics2DSystem final : public System {
     std::uint64_t id;
     Ref<Collider2D> collider;  // null once removed or destroyed
   };
+  /// A collider as the last step saw it, to tell which contacts an object that has just come to
+  /// hear them already had.
+  struct Seen {
+    std::uint64_t id;
+    std::uint64_t objectId;
+    Ref<Collider2D> collider;
+    ColliderShape shape;
+    bool trigger;
+    bool hears;
+  };
   static bool OnLayers(const Collider2D& c, int layerMask);
+  /// Whether the collider's object may hold a component that hears contacts (once true, stays).
+  static bool Hears(const Collider2D& c);
   void UpdateContacts();
+  /// Adds to contacts_ the contacts of the last step of colliders whose objects have come to
+  /// hear since: they were touching then, so they must not hear an enter now.
+  void AdoptContactsOfNewListeners();
 
   // Sorted by instance id. Removed colliders leave an empty slot, swept once they are half of
   // the list, so adding and removing stay cheap with thousands of units.
   std::vector<Slot> colliders_;
   std::size_t emptySlots_ = 0;
-  std::vector<Contact> contacts_;           // sorted by key
+  // Sorted by key: every touching pair (at least one a trigger) where at least one object hears.
+  std::vector<Contact> contacts_;
+  std::vector<Seen> lastStep_;  // the colliders of the last step, in its sweep order
 };
 
 }  // namespace engine

@@ -164,4 +164,68 @@ TEST_F(TriggerContacts, ShapesFollowScaleAndOffset) {
   EXPECT_EQ(gLog, (Log{"A enter B", "B enter A"}));
 }
 
+// A component that handles no contacts: objects holding only such components are not followed.
+class Deaf : public engine::Component {
+  LH_COMPONENT(Deaf)
+};
+
+// Objects that hear no contacts are not followed; one that comes to hear while it already touches
+// another hears no enter for that contact (it began before), but hears its end.
+TEST_F(TriggerContacts, ListenerAddedWhileTouchingHearsOnlyTheEnd) {
+  struct Case {
+    const char* what;
+    bool bHearsFirst;  // B hears from the start, A comes to hear later
+    std::function<void(World&, GameObject* b)> end;
+    Log heard;
+  };
+  const std::vector<Case> cases = {
+      {"moved away", false, [](World&, GameObject* b) { b->transform().SetPosition({5, 0, 0}); }, {"A exit B"}},
+      {"other destroyed", false, [](World& w, GameObject* b) { w.Destroy(b); }, {"A exit B"}},
+      {"both hear, moved away", true, [](World&, GameObject* b) { b->transform().SetPosition({5, 0, 0}); },
+       {"A exit B", "B exit A"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w;
+    gLog.clear();
+    auto make = [&](const char* n, Vec2 at, bool trigger) {
+      GameObject* g = w.CreateObject(n);
+      g->transform().SetPosition(Vec3(at));
+      g->AddComponent<BoxCollider2D>()->isTrigger = trigger;
+      g->AddComponent<Deaf>();
+      return g;
+    };
+    GameObject* a = make("A", {0, 0}, true);
+    GameObject* b = make("B", {0.5f, 0}, false);
+    if (c.bHearsFirst) b->AddComponent<Probe>();
+    w.Step(1.f / 60);
+    if (c.bHearsFirst) {
+      ASSERT_EQ(gLog, (Log{"B enter A"}));
+    }
+    gLog.clear();
+    a->AddComponent<Probe>();
+    w.Step(1.f / 60);
+    w.Step(1.f / 60);
+    EXPECT_TRUE(gLog.empty()) << gLog.front();
+    c.end(w, b);
+    w.Step(1.f / 60);
+    w.Step(1.f / 60);
+    EXPECT_EQ(gLog, c.heard);
+  }
+}
+
+TEST_F(TriggerContacts, ListenerAddedBeforeTouchingHearsTheEnter) {
+  GameObject* a = world.CreateObject("A");
+  a->AddComponent<BoxCollider2D>()->isTrigger = true;
+  GameObject* b = world.CreateObject("B");
+  b->transform().SetPosition({3, 0, 0});
+  b->AddComponent<BoxCollider2D>();
+  Step();
+  a->AddComponent<Probe>();
+  Step();
+  b->transform().SetPosition({0.5f, 0, 0});
+  Step();
+  EXPECT_EQ(gLog, (Log{"A enter B"}));
+}
+
 }  // namespace
