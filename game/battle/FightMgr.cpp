@@ -77,11 +77,14 @@ void FightMgr::Update() {
 void FightMgr::GetTeamMember() {
   team1.teamName = TeamSide::kPlayer;
   team2.teamName = TeamSide::kEnemy;
-  engine::World& w = *gameObject().world();
-  for (Team* t : {&team1, &team2}) {
-    t->teamRoleList.clear();
-    for (auto* g : w.FindGameObjectsWithTag(t->teamName)) t->teamRoleList.emplace_back(g);
-  }
+  // One walk for both sides, as FindGameObjectsWithTag would list each.
+  team1.teamRoleList.clear();
+  team2.teamRoleList.clear();
+  gameObject().world()->ForEachObject([&](engine::GameObject& g) {
+    if (g.destroyPending()) return;
+    if (g.tag == team1.teamName) team1.teamRoleList.emplace_back(&g);
+    else if (g.tag == team2.teamName) team2.teamRoleList.emplace_back(&g);
+  });
   TeamsChanged();
 }
 

@@ -123,7 +123,7 @@ class GameObject final : public Object {
   const Transform& transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   /// Activating runs Awake (first time) and OnEnable on components that become active;
   /// deactivating runs OnDisable and stops their routines.
   void SetActive(bool value);
@@ -187,11 +187,14 @@ class GameObject final : public Object {
   void Attach(Component* c);
   void PropagateActive(bool wasActive);
   void SetWorldRecursive(World* w);
+  /// Works activeInHierarchy_ out again from the parent's, and below where it changed.
+  void RefreshActiveInHierarchy();
   /// Marks this object and those above it as holding `kinds`.
   void AddSubtreeKinds(detail::SubtreeKinds kinds);
 
   Transform transform_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  ///< activeSelf_ here and above, kept as either changes
   detail::SubtreeKinds subtreeKinds_ = 0;
   GameObject* parent_ = nullptr;
   World* world_ = nullptr;

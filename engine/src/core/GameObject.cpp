@@ -72,6 +72,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (!self) return;  // a detached root: owned by its caller, cannot be moved here
 
   me.parent_ = np;
+  me.RefreshActiveInHierarchy();
   if (np) np->AddSubtreeKinds(me.subtreeKinds_);
   if (np) np->children_.push_back(std::move(self));
   else if (w) w->roots_.push_back(std::move(self));
@@ -157,16 +158,18 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(const std::string& name) 
   return std::make_unique<GameObject>(name);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* g = this; g; g = g->parent_)
-    if (!g->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // then nothing below changes either
+  activeInHierarchy_ = now;
+  for (auto& ch : children_) ch->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   bool was = activeInHierarchy();
   activeSelf_ = value;
+  RefreshActiveInHierarchy();
   PropagateActive(was);
 }
 
@@ -196,6 +199,7 @@ GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   GameObject* c = child.get();
   bool was = c->activeInHierarchy();
   c->parent_ = this;
+  c->RefreshActiveInHierarchy();
   AddSubtreeKinds(c->subtreeKinds_);
   children_.push_back(std::move(child));
   if (world_ != c->world_) {

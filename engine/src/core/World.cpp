@@ -135,6 +135,7 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
   GameObject* g = root.get();
   if (parent && parent->world_ == this) return parent->AdoptChild(std::move(root));
   g->parent_ = nullptr;
+  g->RefreshActiveInHierarchy();
   g->SetWorldRecursive(this);
   roots_.push_back(std::move(root));
   if (g->activeInHierarchy()) Activate(*g);

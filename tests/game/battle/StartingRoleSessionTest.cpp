@@ -19,7 +19,7 @@ json CellNamed(const json& scene, const std::string& name) {
   return nullptr;
 }
 
-int PlayerUnits(const json& scene) {
+int StartingPlayerUnits(const json& scene) {
   int n = 0;
   for (auto& o : scene["objects"])
     if (o["tag"] == "team1" && o["components"].contains("RoleAbCo")) ++n;
@@ -44,7 +44,7 @@ TEST(StartingRoleSession, AStartingCharacterIsListedOnceInItsCell) {
   ASSERT_FALSE(cell.is_null());
   EXPECT_EQ(cell["haveRole"], true);
   EXPECT_EQ(cell["placeRoleList"], json::array({"GameMgr/roleGo/低阶史莱姆"})) << "set up twice, listed once";
-  EXPECT_EQ(PlayerUnits(s[1]), 1) << "its cell refuses a second character";
+  EXPECT_EQ(StartingPlayerUnits(s[1]), 1) << "its cell refuses a second character";
 }
 
 }  // namespace
