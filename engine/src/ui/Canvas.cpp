@@ -90,10 +90,24 @@ void Canvas::Place() {
   t.SetPosition({float(Screen::width) / 2, float(Screen::height) / 2, 0});
 }
 
+namespace {
+// The enabled canvases of active objects (as FindObjectsOfType lists them) with no enabled canvas
+// above, in scene order; `covered`: an object above has an enabled first canvas, which is what
+// isRootCanvas asks of each object above.
+void CollectRootCanvases(const GameObject& g, bool covered, std::vector<Canvas*>& out) {
+  if (!g.activeSelf() || !g.SubtreeMayHold(Canvas::kSubtreeKind)) return;
+  if (!g.destroyPending() && !covered)
+    for (auto& c : g.components())
+      if (!c->destroyPending() && c->enabled())
+        if (auto* canvas = detail::ComponentCast<Canvas>(c.get())) out.push_back(canvas);
+  if (auto* first = g.GetComponent<Canvas>(); first && first->enabled()) covered = true;
+  for (auto& ch : g.children()) CollectRootCanvases(*ch, covered, out);
+}
+}  // namespace
+
 std::vector<Canvas*> Canvas::RootCanvases(const World& w) {
   std::vector<Canvas*> out;
-  for (auto* c : w.FindObjectsOfType<Canvas>())
-    if (c->enabled() && c->isRootCanvas()) out.push_back(c);
+  for (auto& root : w.roots()) CollectRootCanvases(*root, false, out);
   auto key = [](const Canvas* c) {
     bool screen = c->renderMode == RenderMode::ScreenSpace;
     return std::tuple(screen ? 1 : 0, screen ? 0 : SortingLayer::ValueOf(c->sortingLayer), c->sortingOrder);
