@@ -20,6 +20,7 @@
 #include "game/frame/scene/SoundFx.h"
 #include "game/sim/ResMgr.h"
 #include "game/sim/ResStock.h"
+#include "game/sim/SimBuildMgr.h"
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleCo.h"
 #include "game/units/RoleMoveCo.h"
@@ -138,7 +139,7 @@ bool FightMgr::JudgeCanPlace(const RoleAbConf& conf) const {
 
 void FightMgr::StartPlaceRole(bool _freePlace) {
   if (!GameMgr::InputRuns() || !_roleAbConf) return;
-  // The settlement comes later; its building placement is to be aborted here as well.
+  if (SimBuildMgr* bm = SimBuildMgr::Instance.get()) bm->DropForRolePlacement();
   if (isPlacing && _role) {
     auto* ab = AbOf(_role.get());
     if (ab && ab->roleAbConf && ab->roleAbConf->roleName == _roleAbConf->roleName) return;

@@ -20,6 +20,7 @@
 #include "game/frame/scene/SoundFx.h"
 #include "game/sim/ResMgr.h"
 #include "game/sim/ResStock.h"
+#include "game/sim/SimMgr.h"
 
 namespace {
 // The card bar's card takes the pointer on its root image and fades in; its cost entries are
@@ -127,7 +128,10 @@ void RoleCardCo::OnPlaced(float cooldown) {
 
 void RoleCardCo::CardIn() {
   if (LH_CHECK(UIMgr::Instance, "no UIMgr")) UIMgr::Instance->SetRoleDetailCard(roleAbConf);
-  // TODO(#6): clear the settlement's building and worker detail flags once it exists.
+  if (SimMgr* sm = SimMgr::Instance.get()) {
+    sm->buildDetailCardShow = false;
+    sm->simRoleDetailCardShow = false;
+  }
 }
 
 void RoleCardCo::CardOut() {
