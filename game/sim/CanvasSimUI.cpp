@@ -1,5 +1,7 @@
 #include "game/sim/CanvasSimUI.h"
 
+#include "engine/CanvasGroup.h"
+#include "game/frame/scene/CameraMgr.h"
 #include "game/sim/SimBuildMgr.h"
 
 void CanvasSimUI::Fields(engine::FieldList<CanvasSimUI>& f) {
@@ -17,6 +19,15 @@ void CanvasSimUI::Methods(engine::MethodList<CanvasSimUI>& m) {
 CanvasSimUI* CanvasSimUI::Find(const engine::World& world) {
   engine::GameObject* go = world.Find(kObjectName);
   return go ? go->GetComponent<CanvasSimUI>() : nullptr;
+}
+
+void CanvasSimUI::Update() {
+  auto* group = gameObject().GetComponent<engine::CanvasGroup>();
+  CameraMgr* cam = CameraMgr::instance.get();
+  if (!group || !cam) return;
+  bool shown = !cam->battleView();
+  group->alpha = shown ? 1.f : 0.f;
+  group->blocksRaycasts = shown;
 }
 
 void CanvasSimUI::Building() {

@@ -17,6 +17,8 @@ class CanvasSimUI : public CanvasUI {
   engine::Ref<engine::GameObject> BuyBuildUIGo;      ///< page: buying buildings
 
   void Awake() override {}
+  /// Shown only while the camera shows the settlement.
+  void Update() override;
 
   /// The CanvasSimUI on the active object named "Canvas_Sim_UI", or null.
   static CanvasSimUI* Find(const engine::World& world);

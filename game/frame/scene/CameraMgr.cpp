@@ -9,6 +9,11 @@
 
 void CameraMgr::Awake() { RegisterInstance(instance, this); }
 
+// A settlement level starts in the battle view that pans, so the first switch shows the settlement.
+void CameraMgr::Start() {
+  if (GameMgr* gm = GameMgr::instance.get(); gm && gm->gameMode == GameMode::Sim模拟) camera1 = true;
+}
+
 void CameraMgr::Update() {
   // Once the level is won or lost the end board holds the screen: the view stays where it is.
   GameMgr* game = GameMgr::instance.get();

@@ -26,6 +26,7 @@ class CameraMgr : public engine::Component {
   engine::Ref<engine::Joystick> joystick;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
 
   /// Joystick panning of the battle view.
