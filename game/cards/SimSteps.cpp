@@ -31,6 +31,9 @@
 #include "game/sim/SimRoleWorkButtonCo.h"
 #include "game/sim/SimRoleWorkCo.h"
 
+// and the named targets of points:
+//   {"buildCard": buildName}   that building card in the build bar
+//   {"simCell": [column, row]} the settlement cell's world position, as build aims at it
 // A named namespace: unity batches share translation units with other step files.
 namespace simsteps {
 
@@ -90,6 +93,16 @@ engine::Vec3 CellPos(const engine::Json& v) {
   return origin->pos + engine::Vec3{kSimCellSpacing * at.x, kSimCellSpacing * at.y, 0};
 }
 
+engine::GameObject& BuildCard(const std::string& name) {
+  SimMgr& hub = Hub();
+  if (hub.buildCardGrid)
+    for (auto& child : hub.buildCardGrid->children()) {
+      auto* c = child->GetComponent<BuildCardCo>();
+      if (c && c->simBuildConf && c->simBuildConf->simBuild.buildName == name && !child->destroyPending()) return *child;
+    }
+  throw StepError("no building card of \"" + name + "\" in the build bar");
+}
+
 /// Opens the settlement panel by clicking the main building, then the page `page` by its tab.
 void OpenPage(engine::ScriptSession& s, int page) {
   CanvasSimUI& ui = SimCanvas(s);
@@ -117,16 +130,8 @@ void Build(engine::ScriptSession& s, const engine::Json& v, const engine::Json&)
   bool cancel = v.contains("cancel") && engine::StepFlag(v["cancel"], "cancel");
   std::string name = TextOf(v["name"], "build");
   engine::Vec3 target = CellPos(v["cell"]);
-  SimMgr& hub = Hub();
   OpenPage(s, 1);
-  engine::GameObject* card = nullptr;
-  if (hub.buildCardGrid)
-    for (auto& child : hub.buildCardGrid->children()) {
-      auto* c = child->GetComponent<BuildCardCo>();
-      if (c && c->simBuildConf && c->simBuildConf->simBuild.buildName == name && !child->destroyPending()) card = child.get();
-    }
-  if (!card) throw StepError("no building card of \"" + name + "\" in the build bar");
-  engine::Vec2 from = OnScreen(*card);
+  engine::Vec2 from = OnScreen(BuildCard(name));
   engine::Vec2 to = WorldPoint(s, target);
   s.MovePointer(from);
   s.Press(engine::Input::Primary);
@@ -218,3 +223,9 @@ LH_REGISTER_STEP("build", simsteps::Build);
 LH_REGISTER_STEP("hire", simsteps::Hire);
 LH_REGISTER_STEP("job", simsteps::Job);
 LH_REGISTER_STEP("animal", simsteps::Animal);
+static const bool kBuildCardPoint = engine::ScriptHooks::RegisterPoint(
+    "buildCard", [](engine::ScriptSession&, const engine::Json& v) {
+      return simsteps::OnScreen(simsteps::BuildCard(simsteps::TextOf(v, "buildCard")));
+    });
+static const bool kSimCellPoint = engine::ScriptHooks::RegisterPoint(
+    "simCell", [](engine::ScriptSession& s, const engine::Json& v) { return simsteps::WorldPoint(s, simsteps::CellPos(v)); });
