@@ -13,6 +13,7 @@
 
 #include "Commands.h"
 #include "ScratchDataDir.h"
+#include "SettlementBench.h"
 #include "StressBattle.h"
 #include "engine/AssetStore.h"
 #include "engine/Dump.h"
@@ -100,6 +101,30 @@ void StressCase(int n, int warmFrames, int frames) {
            {"projectiles", shots},
            {"peak_rss_mb", PeakResidentMb()}});
   }
+  engine::Log::TakeLines();
+}
+
+/// The busy settlement: `workers` workers going between the deposits and the hall, `animals`
+/// animals wandering and pairing in one pasture.
+void SettlementCase(int workers, int animals, int warmFrames, int frames) {
+  std::ostringstream dumps;
+  engine::World world;
+  engine::ScriptSession session(world, kBenchDt, dumps);
+  StartSettlement(session);
+  FillSettlement(workers, animals);
+  session.RunFrames(warmFrames);
+  std::vector<double> times;
+  times.reserve(std::size_t(frames));
+  for (int f = 0; f < frames; ++f) {
+    auto t = Clock::now();
+    session.RunFrames(1);
+    times.push_back(MsSince(t));
+  }
+  Print({{"case", "settlement"},
+         {"workers", workers},
+         {"animals", animals},
+         {"median_ms", Percentile(times, 0.5)},
+         {"p99_ms", Percentile(times, 0.99)}});
   engine::Log::TakeLines();
 }
 
@@ -214,6 +239,7 @@ int BenchCommand(const CommonOptions& common, const BenchOptions& opt) {
         if (opt.quick) StressCase(n, 5, 20);
         else StressCase(n, 25, std::clamp(200000 / n, 40, 800));
     }
+    if (wanted("settlement")) SettlementCase(200, 300, opt.quick ? 5 : 50, opt.quick ? 20 : 500);
     if (wanted("campaign")) CampaignCase(opt.quick ? 5 : 120);
 #ifdef LANEHOLD_HAVE_DESKTOP
     if (wanted("draw")) DrawCase(opt.quick ? 3 : 20);

@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
                                                "drawing headless; print one JSON line per case");
   benchCmd->add_flag("--quick", bench.quick, "A short run: few frames, no stress battle of 4000");
   benchCmd->add_option("--case", bench.cases, "Only these cases (repeatable; default: all)")
-      ->check(CLI::IsMember({"startup", "stress", "campaign", "draw"}));
+      ->check(CLI::IsMember({"startup", "stress", "settlement", "campaign", "draw"}));
   benchCmd->add_option("--n", bench.sizes, "Enemies of each stress battle (repeatable; default: 250, 1000, 4000)")
       ->check(CLI::Range(4, 100000));
   addCommon(benchCmd, false);
