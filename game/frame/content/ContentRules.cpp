@@ -49,6 +49,12 @@ std::vector<PartnerRule>& Partners() {
   return r;
 }
 
+using Check = std::function<void(engine::AssetStore&, std::vector<std::string>&)>;
+std::vector<Check>& Checks() {
+  static std::vector<Check> r;
+  return r;
+}
+
 std::string Problem(engine::AssetStore& store, const std::string& path, const std::string& object,
                     const std::string& field, const std::string& msg) {
   std::string file = store.FileOf(path);
@@ -295,6 +301,16 @@ bool ContentRules::AddPartnerRule(const std::string& type, const std::string& pa
   return true;
 }
 
+bool ContentRules::AddCheck(std::function<void(engine::AssetStore&, std::vector<std::string>&)> check) {
+  Checks().push_back(std::move(check));
+  return true;
+}
+
+std::string ContentRules::Problem(engine::AssetStore& store, const std::string& path, const std::string& object,
+                                  const std::string& field, const std::string& msg) {
+  return ::Problem(store, path, object, field, msg);
+}
+
 bool ContentRules::RequireChild(const std::string& where, const std::string& path, bool first) {
   Shapes().push_back({where, path, "", nullptr, first});
   return true;
@@ -314,4 +330,5 @@ void ContentRules::Check(engine::AssetStore& store, std::vector<std::string>& pr
   LevelReferences(store, problems);
   TemplateShapes(store, problems);
   PartnerCharacters(store, problems);
+  for (auto& check : Checks()) check(store, problems);
 }

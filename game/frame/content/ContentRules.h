@@ -33,6 +33,13 @@ struct ContentRules {
     return AddPartnerRule(T::kTypeName, partner,
                           [](const engine::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
   }
+  /// A rule of its own, for a subsystem whose content needs more than a shape: it appends its
+  /// problems. Registered from a static initialiser.
+  static bool AddCheck(std::function<void(engine::AssetStore&, std::vector<std::string>&)> check);
+  /// A problem as every rule writes it: "file: object: field: message" (the asset's file found
+  /// from its content path).
+  static std::string Problem(engine::AssetStore& store, const std::string& path, const std::string& object,
+                             const std::string& field, const std::string& msg);
   /// Runs the rules on the open content, appending problems.
   static void Check(engine::AssetStore& store, std::vector<std::string>& problems);
 

@@ -33,4 +33,16 @@ TEST(BenchCommand, QuickStressRunPrintsTheComparedFields) {
   for (const char* field : {"median_ms", "p99_ms", "peak_rss_mb"}) EXPECT_GT(stress[field].get<double>(), 0) << field;
 }
 
+TEST(BenchCommand, QuickSettlementRunPrintsTheComparedFields) {
+  auto r = testsupport::RunLanehold({"bench", "--quick", "--case", "settlement"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  ASSERT_EQ(r.lines.size(), 1u) << r.err;
+  auto line = nlohmann::json::parse(r.lines[0]);
+  EXPECT_EQ(KeysOf(line), (std::set<std::string>{"case", "workers", "animals", "median_ms", "p99_ms"}));
+  EXPECT_EQ(line["case"], "settlement");
+  EXPECT_EQ(line["workers"], 200);
+  EXPECT_EQ(line["animals"], 300);
+  for (const char* field : {"median_ms", "p99_ms"}) EXPECT_GT(line[field].get<double>(), 0) << field;
+}
+
 }  // namespace
