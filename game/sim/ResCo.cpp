@@ -1,13 +1,10 @@
 #include "game/sim/ResCo.h"
 
-#include "engine/Camera.h"
-#include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "game/frame/GameMgr.h"
 #include "game/frame/catalog/PoolMgr.h"
 #include "game/sim/ResMgr.h"
-#include "game/sim/ResUICo.h"
 
 void ResCo::Fields(engine::FieldList<ResCo>& f) {
   f("startPos", &ResCo::startPos).Optional();
@@ -53,20 +50,7 @@ void ResCo::OnFinished() {
 }
 
 void ResCo::GenUIGo() {
-  GameMgr* gm = GameMgr::instance.get();
-  ResMgr* rm = ResMgr::Instance.get();
-  if (!gm || !rm || !rm->resUIGo || !gm->MainCamera) return;
-  engine::Vec3 screen = gm->MainCamera->WorldToScreenPoint(transform().position());
-  engine::GameObject* go = PoolMgr::Instance().GetObj(*rm->resUIGo);
-  if (!go) return;
-  go->transform().SetParent(gm->tempUIGo ? &gm->tempUIGo->transform() : nullptr, true);
-  auto* token = go->GetComponent<ResUICo>();
-  if (token) {
-    token->simRes = simRes;
-    token->Init();
-  }
-  go->transform().SetPosition({screen.x, screen.y, 0});
-  if (auto* rt = go->GetComponent<engine::RectTransform>()) rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+  if (ResMgr* rm = ResMgr::Instance.get()) rm->SpawnToken(simRes, transform().position());
 }
 
 LH_REGISTER_COMPONENT(ResCo);

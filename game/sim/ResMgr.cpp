@@ -5,8 +5,11 @@
 #include "game/frame/GameMgr.h"
 #include "game/frame/catalog/PoolMgr.h"
 #include "game/frame/SingleInstance.h"
+#include "engine/Camera.h"
+#include "engine/RectTransform.h"
 #include "game/frame/scene/SoundFx.h"
 #include "game/sim/ResCo.h"
+#include "game/sim/ResUICo.h"
 #include "game/sim/ResStock.h"
 
 void ResMgr::Fields(engine::FieldList<ResMgr>& f) {
@@ -44,6 +47,21 @@ void ResMgr::SpawnPickup(const std::shared_ptr<SimRes>& simRes, engine::Vec3 sta
   res->endPos = endPos;
   res->simRes = simRes;
   res->Init();
+}
+
+void ResMgr::SpawnToken(const std::shared_ptr<SimRes>& simRes, engine::Vec3 worldPos) {
+  GameMgr* gm = GameMgr::instance.get();
+  if (!gm || !resUIGo || !resUIGo->root || !gm->MainCamera) return;
+  engine::Vec3 screen = gm->MainCamera->WorldToScreenPoint(worldPos);
+  engine::GameObject* go = PoolMgr::Instance().GetObj(*resUIGo);
+  if (!go) return;
+  go->transform().SetParent(gm->tempUIGo ? &gm->tempUIGo->transform() : nullptr, true);
+  if (auto* token = go->GetComponent<ResUICo>()) {
+    token->simRes = simRes;
+    token->Init();
+  }
+  go->transform().SetPosition({screen.x, screen.y, 0});
+  if (auto* rt = go->GetComponent<engine::RectTransform>()) rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
 }
 
 void ResMgr::Update() {

@@ -47,6 +47,9 @@ class ResMgr : public engine::Component, public PickupSpawner {
   /// Takes a pickup (`resGo`) from the pool under the game manager's `tempGo` at `startPos` and
   /// starts its flight.
   void SpawnPickup(const std::shared_ptr<SimRes>& simRes, engine::Vec3 startPos, engine::Vec3 endPos) override;
+  /// Takes a token (`resUIGo`) from the pool under the game manager's `tempUIGo` at the screen
+  /// point of `worldPos` and starts its flight to the bar, where it adds `simRes`.
+  void SpawnToken(const std::shared_ptr<SimRes>& simRes, engine::Vec3 worldPos);
   /// The table's icon of a type, or null.
   std::shared_ptr<engine::Sprite> IconOf(SimResType type) const;
 

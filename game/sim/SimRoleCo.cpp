@@ -177,7 +177,11 @@ void SimRoleCo::SubmitCarry() {
   ResMgr* res = ResMgr::Instance.get();
   for (auto& load : resCarryNumList) {
     if (!load) continue;
-    if (res && load->resNum != 0) res->Gain(load->simResType, load->resNum);
+    if (res && load->resNum != 0) {
+      res->Gain(load->simResType, load->resNum);
+      // A token shows the load going to the bar; the stock has it already, so the token carries 0.
+      res->SpawnToken(std::make_shared<SimRes>(load->simResType, 0.f), transform().position());
+    }
     load->resNum = 0;
   }
   carryResWeight = 0;

@@ -90,4 +90,15 @@ TEST(SettlementBuild, FootprintsTakeFreeCellsOnTheGridAndHousesRaiseTheLimit) {
   EXPECT_TRUE(Mgr(s[9], "SimGridMgr")["GridList"][6 * 16 + 7]["haveBuild"]);
 }
 
+TEST(SettlementBuild, WinningGrantsTheLevelsBuildingAndWorkerKinds) {
+  auto r = testsupport::RunSession("[" + testsupport::SettlementStart() + R"(, {"key": "Z"}, {"frames": 2}, {"dump": "save"}])",
+                                   testsupport::SettlementData("reward", {"小树木"}, {"稻草工人"}),
+                                   {"--content", testsupport::SettlementContent("reward", "Level/Conf/settlement20")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  json player = testsupport::PlayerRecord(r.Dumps("save").at(0));
+  EXPECT_EQ(player["buildList"], json({"小树木", "小屋"}));
+  EXPECT_EQ(player["simRoleList"], json({"稻草工人", "矿工"}));
+  EXPECT_EQ(player["finishedLevelIdList"], json({20}));
+}
+
 }  // namespace settlementbuild
