@@ -23,7 +23,7 @@ const bool buildCardShape = [] {
   return ContentRules::RequireComponent<engine::Text>("BuildCardCo.ResNumGo", "花费数值");
 }();
 
-bool InSettlement() {
+bool BuildCardInSettlement() {
   GameMgr* gm = GameMgr::instance.get();
   return gm && gm->gameMode == GameMode::Sim模拟;
 }
@@ -60,19 +60,19 @@ void BuildCardCo::CalCD() {
 
 void BuildCardCo::CardIn() {
   SimMgr* sm = SimMgr::Instance.get();
-  if (!InSettlement() || !sm) return;
+  if (!BuildCardInSettlement() || !sm) return;
   sm->SetBuildDetailCard(simBuildConf);
   if (UIMgr* ui = UIMgr::Instance.get()) ui->roleDetailCardShow = false;
   sm->simRoleDetailCardShow = false;
 }
 
 void BuildCardCo::CardOut() {
-  if (SimMgr* sm = SimMgr::Instance.get(); sm && InSettlement()) sm->buildDetailCardShow = false;
+  if (SimMgr* sm = SimMgr::Instance.get(); sm && BuildCardInSettlement()) sm->buildDetailCardShow = false;
 }
 
 void BuildCardCo::Selected() {
   SimBuildMgr* bm = SimBuildMgr::Instance.get();
-  if (!InSettlement() || !canPlace || !bm) return;
+  if (!BuildCardInSettlement() || !canPlace || !bm) return;
   bm->_buildConf = simBuildConf;
   bm->_buildCard = &gameObject();
   bm->StartBuild();
@@ -80,7 +80,7 @@ void BuildCardCo::Selected() {
 
 void BuildCardCo::CardEndDrag() {
   SimBuildMgr* bm = SimBuildMgr::Instance.get();
-  if (!InSettlement() || !bm || !bm->isbuilding) return;
+  if (!BuildCardInSettlement() || !bm || !bm->isbuilding) return;
   if (bm->canBuild) {
     bm->GenBuild();
   } else {

@@ -21,7 +21,7 @@ void SimRoleCardCo::Start() {
 }
 
 namespace {
-bool InSettlement() {
+bool RoleCardInSettlement() {
   GameMgr* gm = GameMgr::instance.get();
   return gm && gm->gameMode == GameMode::Sim模拟;
 }
@@ -29,14 +29,14 @@ bool InSettlement() {
 
 void SimRoleCardCo::CardIn() {
   SimMgr* sm = SimMgr::Instance.get();
-  if (!InSettlement() || !sm) return;
+  if (!RoleCardInSettlement() || !sm) return;
   sm->SetSimRoleDetailCard(simRoleConf);
   sm->buildDetailCardShow = false;
   if (UIMgr* ui = UIMgr::Instance.get()) ui->roleDetailCardShow = false;
 }
 
 void SimRoleCardCo::CardOut() {
-  if (SimMgr* sm = SimMgr::Instance.get(); sm && InSettlement()) sm->simRoleDetailCardShow = false;
+  if (SimMgr* sm = SimMgr::Instance.get(); sm && RoleCardInSettlement()) sm->simRoleDetailCardShow = false;
 }
 
 void SimRoleCardCo::Selected() {
