@@ -12,7 +12,7 @@
 #include "game/sim/SimMgr.h"
 
 void SimBuildCo::Fields(engine::FieldList<SimBuildCo>& f) {
-  f("simBuildConf", &SimBuildCo::simBuildConf);
+  f("simBuildConf", &SimBuildCo::simBuildConf).Optional();
   f("simBuild", &SimBuildCo::simBuild).Optional();
   f("simGridList", &SimBuildCo::simGridList).Optional();
   f("isPlaced", &SimBuildCo::isPlaced).Optional();

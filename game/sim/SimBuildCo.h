@@ -12,7 +12,8 @@
 class SimBuildCo : public engine::Component {
   LH_COMPONENT(SimBuildCo)
  public:
-  /// Its configuration; replaced by the building's own copy on its first frame.
+  /// Its configuration, set when the building is made from its kind (authored only on buildings
+  /// laid out in the scene); replaced by the building's own copy on its first frame.
   std::shared_ptr<SimBuildConf> simBuildConf;
   std::shared_ptr<SimBuild> simBuild;  ///< its record once placed; the same record is in SimMgr.buildList
   std::vector<std::shared_ptr<SimGrid>> simGridList;  ///< the cells it covers

@@ -64,12 +64,16 @@ engine::GameObject* BuildRoot() {
   SimMgr* sm = SimMgr::Instance.get();
   return sm ? sm->BuildGo.get() : nullptr;
 }
-/// A clone of `tmpl` under the settlement's building root, with the root's rotation.
-engine::GameObject* CloneBuilding(engine::World& w, const engine::Template& tmpl) {
+/// A clone of the kind's template under the settlement's building root, with the root's
+/// rotation, given `conf` as its configuration: templates leave it out, since a template naming
+/// the configuration that names the template would keep both alive for good.
+engine::GameObject* CloneBuilding(engine::World& w, const std::shared_ptr<SimBuildConf>& conf) {
+  const engine::Template& tmpl = *conf->simBuild.buildGo;
   engine::GameObject* root = BuildRoot();
   engine::GameObject* go = w.Instantiate(tmpl, root);
   if (root) go->transform().SetRotation(root->transform().rotation());
   if (tmpl.root) go->name = tmpl.root->name;
+  if (SimBuildCo* b = BuildOf(go)) b->simBuildConf = conf;
   return go;
 }
 }  // namespace
@@ -95,7 +99,7 @@ void SimBuildMgr::InitBuild() {
   if (em && em->levelConf && em->levelConf->simInitBuildConf)
     for (auto& conf : em->levelConf->simInitBuildConf->simBuildConfList)
       if (conf && conf->simBuild.buildGo && conf->simBuild.buildGo->root)
-        todo.push_back(CloneBuilding(w, *conf->simBuild.buildGo));
+        todo.push_back(CloneBuilding(w, conf));
 
   auto& cells = grid->GridList;
   for (engine::GameObject* go : todo) {
@@ -160,7 +164,7 @@ void SimBuildMgr::StartBuild() {
     isbuilding = false;
     return;
   }
-  _build = CloneBuilding(*gameObject().world(), *tmpl);
+  _build = CloneBuilding(*gameObject().world(), _buildConf);
   isbuilding = true;
 }
 
