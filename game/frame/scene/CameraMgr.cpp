@@ -46,8 +46,6 @@ void CameraMgr::CameraMove() {
 void CameraMgr::CameraChange() {
   if (!MainCamera) return;
   camera1 = !camera1;
-  // The joystick pans the battle view only; in the settlement view it would cover its panel.
-  if (!camera1 && joystick) joystick->gameObject().SetActive(false);
   const engine::Vec3 to = camera1 ? cameraFightPos : cameraSimPos;
   engine::Tweens::Move(MainCamera->transform(), to, kSwitchSeconds);
   engine::Tweens::OrthoSize(*MainCamera, camera1 ? kFightSize : kSimSize, kSwitchSeconds);
