@@ -8,6 +8,7 @@
 #include "engine/AssetStore.h"
 #include "engine/ContentCheck.h"
 #include "engine/Host.h"
+#include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Replay.h"
@@ -15,6 +16,7 @@
 #include "engine/Storage.h"
 #include "engine/World.h"
 #include "game/battle/LevelChooseMgr.h"
+#include "game/publishing/AreaAdMgr.h"
 #ifdef LANEHOLD_HAVE_DESKTOP
 #include "desktop/Play.h"
 #include "desktop/TextCache.h"
@@ -70,7 +72,29 @@ static int ReplayCommand(const CommonOptions& o, const RunOptions& r) {
   return 0;
 }
 
+// --clock and --geo-url; false (with a message) when one cannot be used.
+static bool UseGateOptions(const RunOptions& r) {
+  if (!r.clock.empty()) {
+    auto local = engine::LocalClock::Parse(r.clock);
+    auto instant = local ? engine::LocalClock::FromLocal(*local) : std::nullopt;
+    if (!instant) {
+      std::cerr << "run: --clock " << r.clock << ": not a local time YYYY-MM-DDTHH:MM:SS\n";
+      return false;
+    }
+    engine::LocalClock::Fix(*instant);
+  }
+  if (!r.geoUrl.empty()) {
+    if (std::string error = AreaAdMgr::SetEndpoint(r.geoUrl); !error.empty()) {
+      std::cerr << "run: --geo-url: " << error << '\n';
+      return false;
+    }
+    AreaAdMgr::requestOptions.allowLoopbackHttp = true;
+  }
+  return true;
+}
+
 int RunCommand(const CommonOptions& o, const RunOptions& r) {
+  if (!UseGateOptions(r)) return 2;
   if (!r.replay.empty()) return ReplayCommand(o, r);
   if (r.script.empty()) {
     std::cerr << "run: give a SCRIPT or --replay FILE\n";

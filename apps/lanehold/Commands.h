@@ -22,6 +22,8 @@ struct RunOptions {
   std::string replay;  ///< a replay file to play instead of a script
   std::uint64_t seed = 1;
   float dt = 0.02f;
+  std::string clock;   ///< a fixed local time "YYYY-MM-DDTHH:MM:SS"; empty: the real clock
+  std::string geoUrl;  ///< the geolocation endpoint (a loopback test server may use plain http)
 };
 
 struct PlayOptions {

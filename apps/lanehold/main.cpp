@@ -35,6 +35,8 @@ int main(int argc, char* argv[]) {
       ->excludes(recordOpt);
   runCmd->add_option("--seed", run.seed, "Seed of the random source")->capture_default_str();
   runCmd->add_option("--dt", run.dt, "Seconds per frame")->capture_default_str()->check(CLI::Range(0.001f, 1.0f));  // so that a wait always ends
+  runCmd->add_option("--clock", run.clock, "A fixed local time for the session, e.g. 2024-02-04T10:00:00 (read in TZ)");
+  runCmd->add_option("--geo-url", run.geoUrl, "Geolocation endpoint http(s)://host[:port]; plain http only to this machine");
   addCommon(runCmd, true);
 
   auto* checkCmd = app.add_subcommand("check", "Validate every asset, template and scene of the content");

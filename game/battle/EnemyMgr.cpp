@@ -5,7 +5,6 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Collider2D.h"
-#include "engine/Host.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/NumberText.h"
@@ -21,6 +20,7 @@
 #include "game/frame/catalog/GameResMgr.h"
 #include "game/frame/catalog/PoolMgr.h"
 #include "game/frame/scene/SoundFx.h"
+#include "game/publishing/ADSS.h"
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleCo.h"
 #include "game/units/RoleWeaponCo.h"
@@ -170,7 +170,7 @@ void EnemyMgr::OnTriggerEnter2D(engine::Collider2D* other) {
     FightMgr::Instance->lossUI->SetActive(true);
     SoundFx::Play(FightMgr::Instance->lossUI.get(), "defeat");
   }
-  engine::HostBridge::Call("ShowAD_YS");  // the custom advertisement
+  ADSS::Ins()->ShowCustomAd();
 }
 
 void EnemyMgr::Fields(engine::FieldList<EnemyMgr>& f) {

@@ -4,7 +4,6 @@
 
 #include "engine/AssetStore.h"
 #include "engine/CanvasGroup.h"
-#include "engine/Host.h"
 #include "engine/NumberText.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
@@ -12,6 +11,7 @@
 #include "engine/World.h"
 #include "game/battle/LevelCardCo.h"
 #include "game/frame/SingleInstance.h"
+#include "game/publishing/ADSS.h"
 
 namespace {
 constexpr float kFadeSeconds = 0.5f;
@@ -82,7 +82,7 @@ void LevelChooseMgr::FillDetail() {
 }
 
 void LevelChooseMgr::GoToLevelScene() {
-  engine::HostBridge::Call("ShowAD_YS");  // the custom advertisement
+  ADSS::Ins()->ShowCustomAd();
   engine::SceneManager::LoadSceneAsync("FightScene1");
 }
 

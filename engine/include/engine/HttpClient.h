@@ -23,6 +23,8 @@ struct HttpOptions {
   std::size_t maxBodyBytes = 1 << 20;
   /// Permits plain http to 127.0.0.1, ::1 and localhost (test servers). Otherwise only https.
   bool allowLoopbackHttp = false;
+  /// Longest the whole transfer may take, in milliseconds (connecting: at most 10 s of it).
+  long timeoutMs = 30000;
 };
 
 class HttpRequest {
@@ -43,10 +45,10 @@ class HttpRequest {
 class HttpClient {
  public:
   /// Starts a GET of `url` for the current world. Certificates are verified, redirects are not
-  /// followed, the connection must be made within 10 s and the whole transfer within 30 s, and a
-  /// transfer slower than 64 bytes/s for 10 s is dropped. `onDone` (optional) runs on the main
-  /// thread with the result. Without a world the request is done at once with an error and
-  /// `onDone` is not called.
+  /// followed, the connection must be made within 10 s and the whole transfer within
+  /// `options.timeoutMs` (30 s), and a transfer slower than 64 bytes/s for 10 s is dropped.
+  /// `onDone` (optional) runs on the main thread with the result. Without a world the request is
+  /// done at once with an error and `onDone` is not called.
   static std::shared_ptr<HttpRequest> Get(const std::string& url,
                                           std::function<void(const HttpResult&)> onDone = {},
                                           HttpOptions options = {});

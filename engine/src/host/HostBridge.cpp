@@ -1,6 +1,7 @@
 #include "engine/Host.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Types.h"
 #include "engine/World.h"
 
@@ -26,6 +27,7 @@ void HostBridge::Deliver(const std::string& object, const std::string& message, 
   // before the object that made it exists, and it may be gone again by then.
   world->Post([world, object, message, value] {
     if (GameObject* g = world->Find(object)) g->SendMessage(message, MethodArg::String(value));
+    else Log::Write("host message " + message + " dropped: no object named " + object);
   });
 }
 

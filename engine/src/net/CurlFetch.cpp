@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -67,8 +68,8 @@ HttpResult CurlFetch(const std::string& url, const HttpOptions& options, const s
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, 10000L);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, 30000L);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(10000L, options.timeoutMs));
+  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, options.timeoutMs);
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 64L);
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 10L);
   curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBodyBytes));

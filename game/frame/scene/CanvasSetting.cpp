@@ -4,7 +4,6 @@
 
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
-#include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
@@ -12,6 +11,7 @@
 #include "game/frame/GameMgr.h"
 #include "game/frame/SingleInstance.h"
 #include "game/frame/scene/CanvasUI.h"
+#include "game/publishing/ADSS.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ void CanvasSetting::OpenSetting(engine::GameObject* ui) {
     }
     if (LH_CHECK(CanvasUI::Instance, "no CanvasUI")) CanvasUI::Instance->OpenUI(ui);
   }
-  engine::HostBridge::Call("ShowAD_YS");
+  ADSS::Ins()->ShowCustomAd();
 }
 
 void CanvasSetting::OpenChooseUI(const std::string& _content, std::function<void()> _trueAction,

@@ -4,7 +4,6 @@
 
 #include "engine/AssetBundle.h"
 #include "engine/CanvasGroup.h"
-#include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -13,6 +12,7 @@
 #include "game/frame/SingleInstance.h"
 #include "game/frame/catalog/GameResMgr.h"
 #include "game/frame/catalog/PoolMgr.h"
+#include "game/publishing/ADSS.h"
 
 void CanvasUI::Awake() { RegisterInstance(Instance, this); }
 
@@ -69,12 +69,12 @@ void CanvasUI::GoScene(std::string sceneName) {
   StopAllCoroutines();
   engine::Time::timeScale = 1;
   if (GameResMgr::Instance) GameResMgr::Instance->UnloadBundle();
-  // The advertisement the host shows between scenes; the ad bridge proper comes with publishing.
+  // The advertisement the host shows between scenes.
   if (engine::SceneManager::activeSceneName() == "MainMenu") {
-    engine::HostBridge::Call("StartGame");
+    ADSS::Ins()->StartGame();
     engine::Log::Write("切换弹激励");
   } else {
-    engine::HostBridge::Call("ShowAD_YS");
+    ADSS::Ins()->ShowCustomAd();
     engine::Log::Write("切换弹原生");
   }
   engine::SceneManager::LoadScene(sceneName);

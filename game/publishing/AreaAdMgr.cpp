@@ -1,0 +1,146 @@
+#include "game/publishing/AreaAdMgr.h"
+
+#include <array>
+#include <regex>
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace {
+
+constexpr std::array<const char*, 3> kRestrictedCities = {"深圳市", "成都市", "南京市"};
+// 1970-01-01 08:00:00, the zero of the gate's clock.
+const std::int64_t kClockZero = engine::LocalClock::WallSeconds({1970, 1, 1, 8, 0, 0});
+
+}  // namespace
+
+AreaAdMgr* AreaAdMgr::Ins() {
+  if (registered_) return registered_.get();
+  auto& world = engine::World::Current();
+  if (auto* found = world.FindObjectOfType<AreaAdMgr>()) return found;
+  engine::GameObject* g = world.CreateObject("AreaAdMgr");
+  world.DontDestroyOnLoad(g);
+  return g->AddComponent<AreaAdMgr>();
+}
+
+std::string AreaAdMgr::SetEndpoint(const std::string& url) {
+  // Scheme and authority only: the request's path is ours, never the setting's.
+  static const std::regex shape(R"(^https?://[A-Za-z0-9.\-]+(:[0-9]{1,5})?$|^https?://\[::1\](:[0-9]{1,5})?$)");
+  if (!std::regex_match(url, shape)) return "geolocation endpoint: " + url + ": not http(s)://host[:port] without a path";
+  endpoint = url;
+  return "";
+}
+
+void AreaAdMgr::Awake() {
+  if (!registered_) registered_ = this;
+}
+
+void AreaAdMgr::Start() { CreateInstance(); }
+
+void AreaAdMgr::CreateInstance() {
+  RequestAdress();
+  RequestSpecialDay();
+}
+
+void AreaAdMgr::RequestAdress() {
+  if (!禁区判断) StartCoroutine(GeoRequest());
+  禁区判断 = true;
+}
+
+engine::Routine AreaAdMgr::GeoRequest() {
+  if (endpoint.empty()) {
+    engine::Log::Write("Failed to get city address: no geolocation endpoint is set");
+    co_return;
+  }
+  auto request = engine::HttpClient::Get(endpoint + "/getIp", {}, requestOptions);
+  while (!request->done()) co_await engine::NextFrame{};
+  ReadGeoAnswer(request->result());
+}
+
+void AreaAdMgr::ReadGeoAnswer(const engine::HttpResult& r) {
+  if (!r.ok()) {
+    engine::Log::Write("Failed to get city address: " + r.error);
+    return;
+  }
+  const engine::Json body = engine::Json::parse(r.body, nullptr, false);
+  const auto data = body.is_object() ? body.find("data") : body.end();
+  if (!body.is_object() || data == body.end() || !data->is_object() || !data->contains("city") ||
+      !(*data)["city"].is_string()) {
+    engine::Log::Write("Failed to get city address: the answer has no data.city");
+    return;
+  }
+  const std::string city = (*data)["city"].get<std::string>();
+  engine::Log::Write(city);
+  for (const char* restricted : kRestrictedCities)
+    if (city == restricted) 是禁区 = true;
+}
+
+void AreaAdMgr::RequestSpecialDay() {
+  if (gotSpecialDayInfo) return;
+  static const std::regex day(R"(\{"holiday"[^}]*\},?)");
+  std::string days;
+  for (std::sregex_iterator it(holidayMsg.begin(), holidayMsg.end(), day), end; it != end; ++it) days += it->str();
+  std::string error;
+  specialDayList = SpecialDayList::Read("{\"specialDays\":[" + days + "]}", error);
+  if (!specialDayList) engine::Log::Write("holiday calendar: " + error);
+  gotSpecialDayInfo = true;
+}
+
+std::int64_t AreaAdMgr::bjNow() {
+  return engine::LocalClock::WallSeconds(engine::LocalClock::ToLocal(engine::LocalClock::NowUnix())) - kClockZero;
+}
+
+std::int64_t AreaAdMgr::GetTimeStamp(const engine::LocalTime& dateTime) {
+  return engine::LocalClock::WallSeconds(dateTime) - kClockZero;
+}
+
+engine::LocalTime AreaAdMgr::GetDateTime(std::int64_t seconds) {
+  const std::int64_t epoch = engine::LocalClock::WallSeconds(engine::LocalClock::ToLocal(0));
+  return engine::LocalClock::FromWallSeconds(epoch + seconds);
+}
+
+std::optional<engine::LocalTime> AreaAdMgr::GetDateTime(const std::string& seconds) {
+  static const std::regex decimal(R"(^-?[0-9]{1,15}$)");
+  if (!std::regex_match(seconds, decimal)) return std::nullopt;
+  return GetDateTime(std::stoll(seconds));
+}
+
+bool AreaAdMgr::IsFreeTime(const engine::LocalTime& dateTime) { return dateTime.hour < 7 || dateTime.hour >= 20; }
+
+bool AreaAdMgr::IsWeekendIn(const engine::LocalTime& dateTime) { return dateTime.weekday == 0 || dateTime.weekday == 6; }
+
+bool AreaAdMgr::InFreeTime() {
+  const std::int64_t now = bjNow();
+  if (now == 0) return false;
+  const engine::LocalTime t = GetDateTime(now);
+  return IsFreeTime(t) || IsWeekendIn(t);
+}
+
+bool AreaAdMgr::IsWeekend() {
+  const std::int64_t now = bjNow();
+  return now != 0 && IsWeekendIn(GetDateTime(now));
+}
+
+bool AreaAdMgr::IsWorkDay() const {
+  const std::int64_t now = bjNow();
+  if (now == 0) return true;
+  const engine::LocalTime t = GetDateTime(now);
+  const SpecialDay* day = gotSpecialDayInfo && specialDayList ? specialDayList->FindInfo(t) : nullptr;
+  if (day) return !IsFreeTime(t) && !day->holiday;
+  return !InFreeTime();
+}
+
+void AreaAdMgr::Fields(engine::FieldList<AreaAdMgr>& f) {
+  f("是禁区", &AreaAdMgr::是禁区);
+  f("禁区判断", &AreaAdMgr::禁区判断);
+  f("gotSpecialDayInfo", &AreaAdMgr::gotSpecialDayInfo);
+}
+
+void AreaAdMgr::Methods(engine::MethodList<AreaAdMgr>& m) {
+  m("CreateInstance", &AreaAdMgr::CreateInstance);
+  m("RequestAdress", &AreaAdMgr::RequestAdress);
+  m("RequestSpecialDay", &AreaAdMgr::RequestSpecialDay);
+}
+
+LH_REGISTER_COMPONENT(AreaAdMgr);
