@@ -3,6 +3,7 @@
 #include <array>
 #include <regex>
 
+#include "engine/Host.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -33,10 +34,18 @@ std::string AreaAdMgr::SetEndpoint(const std::string& url) {
 }
 
 void AreaAdMgr::Awake() {
-  if (!registered_) registered_ = this;
+  // One per process: a scene that carries the gate again brings a copy, which leaves.
+  if (registered_ && registered_.get() != this) {
+    engine::Destroy(&gameObject());
+    return;
+  }
+  registered_ = this;
+  if (!gameObject().transform().parent()) engine::World::Current().DontDestroyOnLoad(&gameObject());
 }
 
-void AreaAdMgr::Start() { CreateInstance(); }
+void AreaAdMgr::Start() {
+  if (registered_.get() == this) CreateInstance();
+}
 
 void AreaAdMgr::CreateInstance() {
   RequestAdress();
@@ -49,6 +58,11 @@ void AreaAdMgr::RequestAdress() {
 }
 
 engine::Routine AreaAdMgr::GeoRequest() {
+  // On a phone the host integration names the endpoint.
+  if (endpoint.empty()) {
+    const std::string fromHost = engine::HostBridge::Setting("geoEndpoint");
+    if (std::string error = fromHost.empty() ? "" : SetEndpoint(fromHost); !error.empty()) engine::Log::Write(error);
+  }
   if (endpoint.empty()) {
     engine::Log::Write("Failed to get city address: no geolocation endpoint is set");
     co_return;
@@ -132,9 +146,9 @@ bool AreaAdMgr::IsWorkDay() const {
 }
 
 void AreaAdMgr::Fields(engine::FieldList<AreaAdMgr>& f) {
-  f("是禁区", &AreaAdMgr::是禁区);
-  f("禁区判断", &AreaAdMgr::禁区判断);
-  f("gotSpecialDayInfo", &AreaAdMgr::gotSpecialDayInfo);
+  f("是禁区", &AreaAdMgr::是禁区).Optional();
+  f("禁区判断", &AreaAdMgr::禁区判断).Optional();
+  f("gotSpecialDayInfo", &AreaAdMgr::gotSpecialDayInfo).Optional();
 }
 
 void AreaAdMgr::Methods(engine::MethodList<AreaAdMgr>& m) {

@@ -28,7 +28,8 @@ class AreaAdMgr : public engine::Component {
   static const std::string holidayMsg;
 
   /// The geolocation endpoint, "https://host[:port]" with no path: a setting of the host
-  /// integration, empty until set (then no request is made). The path is always "/getIp".
+  /// integration (the host's setting "geoEndpoint" when this is empty); with neither, no request
+  /// is made. The path is always "/getIp".
   static inline std::string endpoint;
   /// Rules of the geolocation request: a small answer, and plain http only to this machine
   /// when a test allows it.

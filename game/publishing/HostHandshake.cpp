@@ -24,7 +24,7 @@ void HostHandshake::Receive(const std::string& value) {
 
 void HostHandshake::Fields(engine::FieldList<HostHandshake>& f) {
   f("EmailNum", &HostHandshake::EmailNum).Optional();
-  f("TestValue", &HostHandshake::TestValue);
+  f("TestValue", &HostHandshake::TestValue).Optional();
 }
 
 LH_REGISTER_COMPONENT(HostHandshake);

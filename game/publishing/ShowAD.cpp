@@ -21,8 +21,8 @@ void ShowAD::CleanPackageData() { ADSS::Ins()->CleanPackageData(); }
 void ShowAD::ShowAD_Test() { ADSS::Ins()->ShowAD_Test(); }
 
 void ShowAD::Fields(engine::FieldList<ShowAD>& f) {
-  f("isEnableShow", &ShowAD::isEnableShow);
-  f("isAddTodesk", &ShowAD::isAddTodesk);
+  f("isEnableShow", &ShowAD::isEnableShow).Optional();
+  f("isAddTodesk", &ShowAD::isAddTodesk).Optional();
   f("playGo", &ShowAD::playGo).Optional();
 }
 

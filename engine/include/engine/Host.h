@@ -20,6 +20,10 @@ class HostBridge {
   /// Delivers a host callback: at the start of the next frame, `SendMessage(message, value)` on
   /// the first active object named `object`.
   static void Deliver(const std::string& object, const std::string& message, const std::string& value);
+
+  /// Settings the host integration supplies by name (an endpoint, say); "" when not given.
+  static void SetSetting(const std::string& key, const std::string& value);
+  static std::string Setting(const std::string& key);
 };
 
 /// Calls nothing (desktop).

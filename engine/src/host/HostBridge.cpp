@@ -1,5 +1,7 @@
 #include "engine/Host.h"
 
+#include <map>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Types.h"
@@ -12,9 +14,21 @@ std::unique_ptr<HostBridge>& Slot() {
   static std::unique_ptr<HostBridge> bridge = std::make_unique<NullHostBridge>();
   return bridge;
 }
+
+std::map<std::string, std::string>& HostSettingsTable() {
+  static std::map<std::string, std::string> settings;
+  return settings;
+}
 }  // namespace
 
 HostBridge& HostBridge::Get() { return *Slot(); }
+
+void HostBridge::SetSetting(const std::string& key, const std::string& value) { HostSettingsTable()[key] = value; }
+
+std::string HostBridge::Setting(const std::string& key) {
+  auto it = HostSettingsTable().find(key);
+  return it == HostSettingsTable().end() ? std::string() : it->second;
+}
 
 void HostBridge::Set(std::unique_ptr<HostBridge> bridge) {
   Slot() = bridge ? std::move(bridge) : std::make_unique<NullHostBridge>();
