@@ -23,6 +23,7 @@
 #include "engine/Script.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "game/publishing/ADSS.h"
 
 namespace lanehold {
 
@@ -141,6 +142,7 @@ int SoakCommand(const CommonOptions& common, const SoakOptions& opt) {
   };
   if (session.Run(Json::array({{{"load", "MainMenu"}}, {{"frames", kMenuFrames}}})) != 0)
     return fail(0, "the menu did not load");
+  ADSS::Ins();  // the ad bridge is made on first use and lives for the process: not a leak
   const Counts start = Measure(session);
   const long startBytes = ResidentBytes();
   long peakGrowth = 0;

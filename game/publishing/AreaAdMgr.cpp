@@ -72,33 +72,50 @@ engine::Routine AreaAdMgr::GeoRequest() {
   ReadGeoAnswer(request->result());
 }
 
+std::optional<std::string> AreaAdMgr::CityInAnswer(const std::string& body) {
+  const engine::Json answer = engine::Json::parse(body, nullptr, false);
+  if (!answer.is_object()) return std::nullopt;
+  const auto data = answer.find("data");
+  if (data == answer.end() || !data->is_object()) return std::nullopt;
+  const auto city = data->find("city");
+  if (city == data->end() || !city->is_string()) return std::nullopt;
+  return city->get<std::string>();
+}
+
+bool AreaAdMgr::IsRestrictedCity(const std::string& city) {
+  for (const char* restricted : kRestrictedCities)
+    if (city == restricted) return true;
+  return false;
+}
+
 void AreaAdMgr::ReadGeoAnswer(const engine::HttpResult& r) {
   if (!r.ok()) {
     engine::Log::Write("Failed to get city address: " + r.error);
     return;
   }
-  const engine::Json body = engine::Json::parse(r.body, nullptr, false);
-  const auto data = body.is_object() ? body.find("data") : body.end();
-  if (!body.is_object() || data == body.end() || !data->is_object() || !data->contains("city") ||
-      !(*data)["city"].is_string()) {
+  const std::optional<std::string> city = CityInAnswer(r.body);
+  if (!city) {
     engine::Log::Write("Failed to get city address: the answer has no data.city");
     return;
   }
-  const std::string city = (*data)["city"].get<std::string>();
-  engine::Log::Write(city);
-  for (const char* restricted : kRestrictedCities)
-    if (city == restricted) 是禁区 = true;
+  engine::Log::Write(*city);
+  是禁区 = IsRestrictedCity(*city);
 }
 
 void AreaAdMgr::RequestSpecialDay() {
   if (gotSpecialDayInfo) return;
-  static const std::regex day(R"(\{"holiday"[^}]*\},?)");
-  std::string days;
-  for (std::sregex_iterator it(holidayMsg.begin(), holidayMsg.end(), day), end; it != end; ++it) days += it->str();
   std::string error;
-  specialDayList = SpecialDayList::Read("{\"specialDays\":[" + days + "]}", error);
+  specialDayList = ParseCalendar(holidayMsg, error);
   if (!specialDayList) engine::Log::Write("holiday calendar: " + error);
   gotSpecialDayInfo = true;
+}
+
+std::optional<SpecialDayList> AreaAdMgr::ParseCalendar(const std::string& text, std::string& error) {
+  // Each day object, with its trailing comma, becomes one element of the list.
+  static const std::regex day(R"(\{"holiday"[^}]*\},?)");
+  std::string days;
+  for (std::sregex_iterator it(text.begin(), text.end(), day), end; it != end; ++it) days += it->str();
+  return SpecialDayList::Read("{\"specialDays\":[" + days + "]}", error);
 }
 
 std::int64_t AreaAdMgr::bjNow() {

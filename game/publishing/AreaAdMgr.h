@@ -72,6 +72,13 @@ class AreaAdMgr : public engine::Component {
   bool IsWorkDay() const;
   static void ELog(const std::string&, const void*) {}
 
+  /// `data.city` of a geolocation answer; nullopt when the body is not JSON or has none.
+  static std::optional<std::string> CityInAnswer(const std::string& body);
+  /// The days of a calendar text: every match of {"holiday"[^}]*},? in order, read as a list.
+  static std::optional<SpecialDayList> ParseCalendar(const std::string& text, std::string& error);
+  /// One of the three restricted cities, exactly.
+  static bool IsRestrictedCity(const std::string& city);
+
   static void Fields(engine::FieldList<AreaAdMgr>& f);
   static void Methods(engine::MethodList<AreaAdMgr>& m);
 

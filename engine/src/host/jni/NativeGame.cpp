@@ -74,7 +74,8 @@ JNIEXPORT jboolean JNICALL Java_lanehold_host_NativeGame_create(JNIEnv* env, jcl
   if (!data.empty()) engine::Storage::SetRoot(data);
   auto made = std::make_unique<NativeGame>();
   if (!made->store.Open(Text(env, contentDir))) return JNI_FALSE;
-  engine::HostBridge::Set(std::make_unique<engine::JniHostBridge>(vm, LANEHOLD_JNI_PLAYER_CLASS, LANEHOLD_JNI_ACTIVITY_TYPE));
+  engine::HostBridge::Set(std::make_unique<engine::JniHostBridge>(vm, LANEHOLD_JNI_PLAYER_CLASS,
+                                                                   std::string("L") + LANEHOLD_JNI_ACTIVITY_CLASS + ";"));
   game = std::move(made);
   return JNI_TRUE;
 }
