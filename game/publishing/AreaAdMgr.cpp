@@ -20,9 +20,7 @@ AreaAdMgr* AreaAdMgr::Ins() {
   if (registered_) return registered_.get();
   auto& world = engine::World::Current();
   if (auto* found = world.FindObjectOfType<AreaAdMgr>()) return found;
-  engine::GameObject* g = world.CreateObject("AreaAdMgr");
-  world.DontDestroyOnLoad(g);
-  return g->AddComponent<AreaAdMgr>();
+  return world.CreateObject("AreaAdMgr")->AddComponent<AreaAdMgr>();  // it survives scene loads from Awake
 }
 
 std::string AreaAdMgr::SetEndpoint(const std::string& url) {

@@ -1,5 +1,6 @@
 #include "JniHostBridge.h"
 
+#include "JniText.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -24,9 +25,9 @@ void CallOn(JNIEnv* env, jobject activity, const std::string& method, const std:
     return;
   }
   if (handshake) {
-    jstring a = env->NewStringUTF(args[0].c_str());
-    jstring b = env->NewStringUTF(args[1].c_str());
-    jstring c = env->NewStringUTF(args[2].c_str());
+    jstring a = ToJava(env, args[0]);
+    jstring b = ToJava(env, args[1]);
+    jstring c = ToJava(env, args[2]);
     if (a && b && c) env->CallVoidMethod(activity, id, a, b, c);
     ClearedException(env);
     for (jstring s : {a, b, c})

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "JniHostBridge.h"
+#include "JniText.h"
 #include "engine/AssetStore.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
@@ -52,15 +53,6 @@ class InboxSystem final : public engine::System {
 };
 const bool inboxRegistered = engine::World::RegisterSystem([] { return std::make_unique<InboxSystem>(); });
 
-std::string Text(JNIEnv* env, jstring s) {
-  if (!s) return {};
-  const char* chars = env->GetStringUTFChars(s, nullptr);
-  if (!chars) return {};
-  std::string out(chars);
-  env->ReleaseStringUTFChars(s, chars);
-  return out;
-}
-
 }  // namespace
 
 extern "C" {
@@ -70,10 +62,10 @@ JNIEXPORT jboolean JNICALL Java_lanehold_host_NativeGame_create(JNIEnv* env, jcl
   game.reset();
   JavaVM* vm = nullptr;
   if (env->GetJavaVM(&vm) != JNI_OK) return JNI_FALSE;
-  const std::string data = Text(env, dataDir);
+  const std::string data = engine::FromJava(env, dataDir);
   if (!data.empty()) engine::Storage::SetRoot(data);
   auto made = std::make_unique<NativeGame>();
-  if (!made->store.Open(Text(env, contentDir))) return JNI_FALSE;
+  if (!made->store.Open(engine::FromJava(env, contentDir))) return JNI_FALSE;
   engine::HostBridge::Set(std::make_unique<engine::JniHostBridge>(vm, LANEHOLD_JNI_PLAYER_CLASS,
                                                                    std::string("L") + LANEHOLD_JNI_ACTIVITY_CLASS + ";"));
   game = std::move(made);
@@ -82,7 +74,7 @@ JNIEXPORT jboolean JNICALL Java_lanehold_host_NativeGame_create(JNIEnv* env, jcl
 
 JNIEXPORT jboolean JNICALL Java_lanehold_host_NativeGame_loadScene(JNIEnv* env, jclass, jstring name) {
   if (!game) return JNI_FALSE;
-  return engine::SceneManager::LoadScene(Text(env, name)) ? JNI_TRUE : JNI_FALSE;
+  return engine::SceneManager::LoadScene(engine::FromJava(env, name)) ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_lanehold_host_NativeGame_step(JNIEnv*, jclass, jfloat dt) {
@@ -98,22 +90,22 @@ JNIEXPORT void JNICALL Java_lanehold_host_NativeGame_pointer(JNIEnv*, jclass, jf
 JNIEXPORT jstring JNICALL Java_lanehold_host_NativeGame_runScript(JNIEnv* env, jclass, jstring steps, jfloat dt) {
   std::ostringstream out;
   if (game && dt > 0 && dt <= 1) {
-    auto script = engine::ReadJson(Text(env, steps), "script");
+    auto script = engine::ReadJson(engine::FromJava(env, steps), "script");
     if (!script.value) out << script.error << '\n';
     else engine::ScriptSession(game->world, dt, out).Run(*script.value);
   }
-  return env->NewStringUTF(out.str().c_str());
+  return engine::ToJava(env, out.str());
 }
 
 JNIEXPORT void JNICALL Java_lanehold_host_NativeGame_deliver(JNIEnv* env, jclass, jstring object, jstring method,
                                                              jstring value) {
-  HostMessage m{Text(env, object), Text(env, method), Text(env, value)};
+  HostMessage m{engine::FromJava(env, object), engine::FromJava(env, method), engine::FromJava(env, value)};
   std::lock_guard lock(inboxMutex);
   inbox.push_back(std::move(m));
 }
 
 JNIEXPORT void JNICALL Java_lanehold_host_NativeGame_setting(JNIEnv* env, jclass, jstring key, jstring value) {
-  engine::HostBridge::SetSetting(Text(env, key), Text(env, value));
+  engine::HostBridge::SetSetting(engine::FromJava(env, key), engine::FromJava(env, value));
 }
 
 JNIEXPORT void JNICALL Java_lanehold_host_NativeGame_shutdown(JNIEnv*, jclass) {

@@ -40,7 +40,7 @@ public final class RecordingActivity {
 
   public void SetGameName(String object, String callback, String value) {
     record("SetGameName(" + object + ", " + callback + ", " + value + ")");
-    NativeGame.deliver(object, callback, "Lanehold!");
+    NativeGame.deliver(object, callback, "Lanehold🌱");  // outside the basic plane
   }
 
   public void SetEmail(String object, String callback, String value) {
