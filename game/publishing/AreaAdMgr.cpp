@@ -130,7 +130,7 @@ engine::LocalTime AreaAdMgr::GetDateTime(std::int64_t seconds) {
 }
 
 std::optional<engine::LocalTime> AreaAdMgr::GetDateTime(const std::string& seconds) {
-  static const std::regex decimal(R"(^-?[0-9]{1,15}$)");
+  static const std::regex decimal(R"(^-?[0-9]{1,11}$)");  // within a few thousand years
   if (!std::regex_match(seconds, decimal)) return std::nullopt;
   return GetDateTime(std::stoll(seconds));
 }

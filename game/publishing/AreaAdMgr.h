@@ -54,7 +54,7 @@ class AreaAdMgr : public engine::Component {
   static std::int64_t GetTimeStamp(const engine::LocalTime& dateTime);
   /// The Unix epoch on the local clock, plus `seconds`.
   static engine::LocalTime GetDateTime(std::int64_t seconds);
-  /// The same for a decimal text of seconds; nullopt when it is not one.
+  /// The same for a decimal text of seconds (at most 11 digits); nullopt for any other text.
   static std::optional<engine::LocalTime> GetDateTime(const std::string& seconds);
   /// Before 7:00 or from 20:00 on.
   static bool IsFreeTime(const engine::LocalTime& dateTime);
