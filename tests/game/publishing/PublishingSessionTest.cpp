@@ -40,7 +40,8 @@ TEST(PublishingSession, SplashShowsThePolicyOnlyOnItsFirstShowing) {
   EXPECT_FALSE(Shown(scenes[3], "Canvas/Splash/policy"));
   EXPECT_EQ(Methods(r.Dumps("host")[0]),
             (std::vector<std::string>{"ShowAD_Panel", "SetGameName", "ShowAD_Panel", "SetGameName"}));
-  for (const auto& line : r.Dumps("log")[0]["lines"])
+  const auto logs = r.Dumps("log");
+  for (const auto& line : logs[0]["lines"])
     EXPECT_TRUE(line != "!isNoFirst" && line != "policyShow") << line << ": the splash switched the log off first";
 }
 
