@@ -2,6 +2,7 @@
 
 #include <array>
 #include <regex>
+#include <string_view>
 
 #include "engine/Host.h"
 #include "engine/Json.h"
@@ -109,10 +110,17 @@ void AreaAdMgr::RequestSpecialDay() {
 }
 
 std::optional<SpecialDayList> AreaAdMgr::ParseCalendar(const std::string& text, std::string& error) {
-  // Each day object, with its trailing comma, becomes one element of the list.
-  static const std::regex day(R"(\{"holiday"[^}]*\},?)");
+  // Every match, in order, of the regular expression {"holiday"[^}]*},? — one day object and its
+  // trailing comma. Matched by hand: std::regex recurses once per character of [^}]*.
+  static constexpr std::string_view kStart = R"({"holiday")";
   std::string days;
-  for (std::sregex_iterator it(text.begin(), text.end(), day), end; it != end; ++it) days += it->str();
+  for (std::size_t at = text.find(kStart); at != std::string::npos; at = text.find(kStart, at)) {
+    const std::size_t close = text.find('}', at + kStart.size());
+    if (close == std::string::npos) break;
+    const std::size_t end = close + 1 < text.size() && text[close + 1] == ',' ? close + 2 : close + 1;
+    days.append(text, at, end - at);
+    at = end;
+  }
   return SpecialDayList::Read("{\"specialDays\":[" + days + "]}", error);
 }
 

@@ -74,7 +74,8 @@ class AreaAdMgr : public engine::Component {
 
   /// `data.city` of a geolocation answer; nullopt when the body is not JSON or has none.
   static std::optional<std::string> CityInAnswer(const std::string& body);
-  /// The days of a calendar text: every match of {"holiday"[^}]*},? in order, read as a list.
+  /// The days of a calendar text: every match of {"holiday"[^}]*},? in order, read as a list;
+  /// nullopt with `error` set when they do not read as one.
   static std::optional<SpecialDayList> ParseCalendar(const std::string& text, std::string& error);
   /// One of the three restricted cities, exactly.
   static bool IsRestrictedCity(const std::string& city);

@@ -143,3 +143,33 @@ TEST(AreaAdMgr, EndpointIsSchemeAndHostOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AreaAdMgr, CalendarTextYieldsEachDayObjectOnce) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> dates;  // empty with `reads` false: not a list
+    bool reads = true;
+  };
+  const Case cases[] = {
+      {R"({"code":0,"holiday":{"01-01":{"holiday":true,"date":"2024-01-01"},"01-02":{"holiday":false,"date":"2024-01-02"}}})",
+       {"2024-01-01", "2024-01-02"}},
+      {R"({"holiday":true,"date":"2024-01-01"})", {"2024-01-01"}},
+      {R"({"holiday":true,"date":"2024-01-01"} {"holiday":true,"date":"2024-01-03"})", {}, false},  // no comma between
+      {R"({"holiday":true,"date":"2024-01-01")", {}},  // never closed: no match
+      {R"({"name":"x","holiday":true,"date":"2024-01-01"})", {}},  // "holiday" not first: no match
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto list = AreaAdMgr::ParseCalendar(c.text, error);
+    ASSERT_EQ(bool(list), c.reads) << c.text << ": " << error;
+    if (!list) continue;
+    std::vector<std::string> dates;
+    for (const auto& d : list->specialDays) dates.push_back(d.date);
+    EXPECT_EQ(dates, c.dates) << c.text;
+  }
+}
+
+}  // namespace
