@@ -11,7 +11,7 @@ std::optional<std::int64_t>& FixedInstant() {
   return fixed;
 }
 
-std::chrono::sys_days DaysOf(int y, int m, int d) {
+std::chrono::sys_days CivilDays(int y, int m, int d) {
   return std::chrono::sys_days{std::chrono::year{y} / std::chrono::month(unsigned(m)) / std::chrono::day(unsigned(d))};
 }
 }  // namespace
@@ -46,7 +46,7 @@ std::optional<std::int64_t> LocalClock::FromLocal(const LocalTime& t) {
 }
 
 std::int64_t LocalClock::WallSeconds(const LocalTime& t) {
-  const auto days = DaysOf(t.year, t.month, t.day).time_since_epoch().count();
+  const auto days = CivilDays(t.year, t.month, t.day).time_since_epoch().count();
   return std::int64_t(days) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
 }
 

@@ -11,13 +11,13 @@ using testsupport::RunSession;
 using testsupport::Shown;
 using testsupport::TempDir;
 
-std::vector<std::string> Methods(const nlohmann::json& hostDump) {
+std::vector<std::string> HostMethods(const nlohmann::json& hostDump) {
   std::vector<std::string> out;
   for (const auto& c : hostDump["calls"]) out.push_back(c["method"]);
   return out;
 }
 
-std::string TextOf(const nlohmann::json& scene, const std::string& path) {
+std::string LabelText(const nlohmann::json& scene, const std::string& path) {
   auto o = FindObject(scene, path);
   return o.is_object() ? o["components"]["Text"]["text"].get<std::string>() : "(not shown)";
 }
@@ -38,7 +38,7 @@ TEST(PublishingSession, SplashShowsThePolicyOnlyOnItsFirstShowing) {
   EXPECT_FALSE(Shown(scenes[2], "Canvas/Splash")) << "the second showing hides the splash at once";
   EXPECT_TRUE(Shown(scenes[2], "Canvas/Welcome/EnterButton"));
   EXPECT_FALSE(Shown(scenes[3], "Canvas/Splash/policy"));
-  EXPECT_EQ(Methods(r.Dumps("host")[0]),
+  EXPECT_EQ(HostMethods(r.Dumps("host")[0]),
             (std::vector<std::string>{"ShowAD_Panel", "SetGameName", "ShowAD_Panel", "SetGameName"}));
   const auto logs = r.Dumps("log");
   for (const auto& line : logs[0]["lines"])
@@ -58,7 +58,7 @@ TEST(PublishingSession, SettingsEntriesTakeTheHostsValuesOrHide) {
   auto scenes = r.Dumps("scene");
   auto host = r.Dumps("host");
   ASSERT_EQ(scenes.size(), 2u);
-  EXPECT_EQ(TextOf(scenes[0], "Canvas/SettingPanel/EmailEntry"), "客服邮箱：service@lanehold.example")
+  EXPECT_EQ(LabelText(scenes[0], "Canvas/SettingPanel/EmailEntry"), "客服邮箱：service@lanehold.example")
       << "no answer yet: the authored text";
   nlohmann::json asked = nlohmann::json::array();
   for (const auto& c : host[0]["calls"])
@@ -67,10 +67,10 @@ TEST(PublishingSession, SettingsEntriesTakeTheHostsValuesOrHide) {
     {"method": "SetEmail", "args": ["EmailEntry", "setEmail", "-1"]},
     {"method": "SetPolicy", "args": ["PolicyEntry", "setPolicy", "-1"]},
     {"method": "SetMoreGame", "args": ["MoreGameEntry", "setMoreGame", "-1"]}])"));
-  EXPECT_EQ(TextOf(scenes[1], "Canvas/SettingPanel/EmailEntry"), "客服邮箱：help@lanehold.example");
-  EXPECT_EQ(TextOf(scenes[1], "Canvas/SettingPanel/PolicyEntry/Label"), "") << "the empty text is a value";
+  EXPECT_EQ(LabelText(scenes[1], "Canvas/SettingPanel/EmailEntry"), "客服邮箱：help@lanehold.example");
+  EXPECT_EQ(LabelText(scenes[1], "Canvas/SettingPanel/PolicyEntry/Label"), "") << "the empty text is a value";
   EXPECT_FALSE(Shown(scenes[1], "Canvas/SettingPanel/MoreGameEntry"));
-  EXPECT_EQ(Methods(host[1]), std::vector<std::string>{"Policy"});
+  EXPECT_EQ(HostMethods(host[1]), std::vector<std::string>{"Policy"});
 }
 
 TEST(PublishingSession, RewardedVideoUnlocksTheSpeedUpOnlyWhenTheHostReportsIt) {
@@ -83,7 +83,7 @@ TEST(PublishingSession, RewardedVideoUnlocksTheSpeedUpOnlyWhenTheHostReportsIt) 
   ASSERT_EQ(r.exitCode, 0) << r.err;
   auto scenes = r.Dumps("scene");
   ASSERT_EQ(scenes.size(), 3u);
-  EXPECT_EQ(Methods(r.Dumps("host")[0]), std::vector<std::string>{"ShowAD_JL"});
+  EXPECT_EQ(HostMethods(r.Dumps("host")[0]), std::vector<std::string>{"ShowAD_JL"});
   EXPECT_TRUE(Shown(scenes[0], "Canvas/RewardSpeedUp/Lock")) << "asking is not watching";
   EXPECT_FALSE(Shown(scenes[1], "Canvas/RewardSpeedUp/Lock"));
   EXPECT_EQ(testsupport::Mgr(scenes[2], "GameMgr")["gameSpeed"], 2);
