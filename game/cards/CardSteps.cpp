@@ -6,9 +6,12 @@
 //   {"place": {"role": "roleName", "cell": [column, row], "cancel": false, "frames": 8}}
 //                              drags the bar card to the lane cell's world position; with cancel
 //                              the secondary button is pressed before the release
+//   {"placeDrop": {"role": "roleName", "cell": [column, row], "frames": 8}}
+//                              drags the drop card of that character to the lane cell
 // and the named targets of points:
 //   {"card": "roleName"}       that character's card in the bar
 //   {"cell": [column, row]}    the lane cell's world position, as place aims at it
+//   {"dropCard": "roleName"}   the first drop card of that character lying on the field
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -20,6 +23,7 @@
 #include "game/battle/GridMgr.h"
 #include "game/cards/RoleCardCo.h"
 #include "game/cards/RoleChooseCardCo.h"
+#include "game/cards/RoleDropCardCo.h"
 #include "game/cards/UIMgr.h"
 #include "game/frame/GameMgr.h"
 
@@ -139,12 +143,35 @@ void Place(engine::ScriptSession& s, const engine::Json& v, const engine::Json&)
   s.Release(engine::Input::Primary);
 }
 
+/// The first drop card of a character on the field: {"dropCard": "roleName"} as a point.
+engine::GameObject& DropCard(const std::string& name) {
+  GameMgr* gm = GameMgr::instance.get();
+  engine::GameObject* card = CardIn<RoleDropCardCo>(gm ? gm->tempGo.get() : nullptr, name);
+  if (!card) throw StepError("no drop card of \"" + name + "\" on the field");
+  return *card;
+}
+
+void PlaceDrop(engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
+  if (!v.is_object() || !v.contains("role") || !v.contains("cell"))
+    throw StepError("placeDrop takes {\"role\": name, \"cell\": [column, row]}");
+  int frames = v.contains("frames") ? std::max(2, engine::StepFrames(v["frames"], "frames", 1)) : 8;
+  engine::Vec2 to = CellPoint(s, v["cell"]);
+  engine::GameObject& card = DropCard(NameOf(v["role"], "placeDrop"));
+  s.MovePointer(PointOf(card));
+  s.Press(engine::Input::Primary);
+  s.MovePointerOver(to, frames);
+  s.Release(engine::Input::Primary);
+}
+
 }  // namespace
 
+LH_REGISTER_STEP("placeDrop", PlaceDrop);
 LH_REGISTER_STEP("choose", Choose);
 LH_REGISTER_STEP("unchoose", Unchoose);
 LH_REGISTER_STEP("startBattle", StartBattle);
 LH_REGISTER_STEP("place", Place);
 static const bool kCardPoint = engine::ScriptHooks::RegisterPoint(
     "card", [](engine::ScriptSession&, const engine::Json& v) { return PointOf(BarCard(NameOf(v, "card"))); });
+static const bool kDropCardPoint = engine::ScriptHooks::RegisterPoint(
+    "dropCard", [](engine::ScriptSession&, const engine::Json& v) { return PointOf(DropCard(NameOf(v, "dropCard"))); });
 static const bool kCellPoint = engine::ScriptHooks::RegisterPoint("cell", CellPoint);

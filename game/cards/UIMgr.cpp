@@ -12,6 +12,9 @@
 #include "game/cards/RoleCardCo.h"
 #include "game/cards/RoleChooseCardCo.h"
 #include "game/cards/RoleDetailCardCo.h"
+#include "game/cards/RoleDropCardCo.h"
+#include "game/battle/GridMgr.h"
+#include "game/frame/catalog/PoolMgr.h"
 #include "game/frame/GameMgr.h"
 #include "game/frame/SingleInstance.h"
 #include "game/frame/catalog/GameResMgr.h"
@@ -29,6 +32,9 @@ void UIMgr::Fields(engine::FieldList<UIMgr>& f) {
   f("chooseCard", &UIMgr::chooseCard);
   f("CardGridGo", &UIMgr::CardGridGo);
   f("EnemyCardGridGo", &UIMgr::EnemyCardGridGo);
+  f("roleDropCard", &UIMgr::roleDropCard).Optional();
+  f("dropCardsDealtWave", &UIMgr::dropCardsDealtWave).Optional();
+  f("dropCardCount", &UIMgr::dropCardCount).Optional();
   f.Dumped("hand", [](const UIMgr& m) {
     std::vector<std::string> names;
     for (auto& c : m.roleAbConfList) names.push_back(c ? c->roleName : "");
@@ -47,6 +53,7 @@ void UIMgr::Update() {
     InitSelectRoleCard();
   }
   ShowRoleDetailCard();
+  DealDropCards();
 }
 
 /// The running level, or null before the wave spawner has one.
@@ -237,6 +244,49 @@ void UIMgr::FinishSelectStartGame() {
     if (self->SelectCardScreen) self->SelectCardScreen->SetActive(false);
     if (GameMgr* gm = GameMgr::instance.get(); LH_CHECK_OBJ(&self->gameObject(), gm, "no GameMgr")) gm->isGameStarted = true;
   });
+}
+
+void UIMgr::GenRoleDropCard(const std::shared_ptr<RoleAbConf>& roleAbConf, engine::Vec3 startPos, engine::Vec3 endPos) {
+  if (!roleAbConf || !LH_CHECK(roleDropCard && roleDropCard->root, "roleDropCard is not set")) return;
+  engine::GameObject* go = PoolMgr::Instance().GetObj(*roleDropCard);
+  if (!go) return;
+  GameMgr* gm = GameMgr::instance.get();
+  go->transform().SetParent(gm && gm->tempGo ? &gm->tempGo->transform() : nullptr, true);
+  go->transform().SetPosition(startPos);
+  auto* card = go->GetComponent<RoleDropCardCo>();
+  if (!card) return;
+  card->roleAbConf = roleAbConf;
+  card->startPos = startPos;
+  card->endPos = endPos;
+  card->isDragging = false;
+  card->Init();
+  card->StopAllCoroutines();
+  card->StartCoroutine(card->ParabolaFly(startPos, endPos));
+}
+
+namespace {
+constexpr float kDropRowBelowGrid = 2.1f;  // world units below the lowest cells' centres
+constexpr float kDropCardSpacing = 1.7f;
+constexpr float kDropEntryRight = 3.f;     // world units right of the last column
+}  // namespace
+
+void UIMgr::DealDropCards() {
+  EnemyMgr* em = EnemyMgr::Instance.get();
+  GridMgr* grid = GridMgr::instance.get();
+  if (!em || !em->levelConf || em->waveID <= dropCardsDealtWave || !grid || grid->GridList.empty()) return;
+  int from = dropCardsDealtWave;
+  dropCardsDealtWave = em->waveID;
+  float left = grid->GridList.front()->pos.x, right = left, low = grid->GridList.front()->pos.y, high = low;
+  for (auto& cell : grid->GridList) {
+    left = std::min(left, cell->pos.x), right = std::max(right, cell->pos.x);
+    low = std::min(low, cell->pos.y), high = std::max(high, cell->pos.y);
+  }
+  const engine::Vec3 entry{right + kDropEntryRight, (low + high) / 2, 0};
+  for (auto& drop : em->levelConf->dropCardList) {
+    if (drop.waveId <= from || drop.waveId > em->waveID || !drop.roleAbConf) continue;
+    engine::Vec3 slot{left + kDropCardSpacing * float(dropCardCount++), low - kDropRowBelowGrid, 0};
+    GenRoleDropCard(drop.roleAbConf, entry, slot);
+  }
 }
 
 bool UIMgr::HandHolds(const std::string& roleName) const {

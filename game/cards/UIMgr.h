@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Template.h"
 #include "engine/Tween.h"
 #include "game/frame/records/RoleAbConf.h"
@@ -28,6 +29,9 @@ class UIMgr : public engine::Component {
   std::shared_ptr<engine::Template> chooseCard;  ///< a RoleChooseCardCo card
   engine::Ref<engine::GameObject> CardGridGo;       ///< grid of the player's cards
   engine::Ref<engine::GameObject> EnemyCardGridGo;  ///< grid of the enemy preview cards
+  std::shared_ptr<engine::Template> roleDropCard;   ///< a RoleDropCardCo card; may be absent
+  int dropCardsDealtWave = -1;  ///< the running level's drop cards are dealt up to this wave
+  int dropCardCount = 0;        ///< drop cards dealt so far: the next one's place in the row
 
   /// The most a hand holds, mandatory characters included.
   static constexpr std::size_t kMaxHand = 14;
@@ -59,6 +63,12 @@ class UIMgr : public engine::Component {
   void ShowRoleDetailCard();
   /// The start control: fades the screen out and starts the game.
   void FinishSelectStartGame();
+
+  /// A drop card of `roleAbConf` at `startPos` (world), flying along the arc to `endPos`.
+  void GenRoleDropCard(const std::shared_ptr<RoleAbConf>& roleAbConf, engine::Vec3 startPos, engine::Vec3 endPos);
+  /// When a wave has started, the level's drop cards of that wave (and of any wave skipped) fly in
+  /// from the enemies' end of the middle lane to the next place in the row below the grid.
+  void DealDropCards();
 
   /// Whether the hand holds a character of this name.
   bool HandHolds(const std::string& roleName) const;

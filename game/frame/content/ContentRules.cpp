@@ -256,7 +256,50 @@ void LevelReferences(engine::AssetStore& store, std::vector<std::string>& proble
       if (!ids.contains(level->unlockLevelIdList[i]))
         report("unlockLevelIdList[" + std::to_string(i) + "]",
                "no level has levelId " + std::to_string(level->unlockLevelIdList[i]));
+    const int waves = int(level->waveList.size());
+    for (size_t i = 0; i < level->dropCardList.size(); ++i) {
+      const auto& drop = level->dropCardList[i];
+      std::string at = "dropCardList[" + std::to_string(i) + "]";
+      if (drop.waveId < 0 || drop.waveId >= waves)
+        report(at + ".waveId", "is " + std::to_string(drop.waveId) + ", the level has waves 0 to " + std::to_string(waves - 1));
+      placed(drop.roleAbConf, at + ".roleAbConf");
+    }
+    for (size_t i = 0; i < level->hintList.size(); ++i) {
+      const auto& hint = level->hintList[i];
+      std::string at = "hintList[" + std::to_string(i) + "]";
+      if (hint.waveId < -1 || hint.waveId >= waves)
+        report(at + ".waveId", "is " + std::to_string(hint.waveId) + ", must be -1 (the start) or a wave, 0 to " +
+                                   std::to_string(waves - 1));
+      if (hint.text.empty()) report(at + ".text", "empty");
+    }
+    // Waves whose every enemy is missing spawn nothing: the battle would have no foe to beat.
+    bool anyEnemy = false;
+    for (auto& w : level->waveList)
+      for (auto& group : w.waveRoleList) anyEnemy |= group.roleAb && group.roleNum > 0 && templates.contains(group.roleAb->roleName);
+    if (waves > 0 && !anyEnemy) report("waveList", "no wave spawns an enemy with a template: the level could never be won");
   }
+}
+
+// Every shown level must be reachable from level 0 through the unlock lists, or no player could
+// ever play it.
+void Campaign(engine::AssetStore& store, std::vector<std::string>& problems) {
+  auto levels = store.LoadAll<LevelConf>("");
+  std::map<int, std::shared_ptr<LevelConf>> byId;
+  for (auto& l : levels) byId.emplace(l->levelId, l);
+  if (!byId.contains(0)) return;
+  std::set<int> reached{0};
+  std::vector<int> todo{0};
+  while (!todo.empty()) {
+    int id = todo.back();
+    todo.pop_back();
+    for (int next : byId[id]->unlockLevelIdList)
+      if (byId.contains(next) && reached.insert(next).second) todo.push_back(next);
+  }
+  for (auto& l : levels)
+    if (!l->disable && !reached.contains(l->levelId))
+      problems.push_back(Problem(store, l->assetPath, l->name, "levelId",
+                                 "\"" + l->levelName + "\" (level " + std::to_string(l->levelId) +
+                                     ") can never be unlocked: no chain of unlockLevelIdList leads to it from level 0"));
 }
 
 // A summoner's partner must be a character the catalogue can clone and configure.
@@ -328,6 +371,7 @@ void ContentRules::Check(engine::AssetStore& store, std::vector<std::string>& pr
   Buildings(store, problems);
   Bundle(store, problems);
   LevelReferences(store, problems);
+  Campaign(store, problems);
   TemplateShapes(store, problems);
   PartnerCharacters(store, problems);
   for (auto& check : Checks()) check(store, problems);

@@ -28,6 +28,16 @@ void GridTypeAndGrid::Fields(engine::FieldList<GridTypeAndGrid>& f) {
   f("gridPosList", &GridTypeAndGrid::gridPosList);
 }
 
+void LevelDropCard::Fields(engine::FieldList<LevelDropCard>& f) {
+  f("waveId", &LevelDropCard::waveId);
+  f("roleAbConf", &LevelDropCard::roleAbConf);
+}
+
+void LevelHint::Fields(engine::FieldList<LevelHint>& f) {
+  f("waveId", &LevelHint::waveId).Optional();
+  f("text", &LevelHint::text);
+}
+
 // Lists that most levels leave empty may be left out of the content.
 void LevelConf::Fields(engine::FieldList<LevelConf>& f) {
   f("levelId", &LevelConf::levelId);
@@ -48,6 +58,8 @@ void LevelConf::Fields(engine::FieldList<LevelConf>& f) {
   f("levelRewardRole", &LevelConf::levelRewardRole).Optional();
   f("levelRewardSimBuild", &LevelConf::levelRewardSimBuild).Optional();
   f("levelRewardSimRole", &LevelConf::levelRewardSimRole).Optional();
+  f("dropCardList", &LevelConf::dropCardList).Optional();
+  f("hintList", &LevelConf::hintList).Optional();
 }
 
 LH_REGISTER_ASSET(LevelConf);

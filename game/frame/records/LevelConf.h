@@ -64,6 +64,24 @@ struct GridTypeAndGrid {
   static void Fields(engine::FieldList<GridTypeAndGrid>& f);
 };
 
+/// A drop card that a level hands out when one of its waves starts.
+struct LevelDropCard {
+  LH_RECORD(LevelDropCard)
+  int waveId = 0;  ///< the wave whose start hands it out
+  std::shared_ptr<RoleAbConf> roleAbConf;
+
+  static void Fields(engine::FieldList<LevelDropCard>& f);
+};
+
+/// A hint shown on the battle screen until it is clicked away.
+struct LevelHint {
+  LH_RECORD(LevelHint)
+  int waveId = -1;  ///< shown when this wave starts; -1: when the battle starts
+  std::string text;
+
+  static void Fields(engine::FieldList<LevelHint>& f);
+};
+
 /// One level; found by `levelId`.
 class LevelConf : public engine::Asset {
   LH_ASSET(LevelConf)
@@ -86,6 +104,8 @@ class LevelConf : public engine::Asset {
   std::vector<std::shared_ptr<RoleAbConf>> levelRewardRole;
   std::vector<std::shared_ptr<SimBuildConf>> levelRewardSimBuild;
   std::vector<std::shared_ptr<SimRoleConf>> levelRewardSimRole;
+  std::vector<LevelDropCard> dropCardList;  ///< in any order
+  std::vector<LevelHint> hintList;          ///< in any order
 
   std::string LookupKey() const override { return std::to_string(levelId); }
   static void Fields(engine::FieldList<LevelConf>& f);
