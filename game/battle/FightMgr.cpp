@@ -159,6 +159,9 @@ void FightMgr::StartPlaceRole(bool _freePlace) {
   if (auto* ab = AbOf(role)) ab->roleAbConf = _roleAbConf;
   if (auto* co = role->GetComponent<RoleCo>()) co->isPlace = true;
   role->name = placeRole->root->name;
+  // A template authored as an enemy (a bat, a goo) would otherwise lose the battle when its held
+  // preview passes over the end zone on its way from the card bar.
+  role->tag = TeamSide::kPlayer;
   _role = role;
   isPlacing = true;
 }

@@ -1,0 +1,109 @@
+// The campaign as a player meets it: every lane level is won by its walkthrough, played through
+// the real UI from the save a player holds when the level unlocks, and lost by a player who starts
+// it and does nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "support/Campaign.h"
+#include "support/Session.h"
+
+namespace {
+
+using nlohmann::json;
+using testsupport::FindObject;
+using testsupport::Shown;
+
+const std::string kSuccess = "LaneBattle/BattleCanvas/SuccessUI";
+const std::string kLoss = "LaneBattle/BattleCanvas/LossUI";
+
+json LevelFile(int id) {
+  for (auto& l : testsupport::CampaignLevels())
+    if (l.value("levelId", -1) == id) return l;
+  return {};
+}
+
+std::string WalkthroughOf(int id) { return "campaign/level" + std::to_string(id) + "_win.json"; }
+
+/// A player who starts the level and never touches the field: the selection screen's tips (levels
+/// with rules say so) stay open, nothing is chosen, and the battle runs on its own.
+std::string IdleScript(int id) {
+  return json::array({{{"load", "MainMenu"}},
+                      {{"frames", 40}},
+                      {{"selectLevel", id}},
+                      {{"frames", 30}},
+                      {{"startLevel", true}},
+                      {{"startBattle", true}},
+                      {{"wait", 120}},
+                      {{"dump", "scene"}},
+                      {{"dump", "save"}}})
+      .dump();
+}
+
+class CampaignLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(CampaignLevel, TheWalkthroughWinsFromTheSaveAPlayerHasWhenItUnlocks) {
+  const int id = GetParam();
+  const std::string script = testsupport::ScriptPath(WalkthroughOf(id));
+  ASSERT_TRUE(std::filesystem::exists(script)) << "every lane level has a walkthrough: " << script;
+  std::string data = testsupport::TempDir("walk" + std::to_string(id));
+  testsupport::PlantSave(data, testsupport::SaveWhenUnlocked(id));
+  auto r = testsupport::RunSession(script, data);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto scene = r.Dumps("scene").back();
+  EXPECT_TRUE(Shown(scene, kSuccess)) << "level " << id << " is won";
+  EXPECT_FALSE(Shown(scene, kLoss));
+  json player = testsupport::PlayerRecord(r.Dumps("save").back());
+  auto has = [](const json& list, const json& v) { return std::find(list.begin(), list.end(), v) != list.end(); };
+  EXPECT_TRUE(has(player["finishedLevelIdList"], id));
+  json level = LevelFile(id);
+  for (auto& next : level.value("unlockLevelIdList", json::array()))
+    EXPECT_TRUE(has(player["unlockLevelIdList"], next)) << "winning level " << id << " unlocks " << next;
+}
+
+TEST_P(CampaignLevel, APlayerWhoDoesNothingLosesIt) {
+  const int id = GetParam();
+  std::string data = testsupport::TempDir("idle" + std::to_string(id));
+  testsupport::PlantSave(data, testsupport::SaveWhenUnlocked(id));
+  auto r = testsupport::RunSession(IdleScript(id), data);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto scene = r.Dumps("scene").back();
+  EXPECT_TRUE(Shown(scene, kLoss)) << "level " << id << " is lost";
+  EXPECT_FALSE(Shown(scene, kSuccess));
+  json player = testsupport::PlayerRecord(r.Dumps("save").back());
+  auto& finished = player["finishedLevelIdList"];
+  EXPECT_EQ(std::find(finished.begin(), finished.end(), id), finished.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, CampaignLevel, ::testing::ValuesIn(testsupport::LaneLevelIds()),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+
+// The chain itself: every shown level is reached from level 0, and each walkthrough's save holds
+// what the levels before it give (level 0 starts from the first-run record).
+TEST(Campaign, EveryShownLevelIsReachedFromLevelZero) {
+  auto order = testsupport::CampaignOrder();
+  for (auto& l : testsupport::CampaignLevels()) {
+    if (l.value("disable", false)) continue;
+    int id = l.value("levelId", -1);
+    EXPECT_NE(std::find(order.begin(), order.end(), id), order.end()) << l.value("levelName", "") << " (" << id << ")";
+  }
+  EXPECT_GE(testsupport::LaneLevelIds().size(), 12u);
+}
+
+TEST(Campaign, TheSaveWhenALevelUnlocksHoldsTheRewardsBeforeIt) {
+  json first = testsupport::SaveWhenUnlocked(0)["player"];
+  EXPECT_EQ(first["coin"], 0);
+  EXPECT_EQ(first["unlockLevelIdList"], json::array({0}));
+  EXPECT_TRUE(first["finishedLevelIdList"].empty());
+  auto order = testsupport::CampaignOrder();
+  ASSERT_GE(order.size(), 2u);
+  json second = testsupport::SaveWhenUnlocked(order[1])["player"];
+  EXPECT_EQ(second["coin"], LevelFile(0).value("levelRewardCoin", 0));
+  EXPECT_EQ(second["finishedLevelIdList"], json::array({0}));
+  EXPECT_NE(std::find(second["unlockLevelIdList"].begin(), second["unlockLevelIdList"].end(), order[1]),
+            second["unlockLevelIdList"].end());
+}
+
+}  // namespace
