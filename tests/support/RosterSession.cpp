@@ -1,7 +1,9 @@
 #include "support/RosterSession.h"
 
 #include <filesystem>
+#include <fstream>
 
+#include "support/LaneContent.h"
 #include "support/Session.h"
 
 namespace testsupport {
@@ -12,7 +14,14 @@ std::string ContentWithLevel0(const std::string& name, const std::string& fixtur
   std::string content = testsupport::ShippedContentCopy(name);
   fs::copy_file(std::string(LANEHOLD_TEST_DATA) + "/" + fixture, content + "/Level/Conf/level0.json",
                 fs::copy_options::overwrite_existing);
+  KeepCampaignChain(content);
   return content;
+}
+
+void KeepCampaignChain(const std::string& content) {
+  nlohmann::json shipped = nlohmann::json::parse(std::ifstream(std::string(LANEHOLD_SOURCE_CONTENT) + "/Level/Conf/level0.json"));
+  EditContent(content, "Level/Conf/level0.json",
+              [&](nlohmann::json& l) { l["unlockLevelIdList"] = shipped["unlockLevelIdList"]; });
 }
 
 std::string DumpEvery(float after, float step, int count) {

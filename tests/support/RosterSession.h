@@ -11,6 +11,9 @@ namespace testsupport {
 /// A copy of the shipped content under the build's temporary area whose level 0 is
 /// tests/data/<fixture>; returns the content folder.
 std::string ContentWithLevel0(const std::string& name, const std::string& fixture);
+/// A stand-in level 0 still unlocks what the shipped one does, so the rest of the campaign stays
+/// reachable and the content passes its checks.
+void KeepCampaignChain(const std::string& content);
 
 /// A script that starts the first level, waits `after` seconds and then dumps the scene `count`
 /// times, every `step` seconds, of what lies under GameMgr (the units, their shots and effects).

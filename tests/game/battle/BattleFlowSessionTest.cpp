@@ -23,7 +23,7 @@ TEST(BattleSession, FirstLevelIsWonFromAnEmptySaveWithTheFirstRunFighter) {
   auto scenes = r.Dumps("scene");
   ASSERT_EQ(scenes.size(), 2u);
   EXPECT_EQ(Tagged(scenes[0], "team1"), 1) << "the first slime stands on the grid";
-  EXPECT_EQ(Food(scenes[0]), 450) << "and was paid for";
+  EXPECT_EQ(Food(scenes[0]), 90) << "and was paid for";
   auto& end = scenes[1];
   EXPECT_TRUE(Shown(end, "LaneBattle/BattleCanvas/SuccessUI"));
   EXPECT_FALSE(Shown(end, "LaneBattle/BattleCanvas/LossUI"));
@@ -54,7 +54,7 @@ TEST(BattleSession, OccupiedAndOffGridCellsAreRefusedAndACancelledDragCostsNothi
   ASSERT_EQ(scenes.size(), 2u);
   for (auto& s : scenes) {
     EXPECT_EQ(Tagged(s, "team1"), 1);
-    EXPECT_EQ(Food(s), 450) << "only the first slime was paid for";
+    EXPECT_EQ(Food(s), 90) << "only the first slime was paid for";
     EXPECT_EQ(FirstWith(s, "FightMgr")["components"]["FightMgr"]["isPlacing"], false);
   }
 }

@@ -130,7 +130,7 @@ TEST(BattleSession, SkippingToVictoryShowsRewardsAndSavesThemCoinsEachTimeUnlock
     if (o["path"].get<std::string>().rfind("LaneBattle/BattleCanvas/SuccessUI/RewardCardGrid/", 0) == 0 &&
         o["name"] == "Name")
       rewards.push_back(o["components"]["Text"]["text"]);
-  EXPECT_EQ(rewards, (std::vector<std::string>{"100", "兔兔豌豆射手"})) << "coins first, then the character";
+  EXPECT_EQ(rewards, (std::vector<std::string>{"100", "向日葵守护者"})) << "coins first, then the character";
   auto saves = r.Dumps("save");
   ASSERT_EQ(saves.size(), 2u);
   auto first = PlayerRecord(saves[0]), second = PlayerRecord(saves[1]);
@@ -139,7 +139,7 @@ TEST(BattleSession, SkippingToVictoryShowsRewardsAndSavesThemCoinsEachTimeUnlock
   EXPECT_EQ(second["finishedLevelIdList"], json::parse("[0]"));
   EXPECT_EQ(second["unlockLevelIdList"], json::parse("[0, 1]")) << "unlocks are recorded once";
   auto roles = second["roleList"];
-  EXPECT_EQ(std::count(roles.begin(), roles.end(), "兔兔豌豆射手"), 1);
+  EXPECT_EQ(std::count(roles.begin(), roles.end(), "向日葵守护者"), 1);
   auto logs = r.Dumps("log");
   ASSERT_EQ(logs.size(), 1u);
   auto lines = logs[0]["lines"];

@@ -31,7 +31,7 @@ TEST(SurfLilySession, APartnerStandsOnTheLilyAndNotOnBareWater) {
   int slimes = 0;
   for (auto& o : scene["objects"]) slimes += o["name"] == "低阶史莱姆" && o["components"].contains("RoleAbCo");
   EXPECT_EQ(slimes, 1) << "a slime was placed on bare water";
-  EXPECT_EQ(testsupport::Food(scene), 450);
+  EXPECT_EQ(testsupport::Food(scene), 90);
 }
 
 }  // namespace surflily_session

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/units/ConeHat.h"
+#include "support/RosterSession.h"
 #include "support/Session.h"
 
 using namespace testsupport;
@@ -27,6 +28,7 @@ std::string EquipmentFixtureContent(const std::string& name) {
   std::string content = testsupport::ShippedContentCopy(name);
   fs::copy_file(std::string(LANEHOLD_TEST_DATA) + "/equipment/level0.json", content + "/Level/Conf/level0.json",
                 fs::copy_options::overwrite_existing);
+  testsupport::KeepCampaignChain(content);
   return content;
 }
 

@@ -104,9 +104,15 @@ TEST(ContentRules, ShippedContentBrokenOnceFailsWithFileObjectAndField) {
       {"UI/Prefab/RoleCard.json", R"("CDMask": "CDMask", )", "",
        "UI/Prefab/RoleCard.json: RoleCard: RoleCardCo.CDMask: missing"},
       {"UI/Prefab/ResNum.json", "花费数值", "花费", "UI/Prefab/ResNum.json: ResNum: 花费数值: missing"},
-      {"Level/Conf/level2.json", R"("unlockLevelIdList": [])", R"("unlockLevelIdList": [7])",
-       "Level/Conf/level2.json: level2: unlockLevelIdList[0]: no level has levelId 7"},
-      {"Level/Conf/level0.json", R"("levelRewardRole": ["Role/FightRole/Prefab/PeaBunny/conf"])",
+      {"Level/Conf/level11.json", R"("unlockLevelIdList": [])", R"("unlockLevelIdList": [77])",
+       "Level/Conf/level11.json: level11: unlockLevelIdList[0]: no level has levelId 77"},
+      {"Level/Conf/level3.json", R"("unlockLevelIdList": [4])", R"("unlockLevelIdList": [])",
+       R"(Level/Conf/level4.json: level4: levelId: "夜空" (level 4) can never be unlocked: no chain of unlockLevelIdList leads to it from level 0)"},
+      {"Level/Conf/level7.json", R"({"waveId": 2, "roleAbConf")", R"({"waveId": 3, "roleAbConf")",
+       "Level/Conf/level7.json: level7: dropCardList[3].waveId: is 3, the level has waves 0 to 2"},
+      {"Level/Conf/level0.json", R"({"waveId": -1, "text")", R"({"waveId": 3, "text")",
+       "Level/Conf/level0.json: level0: hintList[0].waveId: is 3, must be -1 (the start) or a wave, 0 to 2"},
+      {"Level/Conf/level0.json", R"("levelRewardRole": ["Role/FightRole/Prefab/Sunflower/conf"])",
        R"("levelRewardRole": [null])", "Level/Conf/level0.json: level0: levelRewardRole[0]: no character"},
       {"Bullet/Prefab/Blast.json", R"("BulletCo": {"hitVFX": "boom"})", R"("BulletCo": {})",
        R"(Bullet/Prefab/Blast.json: 爆裂种子: BulletCo.hitVFX: missing: a projectile needs a "hit" state on its body's animator or a hit effect)"},
@@ -141,9 +147,12 @@ TEST(ContentRules, LevelCharactersNeedATemplate) {
   std::string dir = ShippedContentWith("Role/FightRole/Prefab/Zombie/template.json", R"("name": "僵尸",)", R"("name": "僵尸王",)");
   engine::AssetStore store;
   ASSERT_TRUE(store.Open(dir));
-  EXPECT_TRUE(Has(engine::ContentChecks::Run(store),
-                  "Level/Conf/level0.json: level0: waveList[0].waveRoleList[0].roleAb: \"僵尸\" has no template in "
-                  "Role/FightRole/Prefab/"));
+  auto problems = engine::ContentChecks::Run(store);
+  EXPECT_TRUE(Has(problems, "Level/Conf/level0.json: level0: waveList[0].waveRoleList[0].roleAb: \"僵尸\" has no template in "
+                            "Role/FightRole/Prefab/"));
+  // Level 0 fields nothing but zombies: with none of them spawning it has no foe at all.
+  EXPECT_TRUE(Has(problems, "Level/Conf/level0.json: level0: waveList: no wave spawns an enemy with a template: the level "
+                            "could never be won"));
 }
 
 // The issue's own case, through the command an author runs.
