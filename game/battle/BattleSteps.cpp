@@ -11,11 +11,20 @@
 
 namespace {
 
-/// {"selectLevel": N}: clicks the card of the level whose levelId is N.
+/// {"selectLevel": N}: clicks the card of the level whose levelId is N, first turning the map's
+/// pages with its page controls until the card is shown.
 void SelectLevel(engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
   if (!v.is_number_integer() || v.get<std::int64_t>() < INT_MIN || v.get<std::int64_t>() > INT_MAX)
     throw engine::StepError("selectLevel takes a levelId");
   int id = int(v.get<std::int64_t>());
+  if (LevelChooseMgr* map = LevelChooseMgr::Instance.get(); map && map->PageOf(id) >= 0)
+    while (map->page != map->PageOf(id)) {
+      engine::GameObject* control = (map->page < map->PageOf(id) ? map->pageNext : map->pagePrev).get();
+      if (!control || !control->activeInHierarchy()) throw engine::StepError("the map has no control to turn its page");
+      int before = map->page;
+      s.ClickScreen(s.ScreenPointOf(engine::Json(control->Path())));
+      if (map->page == before) throw engine::StepError("the map's page control did not turn the page");
+    }
   for (auto* card : s.world.FindObjectsOfType<LevelCardCo>())
     if (card->levelConf && card->levelConf->levelId == id) {
       auto at = engine::ScriptHooks::objectScreenPoint ? engine::ScriptHooks::objectScreenPoint(card->gameObject())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/AssetStore.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Collider2D.h"
@@ -15,6 +16,7 @@
 #include "engine/World.h"
 #include "game/battle/FightMgr.h"
 #include "game/battle/GridMgr.h"
+#include "game/battle/LevelChooseMgr.h"
 #include "game/frame/GameMgr.h"
 #include "game/frame/SingleInstance.h"
 #include "game/frame/catalog/GameResMgr.h"
@@ -54,8 +56,11 @@ void EnemyMgr::Init() {
   wave.waveId = -1;
   waveID = -1;
   time = 0;
-  if (levelNameUI && levelConf)
-    levelNameUI->text = "关卡" + engine::NumberText(levelConf->levelId) + " - " + levelConf->levelName;
+  // Players count the levels from 1 along the campaign; a level outside it shows its levelId.
+  if (levelNameUI && levelConf) {
+    int n = LevelChooseMgr::CampaignNumber(engine::AssetStore::Get().LoadAll<LevelConf>("Level/Conf"), levelConf->levelId);
+    levelNameUI->text = "关卡" + engine::NumberText(n > 0 ? n : levelConf->levelId) + " - " + levelConf->levelName;
+  }
   GenEnemyIcon();
 }
 

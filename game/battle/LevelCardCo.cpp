@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/NumberText.h"
 #include "engine/Text.h"
 #include "game/battle/LevelChooseMgr.h"
 #include "game/frame/catalog/GameResMgr.h"
@@ -21,7 +22,10 @@ void LevelCardCo::Init() {
   canSelect = finished || unlocked || LevelChooseMgr::everyLevel;
   if (finish) finish->SetActive(finished);
   if (mask) mask->SetActive(!canSelect);
-  ShowPicture(pictures.get(), levelConf->levelName);
+  if (levelNumberText) levelNumberText->text = number > 0 ? "第" + engine::NumberText(number) + "关" : "";
+  if (lockText)
+    lockText->text = unlockedByNumber > 0 ? "通过第" + engine::NumberText(unlockedByNumber) + "关解锁" : "未解锁";
+  ShowPicture(pictures.get(), levelConf->levelPicture.empty() ? levelConf->levelName : levelConf->levelPicture);
 }
 
 void LevelCardCo::ShowPicture(engine::GameObject* holder, const std::string& levelName) {
@@ -47,6 +51,10 @@ void LevelCardCo::Fields(engine::FieldList<LevelCardCo>& f) {
   f("finish", &LevelCardCo::finish);
   f("pictures", &LevelCardCo::pictures).Optional();
   f("canSelect", &LevelCardCo::canSelect).Optional();
+  f("levelNumberText", &LevelCardCo::levelNumberText).Optional();
+  f("lockText", &LevelCardCo::lockText).Optional();
+  f("number", &LevelCardCo::number).Optional();
+  f("unlockedByNumber", &LevelCardCo::unlockedByNumber).Optional();
 }
 
 void LevelCardCo::Methods(engine::MethodList<LevelCardCo>& m) {

@@ -21,6 +21,10 @@ class LevelCardCo : public engine::Component {
   /// Holder of one picture per level, each named after its level; may be absent.
   engine::Ref<engine::GameObject> pictures;
   bool canSelect = false;
+  engine::Ref<engine::Text> levelNumberText;  ///< "第3关"; may be absent
+  engine::Ref<engine::Text> lockText;         ///< the locked cover's note; may be absent
+  int number = 0;            ///< the number the player sees, from 1 (0: none)
+  int unlockedByNumber = 0;  ///< the number of the level whose victory unlocks it (0: none)
 
   /// Text, marks and canSelect from the save record.
   void Init();

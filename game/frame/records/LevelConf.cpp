@@ -42,6 +42,7 @@ void LevelHint::Fields(engine::FieldList<LevelHint>& f) {
 void LevelConf::Fields(engine::FieldList<LevelConf>& f) {
   f("levelId", &LevelConf::levelId);
   f("levelName", &LevelConf::levelName);
+  f("levelPicture", &LevelConf::levelPicture).Optional();
   f("gameMode", &LevelConf::gameMode);
   f("disable", &LevelConf::disable).Optional();
   f("startSimRes", &LevelConf::startSimRes);

@@ -88,6 +88,7 @@ class LevelConf : public engine::Asset {
  public:
   int levelId = 0;
   std::string levelName;
+  std::string levelPicture;  ///< the picture its cards show, by name; empty: the one named after the level
   GameMode gameMode = GameMode::Vorn普通;
   bool disable = false;  ///< no card on the level-selection screen
   SimResList startSimRes;

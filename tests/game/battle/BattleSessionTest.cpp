@@ -33,8 +33,8 @@ TEST(BattleSession, NewPlayerSeesLevelZeroOpenAndTheDetailPanelToggles) {
     EXPECT_EQ(Shown(scenes[0], c["path"].get<std::string>() + "/Mask"), !first) << "the locked cover";
     EXPECT_FALSE(Shown(scenes[0], c["path"].get<std::string>() + "/Finish"));
   }
-  // Each card shows the picture of its own level and no other.
-  const std::pair<std::string, std::string> levels[] = {{"LevelCard0", "草原"}, {"LevelCard1", "池塘"}, {"LevelCard2", "夜袭"}};
+  // Each card shows the picture its level names (or the one named after it) and no other.
+  const std::pair<std::string, std::string> levels[] = {{"LevelCard0", "草原"}, {"LevelCard1", "池塘"}, {"LevelCard4", "夜袭"}};
   for (auto& [card, place] : levels)
     for (auto& [other, picture] : levels)
       EXPECT_EQ(Shown(scenes[0], "LevelSelect/LevelCardGrid/" + card + "/Picture/Pictures/" + picture), card == other)
@@ -46,7 +46,7 @@ TEST(BattleSession, NewPlayerSeesLevelZeroOpenAndTheDetailPanelToggles) {
   auto name = FindObject(scenes[2], "LevelSelect/LevelDetail/Header/LevelName");
   ASSERT_TRUE(name.is_object());
   EXPECT_EQ(name["components"]["Text"]["text"], "草原");
-  EXPECT_EQ(FindObject(scenes[2], "LevelSelect/LevelDetail/Info")["components"]["Text"]["text"], "3 波敌人\n通关奖励 100 金币");
+  EXPECT_EQ(FindObject(scenes[2], "LevelSelect/LevelDetail/Info")["components"]["Text"]["text"], "第1关 · 3 波敌人\n敌人：僵尸\n奖励：100 金币、向日葵守护者");
   EXPECT_TRUE(Shown(scenes[2], "LevelSelect/LevelDetail/Picture/Pictures/草原"));
   EXPECT_FALSE(Shown(scenes[2], "LevelSelect/LevelDetail/Picture/Pictures/池塘"));
   EXPECT_FALSE(Shown(scenes[3], "LevelSelect/LevelDetail")) << "choosing again closes the panel";
@@ -105,7 +105,7 @@ TEST(BattleSession, SkippingToVictoryShowsRewardsAndSavesThemCoinsEachTimeUnlock
   EXPECT_EQ(scenes[0]["scene"], "FightScene1");
   auto title = FindObject(scenes[0], "LaneBattle/WaveCanvas/LevelTitle");
   ASSERT_TRUE(title.is_object());
-  EXPECT_EQ(title["components"]["Text"]["text"], "关卡0 - 草原");
+  EXPECT_EQ(title["components"]["Text"]["text"], "关卡1 - 草原") << "players count the levels from 1";
   EXPECT_FALSE(Shown(scenes[0], "LaneBattle/BattleCanvas/SuccessUI"));
   // One icon per wave along the bar, from its right end (time 0) to its left end (the last wave):
   // level 0 has waves at 8, 25 and 45 s.
@@ -170,7 +170,7 @@ TEST(BattleSession, DefeatPanelRestartButtonReloadsTheLevelAtItsCardScreen) {
   EXPECT_TRUE(Shown(scenes[1], "CardCanvas/SelectCardScreen")) << "the same level, from its card screen";
   auto title = FindObject(scenes[1], "LaneBattle/WaveCanvas/LevelTitle");
   ASSERT_TRUE(title.is_object());
-  EXPECT_EQ(title["components"]["Text"]["text"], "关卡0 - 草原");
+  EXPECT_EQ(title["components"]["Text"]["text"], "关卡1 - 草原") << "players count the levels from 1";
 }
 
 }  // namespace
