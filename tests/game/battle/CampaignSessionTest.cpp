@@ -153,3 +153,27 @@ TEST(CampaignMap, PagesOfNumberedCardsAlongAPathOpenAtThePlayersFrontier) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level's hint shows when the battle starts (or its wave does) and a click puts it away; the
+// battle runs on meanwhile.
+TEST(CampaignHint, TheFirstLevelsHintShowsAtTheStartAndAClickDismissesIt) {
+  const std::string script = R"([{"load": "MainMenu"}, {"frames": 40}, {"selectLevel": 0}, {"frames": 30},
+      {"startLevel": true}, {"frames": 5}, {"dump": "scene"}, {"choose": "低阶史莱姆"}, {"startBattle": true}, {"frames": 2},
+      {"dump": "scene"}, {"click": "LaneBattle/BattleCanvas/HintPanel"}, {"frames": 2}, {"dump": "scene"}])";
+  auto r = testsupport::RunSession(script, testsupport::TempDir("hint"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto scenes = r.Dumps("scene");
+  ASSERT_EQ(scenes.size(), 3u);
+  const std::string panel = "LaneBattle/BattleCanvas/HintPanel";
+  EXPECT_FALSE(Shown(scenes[0], panel)) << "not during the card choice";
+  ASSERT_TRUE(Shown(scenes[1], panel));
+  json text = FindObject(scenes[1], panel + "/Text");
+  EXPECT_EQ(text["components"]["Text"]["text"], LevelFile(0)["hintList"][0]["text"]);
+  EXPECT_FALSE(Shown(scenes[2], panel));
+  float t1 = testsupport::Mgr(scenes[1], "EnemyMgr")["time"], t2 = testsupport::Mgr(scenes[2], "EnemyMgr")["time"];
+  EXPECT_GT(t2, t1) << "the battle does not wait for the hint";
+}
+
+}  // namespace
