@@ -128,15 +128,35 @@ void SettlementCase(int workers, int animals, int warmFrames, int frames) {
   engine::Log::TakeLines();
 }
 
-/// One level from the menu: the first two characters, one of each in every row, then a wait.
-Json CampaignScript(int levelId, float seconds) {
-  Json steps = Json::array({{{"load", "MainMenu"}}, {{"frames", 40}}, {{"selectLevel", levelId}}, {{"frames", 30}},
+/// The fixed hand as far as the level's rules allow it: its mandatory cards when the choice is
+/// skipped, else the two first-run characters that the level neither bans nor leaves out.
+std::vector<std::string> CampaignHand(const LevelConf& level) {
+  auto names = [](const std::vector<std::shared_ptr<RoleAbConf>>& list) {
+    std::vector<std::string> out;
+    for (auto& c : list)
+      if (c) out.push_back(c->roleName);
+    return out;
+  };
+  if (level.chooseRoleDisable) return names(level.mustUseRoleList);
+  const auto only = names(level.onlyCanChooseRoleList), banned = names(level.banRoleList);
+  std::vector<std::string> hand;
+  for (const char* role : kCampaignHand)
+    if ((only.empty() || std::count(only.begin(), only.end(), role)) && !std::count(banned.begin(), banned.end(), role))
+      hand.push_back(role);
+  return hand;
+}
+
+/// One level from the menu: the hand, one of each in every row, then a wait.
+Json CampaignScript(const LevelConf& level, float seconds) {
+  Json steps = Json::array({{{"load", "MainMenu"}}, {{"frames", 40}}, {{"selectLevel", level.levelId}}, {{"frames", 30}},
                             {{"startLevel", true}}});
-  for (const char* role : kCampaignHand) steps.push_back({{"choose", role}});
+  const auto hand = CampaignHand(level);
+  if (!level.chooseRoleDisable)
+    for (auto& role : hand) steps.push_back({{"choose", role}});
   steps.push_back({{"startBattle", true}});
   for (int row = 0; row < 5; ++row)
-    for (int column = 0; column < int(std::size(kCampaignHand)); ++column) {
-      steps.push_back({{"place", {{"role", kCampaignHand[column]}, {"cell", Json::array({column, row})}}}});
+    for (int column = 0; column < int(hand.size()) && column < 2; ++column) {
+      steps.push_back({{"place", {{"role", hand[column]}, {"cell", Json::array({column, row})}}}});
       steps.push_back({{"frames", 60}});
     }
   steps.push_back({{"wait", seconds}});
@@ -145,27 +165,27 @@ Json CampaignScript(int levelId, float seconds) {
 
 /// Every shown level from the menu: a fixed hand and placements, then `seconds` of battle.
 void CampaignCase(float seconds) {
-  std::vector<int> ids;
+  std::vector<std::shared_ptr<LevelConf>> levels;
   for (auto& level : engine::AssetStore::Get().LoadAll<LevelConf>(""))
-    if (!level->disable) ids.push_back(level->levelId);
-  std::sort(ids.begin(), ids.end());
+    if (!level->disable) levels.push_back(level);
+  std::sort(levels.begin(), levels.end(), [](auto& a, auto& b) { return a->levelId < b->levelId; });
   std::ostringstream dumps;
   engine::World world;
   engine::ScriptSession session(world, kBenchDt, dumps);
   long frames = 0;
   double wallMs = 0;
-  for (int id : ids) {
+  for (auto& level : levels) {
     auto t = Clock::now();
     const long before = long(engine::Time::frameCount);
-    if (session.Run(CampaignScript(id, seconds)) != 0)
-      throw std::runtime_error("the campaign's script failed on level " + std::to_string(id));
+    if (session.Run(CampaignScript(*level, seconds)) != 0)
+      throw std::runtime_error("the campaign's script failed on level " + std::to_string(level->levelId));
     wallMs += MsSince(t);
     frames += long(engine::Time::frameCount) - before;
     engine::Log::TakeLines();
   }
   const double simulated = double(frames) * kBenchDt, wall = wallMs / 1000;
   Print({{"case", "campaign"},
-         {"levels", ids.size()},
+         {"levels", levels.size()},
          {"simulated_s", simulated},
          {"wall_s", wall},
          {"realtime_factor", wall > 0 ? simulated / wall : 0.0}});
