@@ -36,7 +36,7 @@ std::string IdleScript(int id) {
                       {{"frames", 30}},
                       {{"startLevel", true}},
                       {{"startBattle", true}},
-                      {{"wait", 120}},
+                      {{"wait", 90}},
                       {{"dump", "scene"}},
                       {{"dump", "save"}}})
       .dump();
