@@ -83,7 +83,7 @@ void LevelChooseMgr::GenLevelCard() {
   if (!LH_CHECK(levelCard && levelCard->root && levelCardGrid, "levelCard or levelCardGrid is not set")) return;
   campaign.clear();
   for (auto& level : CampaignOrder(levelConfList))
-    if (level->disable ? everyLevel : true) campaign.push_back(level);
+    if (!level->disable || everyLevel) campaign.push_back(level);
   // Who unlocks whom, for the locked cards' notes.
   std::map<int, int> unlockedBy;
   for (auto& level : campaign)

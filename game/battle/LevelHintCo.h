@@ -2,9 +2,9 @@
 /// The hint panel of the battle screen: shows the running level's hints (`LevelConf.hintList`), each
 /// when the battle starts or when its wave starts, one at a time; a click on the panel dismisses it.
 /// The battle goes on while a hint shows.
-#include "engine/Component.h"
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ class LevelHintCo : public engine::Component {
  public:
   engine::Ref<engine::GameObject> hintPanel;  ///< shown while a hint is up; its click calls Dismiss
   engine::Ref<engine::Text> hintText;
-  int shownCount = 0;  ///< hints of the level shown so far, in list order of their turn
+  int shownCount = 0;  ///< hints of the level shown so far
   int current = -1;    ///< index in hintList of the hint up, or -1
 
   void Update() override;
