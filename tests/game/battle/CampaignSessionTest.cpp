@@ -161,12 +161,12 @@ namespace {
 TEST(CampaignHint, TheFirstLevelsHintShowsAtTheStartAndAClickDismissesIt) {
   const std::string script = R"([{"load": "MainMenu"}, {"frames": 40}, {"selectLevel": 0}, {"frames": 30},
       {"startLevel": true}, {"frames": 5}, {"dump": "scene"}, {"choose": "低阶史莱姆"}, {"startBattle": true}, {"frames": 2},
-      {"dump": "scene"}, {"click": "LaneBattle/BattleCanvas/HintPanel"}, {"frames": 2}, {"dump": "scene"}])";
+      {"dump": "scene"}, {"click": "LaneBattle/WaveCanvas/HintPanel"}, {"frames": 2}, {"dump": "scene"}])";
   auto r = testsupport::RunSession(script, testsupport::TempDir("hint"));
   ASSERT_EQ(r.exitCode, 0) << r.err;
   auto scenes = r.Dumps("scene");
   ASSERT_EQ(scenes.size(), 3u);
-  const std::string panel = "LaneBattle/BattleCanvas/HintPanel";
+  const std::string panel = "LaneBattle/WaveCanvas/HintPanel";
   EXPECT_FALSE(Shown(scenes[0], panel)) << "not during the card choice";
   ASSERT_TRUE(Shown(scenes[1], panel));
   json text = FindObject(scenes[1], panel + "/Text");
