@@ -113,11 +113,11 @@ namespace {
 // The selection screen as a map: six cards to a page along a path, numbered from 1, locked cards
 // naming the level that opens them; choosing a level on a later page turns the page to it.
 TEST(CampaignMap, PagesOfNumberedCardsAlongAPathOpenAtThePlayersFrontier) {
+  auto order = testsupport::CampaignOrder();
+  ASSERT_GE(order.size(), 9u);
   const std::string script = R"([{"load": "MainMenu"}, {"frames": 40}, {"dump": "scene"},
       {"click": "LevelSelect/PrevPage"}, {"frames": 5}, {"dump": "scene"},
-      {"selectLevel": 7}, {"frames": 40}, {"dump": "scene"}])";
-  auto order = testsupport::CampaignOrder();
-  ASSERT_GE(order.size(), 8u);
+      {"selectLevel": )" + std::to_string(order[7]) + R"(}, {"frames": 40}, {"dump": "scene"}])";
   std::string data = testsupport::TempDir("map");
   testsupport::PlantSave(data, testsupport::SaveWhenUnlocked(order[7]));
   auto r = testsupport::RunSession(script, data);
@@ -129,26 +129,27 @@ TEST(CampaignMap, PagesOfNumberedCardsAlongAPathOpenAtThePlayersFrontier) {
     return o.is_object() ? o["components"]["Text"]["text"].get<std::string>() : std::string("(none)");
   };
   auto card = [](int id) { return "LevelSelect/LevelCardGrid/LevelCard" + std::to_string(id); };
+  const std::string pages = std::to_string((order.size() + 5) / 6);
   // The eighth level is the newest the player may play, so the map opens on the second page.
-  EXPECT_EQ(text(scenes[0], "LevelSelect/PageText"), "2 / 2");
+  EXPECT_EQ(text(scenes[0], "LevelSelect/PageText"), "2 / " + pages);
   EXPECT_TRUE(Shown(scenes[0], card(order[7])));
   EXPECT_FALSE(Shown(scenes[0], card(order[0])));
   EXPECT_EQ(text(scenes[0], card(order[7]) + "/Number/NumberText"), "第8关");
   EXPECT_FALSE(Shown(scenes[0], card(order[7]) + "/Mask"));
   EXPECT_TRUE(Shown(scenes[0], card(order[8]) + "/Mask"));
   EXPECT_EQ(text(scenes[0], card(order[8]) + "/Mask/TagText"), "通过第8关解锁");
-  EXPECT_FALSE(Shown(scenes[0], "LevelSelect/NextPage"));
+  EXPECT_EQ(Shown(scenes[0], "LevelSelect/NextPage"), order.size() > 12);
   int dots = 0;
   for (auto& o : scenes[0]["objects"]) dots += o["name"] == "PathDot";
   EXPECT_GT(dots, 0) << "the path runs between the cards";
   // The first page: finished levels with their marks, the control back to the second page.
-  EXPECT_EQ(text(scenes[1], "LevelSelect/PageText"), "1 / 2");
+  EXPECT_EQ(text(scenes[1], "LevelSelect/PageText"), "1 / " + pages);
   EXPECT_TRUE(Shown(scenes[1], card(order[0]) + "/Finish"));
   EXPECT_EQ(text(scenes[1], card(order[0]) + "/Number/NumberText"), "第1关");
   EXPECT_FALSE(Shown(scenes[1], "LevelSelect/PrevPage"));
   EXPECT_TRUE(Shown(scenes[1], "LevelSelect/NextPage"));
   // Choosing the eighth level turns the map back to its page and opens its panel.
-  EXPECT_EQ(text(scenes[2], "LevelSelect/PageText"), "2 / 2");
+  EXPECT_EQ(text(scenes[2], "LevelSelect/PageText"), "2 / " + pages);
   EXPECT_TRUE(Shown(scenes[2], "LevelSelect/LevelDetail"));
 }
 
