@@ -11,6 +11,9 @@ class BoxCollider2D : public Collider2D {
   Vec2 size{1, 1};  ///< width and height in local units
   static void Fields(FieldList<BoxCollider2D>& f);
   ColliderShape WorldShape() const override;
+
+ protected:
+  Vec2 LocalExtent() const override { return size; }
 };
 
 }  // namespace engine

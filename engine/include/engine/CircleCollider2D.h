@@ -11,6 +11,9 @@ class CircleCollider2D : public Collider2D {
   float radius = 0.5f;  ///< local units
   static void Fields(FieldList<CircleCollider2D>& f);
   ColliderShape WorldShape() const override;
+
+ protected:
+  Vec2 LocalExtent() const override { return {radius, radius}; }
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 /// of them a trigger, start or stop overlapping, the components of both objects are told
 /// (OnTriggerEnter2D / OnTriggerExit2D) before Update of the frame that notices it.
 #include <array>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -39,6 +40,10 @@ class Collider2D : public Component {
 
   /// The outline in world space now.
   virtual ColliderShape WorldShape() const = 0;
+  /// The same outline, kept from the last ask while the figures it is made of (the placements
+  /// of this object and those above it, `offset`, the size) are bit for bit the same: ray casts
+  /// ask for every collider, and most have not moved between two casts.
+  const ColliderShape& CurrentShape() const;
   bool OverlapPoint(Vec2 worldPoint) const { return WorldShape().Contains(worldPoint); }
 
   void OnEnable() override;
@@ -46,6 +51,22 @@ class Collider2D : public Component {
 
  protected:
   Collider2D() = default;
+  /// The collider's own figures its outline is made of besides `offset` (a box's size ...).
+  virtual Vec2 LocalExtent() const = 0;
+
+ private:
+  struct Placement {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  /// Compares the figures the kept outline was made of with those of now, keeping the new ones.
+  bool KeepFigures() const;
+
+  mutable std::vector<Placement> keptPlacements_;  // this object's first, then up the parents
+  mutable Vec2 keptOffset_, keptExtent_;
+  mutable ColliderShape keptShape_;
+  mutable bool shapeKept_ = false;
 };
 
 }  // namespace engine

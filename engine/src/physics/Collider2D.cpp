@@ -1,5 +1,7 @@
 #include "engine/Collider2D.h"
 
+#include <cstring>
+
 #include "physics/Physics2DSystem.h"
 
 namespace engine {
@@ -21,6 +23,44 @@ void Collider2D::OnEnable() {
 void Collider2D::OnDisable() {
   if (World* w = gameObject().world())
     if (auto* p = w->GetSystem<Physics2DSystem>()) p->Remove(this);
+}
+
+namespace {
+// Bit for bit, so that a kept outline is only used where the computation would repeat exactly.
+template <class T>
+bool SameShapeFigures(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+bool Collider2D::KeepFigures() const {
+  bool same = shapeKept_ && SameShapeFigures(keptOffset_, offset) && SameShapeFigures(keptExtent_, LocalExtent());
+  keptOffset_ = offset;
+  keptExtent_ = LocalExtent();
+  std::size_t depth = 0;
+  for (const Transform* t = &transform(); t; t = t->parent(), ++depth) {
+    Placement now{t->localPosition, t->localRotation(), t->localScale};
+    if (depth < keptPlacements_.size()) {
+      if (!SameShapeFigures(keptPlacements_[depth], now)) {
+        same = false;
+        keptPlacements_[depth] = now;
+      }
+    } else {
+      same = false;
+      keptPlacements_.push_back(now);
+    }
+  }
+  if (depth != keptPlacements_.size()) {
+    same = false;
+    keptPlacements_.resize(depth);
+  }
+  return same;
+}
+
+const ColliderShape& Collider2D::CurrentShape() const {
+  if (!KeepFigures()) keptShape_ = WorldShape();
+  shapeKept_ = true;
+  return keptShape_;
 }
 
 }  // namespace engine

@@ -32,7 +32,7 @@ class Physics2DSystem final : public System {
   void ForEachTakingPart(int layerMask, F&& f) const {
     for (auto& s : colliders_) {
       Collider2D* c = s.collider.get();
-      if (c && OnLayers(*c, layerMask)) f(Entry{c, c->WorldShape()});
+      if (c && OnLayers(*c, layerMask)) f(Entry{c, c->CurrentShape()});
     }
   }
 

@@ -13,7 +13,7 @@ namespace {
 
 using namespace engine;
 
-std::vector<std::string> gLog;
+std::vector<std::string> gContactLog;
 
 // Writes "<object> enter|exit <other object or null>" for every contact it hears.
 class Probe : public Component {
@@ -24,20 +24,20 @@ class Probe : public Component {
   void OnTriggerEnter2D(Collider2D* other) override { Note("enter", other); }
   void OnTriggerExit2D(Collider2D* other) override { Note("exit", other); }
   void Update() override {
-    if (logUpdate) gLog.push_back(name() + " update");
+    if (logUpdate) gContactLog.push_back(name() + " update");
     if (destroySelfInUpdate) World::Current().Destroy(&gameObject());
   }
 
  private:
   void Note(const char* what, Collider2D* other) {
-    gLog.push_back(name() + " " + what + " " + (other ? other->name() : "null"));
+    gContactLog.push_back(name() + " " + what + " " + (other ? other->name() : "null"));
   }
 };
 
 class TriggerContacts : public ::testing::Test {
  protected:
   void SetUp() override {
-    gLog.clear();
+    gContactLog.clear();
     Project::Load(Json::parse(R"({"layers": ["Default", "UI", "Ground", "Role"]})"));
   }
   GameObject* Box(const std::string& name, Vec2 at, bool trigger) {
@@ -68,10 +68,10 @@ TEST_F(TriggerContacts, EnterReachesBothObjectsBeforeUpdate) {
   Circle("B", {0.8f, 0}, 0.5f, false);
   a->GetComponent<Probe>()->logUpdate = true;
   Step();
-  EXPECT_EQ(gLog, (Log{"A enter B", "B enter A", "A update"}));
-  gLog.clear();
+  EXPECT_EQ(gContactLog, (Log{"A enter B", "B enter A", "A update"}));
+  gContactLog.clear();
   Step();  // a lasting contact is not reported again
-  EXPECT_EQ(gLog, (Log{"A update"}));
+  EXPECT_EQ(gContactLog, (Log{"A update"}));
 }
 
 TEST_F(TriggerContacts, NeedsATriggerAndARealOverlap) {
@@ -80,7 +80,7 @@ TEST_F(TriggerContacts, NeedsATriggerAndARealOverlap) {
   Box("Edge", {2, 0}, true);
   Box("Touching", {3, 0}, true);    // shares an edge only
   Step();
-  EXPECT_TRUE(gLog.empty()) << gLog.front();
+  EXPECT_TRUE(gContactLog.empty()) << gContactLog.front();
 }
 
 TEST_F(TriggerContacts, OrderFollowsCreationWhateverThePositions) {
@@ -88,7 +88,7 @@ TEST_F(TriggerContacts, OrderFollowsCreationWhateverThePositions) {
   Box("A", {0.2f, 0}, true);
   Box("B", {0, 0}, true);
   Step();
-  EXPECT_EQ(gLog, (Log{"C enter A", "A enter C", "C enter B", "B enter C", "A enter B", "B enter A"}));
+  EXPECT_EQ(gContactLog, (Log{"C enter A", "A enter C", "C enter B", "B enter C", "A enter B", "B enter A"}));
 }
 
 // How a contact can end, and what each side hears in the next frame.
@@ -121,7 +121,7 @@ TEST_F(TriggerContacts, EveryWayOfLeavingEndsTheContact) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     World w;
-    gLog.clear();
+    gContactLog.clear();
     auto make = [&](const char* n, Vec2 at) {
       GameObject* g = w.CreateObject(n);
       g->transform().SetPosition(Vec3(at));
@@ -132,12 +132,12 @@ TEST_F(TriggerContacts, EveryWayOfLeavingEndsTheContact) {
     make("A", {0, 0});
     GameObject* b = make("B", {0.5f, 0});
     w.Step(1.f / 60);
-    ASSERT_EQ(gLog, (Log{"A enter B", "B enter A"}));
-    gLog.clear();
+    ASSERT_EQ(gContactLog, (Log{"A enter B", "B enter A"}));
+    gContactLog.clear();
     c.act(w, b);
     w.Step(1.f / 60);
     w.Step(1.f / 60);
-    EXPECT_EQ(gLog, c.heard);
+    EXPECT_EQ(gContactLog, c.heard);
   }
 }
 
@@ -147,21 +147,21 @@ TEST_F(TriggerContacts, ReactivatedObjectEntersAgain) {
   Step();
   b->SetActive(false);
   Step();
-  gLog.clear();
+  gContactLog.clear();
   b->SetActive(true);
   Step();
-  EXPECT_EQ(gLog, (Log{"A enter B", "B enter A"}));
+  EXPECT_EQ(gContactLog, (Log{"A enter B", "B enter A"}));
 }
 
 TEST_F(TriggerContacts, ShapesFollowScaleAndOffset) {
   GameObject* a = Box("A", {0, 0}, true);
   GameObject* b = Circle("B", {3, 0}, 0.5f, false);
   Step();
-  EXPECT_TRUE(gLog.empty());
+  EXPECT_TRUE(gContactLog.empty());
   a->transform().localScale = {4, 1, 1};  // the box now reaches x = 2
   b->GetComponent<Collider2D>()->offset = {-0.6f, 0};  // circle centre at 2.4, radius 0.5
   Step();
-  EXPECT_EQ(gLog, (Log{"A enter B", "B enter A"}));
+  EXPECT_EQ(gContactLog, (Log{"A enter B", "B enter A"}));
 }
 
 // A component that handles no contacts: objects holding only such components are not followed.
@@ -187,7 +187,7 @@ TEST_F(TriggerContacts, ListenerAddedWhileTouchingHearsOnlyTheEnd) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     World w;
-    gLog.clear();
+    gContactLog.clear();
     auto make = [&](const char* n, Vec2 at, bool trigger) {
       GameObject* g = w.CreateObject(n);
       g->transform().SetPosition(Vec3(at));
@@ -200,17 +200,17 @@ TEST_F(TriggerContacts, ListenerAddedWhileTouchingHearsOnlyTheEnd) {
     if (c.bHearsFirst) b->AddComponent<Probe>();
     w.Step(1.f / 60);
     if (c.bHearsFirst) {
-      ASSERT_EQ(gLog, (Log{"B enter A"}));
+      ASSERT_EQ(gContactLog, (Log{"B enter A"}));
     }
-    gLog.clear();
+    gContactLog.clear();
     a->AddComponent<Probe>();
     w.Step(1.f / 60);
     w.Step(1.f / 60);
-    EXPECT_TRUE(gLog.empty()) << gLog.front();
+    EXPECT_TRUE(gContactLog.empty()) << gContactLog.front();
     c.end(w, b);
     w.Step(1.f / 60);
     w.Step(1.f / 60);
-    EXPECT_EQ(gLog, c.heard);
+    EXPECT_EQ(gContactLog, c.heard);
   }
 }
 
@@ -225,7 +225,7 @@ TEST_F(TriggerContacts, ListenerAddedBeforeTouchingHearsTheEnter) {
   Step();
   b->transform().SetPosition({0.5f, 0, 0});
   Step();
-  EXPECT_EQ(gLog, (Log{"A enter B"}));
+  EXPECT_EQ(gContactLog, (Log{"A enter B"}));
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/CircleCollider2D.h"
+#include "engine/World.h"
+
+namespace {
+
+using namespace engine;
+
+// The kept outline must be the one the collider works out now, bit for bit, after any change
+// to what it is made of: the placement of its object or of any object above it, the parent
+// itself, its offset and its size.
+bool SameShapeBits(const ColliderShape& a, const ColliderShape& b) {
+  auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
+  return a.circle == b.circle && a.empty == b.empty && same(a.center, b.center) && same(a.radius, b.radius) &&
+         same(a.corners, b.corners) && same(a.z, b.z) && same(a.min, b.min) && same(a.max, b.max);
+}
+
+struct KeptShapeCase {
+  std::string name;
+  std::function<void(GameObject& grand, GameObject& parent, GameObject& unit, GameObject& other)> change;
+};
+
+class KeptShapes : public ::testing::TestWithParam<KeptShapeCase> {};
+
+TEST_P(KeptShapes, FollowEveryChange) {
+  World world;
+  GameObject* grand = world.CreateObject("grand");
+  GameObject* parent = world.CreateObject("parent", grand);
+  GameObject* unit = world.CreateObject("unit", parent);
+  GameObject* other = world.CreateObject("other");
+  grand->transform().localPosition = {0.3f, -1.7f, 2};
+  parent->transform().SetLocalEulerAngles({0, 0, 33});
+  parent->transform().localScale = {1.5f, -0.7f, 1};
+  unit->transform().localPosition = {0.1f, 0.2f, 0};
+  other->transform().localPosition = {9.1f, 3.3f, 0};
+  other->transform().localScale = {3, 3, 1};
+  auto* box = unit->AddComponent<BoxCollider2D>();
+  box->offset = {0.25f, -0.5f};
+  auto* circle = unit->AddComponent<CircleCollider2D>();
+  for (const Collider2D* c : {static_cast<const Collider2D*>(box), static_cast<const Collider2D*>(circle)})
+    ASSERT_TRUE(SameShapeBits(c->CurrentShape(), c->WorldShape()));
+
+  GetParam().change(*grand, *parent, *unit, *other);
+  for (const Collider2D* c : {static_cast<const Collider2D*>(box), static_cast<const Collider2D*>(circle)}) {
+    EXPECT_TRUE(SameShapeBits(c->CurrentShape(), c->WorldShape())) << GetParam().name;
+    EXPECT_TRUE(SameShapeBits(c->CurrentShape(), c->WorldShape())) << GetParam().name << " (asked again)";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collider2D, KeptShapes,
+    ::testing::Values(
+        KeptShapeCase{"nothing", [](GameObject&, GameObject&, GameObject&, GameObject&) {}},
+        KeptShapeCase{"own position",
+                      [](GameObject&, GameObject&, GameObject& u, GameObject&) { u.transform().localPosition.x += 0.5f; }},
+        KeptShapeCase{"grandparent position",
+                      [](GameObject& g, GameObject&, GameObject&, GameObject&) { g.transform().localPosition.y = 4; }},
+        KeptShapeCase{"grandparent z", [](GameObject& g, GameObject&, GameObject&, GameObject&) {
+                        g.transform().localPosition.z = -3;
+                      }},
+        KeptShapeCase{"parent rotation",
+                      [](GameObject&, GameObject& p, GameObject&, GameObject&) {
+                        p.transform().SetLocalEulerAngles({0, 0, 91});
+                      }},
+        KeptShapeCase{"parent scale",
+                      [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform().localScale = {2, 2, 1}; }},
+        KeptShapeCase{"own scale to zero",
+                      [](GameObject&, GameObject&, GameObject& u, GameObject&) { u.transform().localScale = {0, 1, 1}; }},
+        KeptShapeCase{"negative zero",
+                      [](GameObject&, GameObject&, GameObject& u, GameObject&) { u.transform().localPosition.x = -0.f; }},
+        KeptShapeCase{"offset and size",
+                      [](GameObject&, GameObject&, GameObject& u, GameObject&) {
+                        u.GetComponent<BoxCollider2D>()->offset = {1, 1};
+                        u.GetComponent<BoxCollider2D>()->size = {3, 0.5f};
+                        u.GetComponent<CircleCollider2D>()->radius = 2;
+                      }},
+        KeptShapeCase{"moved to another parent keeping the world placement",
+                      [](GameObject&, GameObject&, GameObject& u, GameObject& o) { u.transform().SetParent(&o.transform()); }},
+        KeptShapeCase{"moved to another parent keeping the local placement",
+                      [](GameObject&, GameObject&, GameObject& u, GameObject& o) {
+                        u.transform().SetParent(&o.transform(), false);
+                      }},
+        KeptShapeCase{"moved to the top",
+                      [](GameObject&, GameObject&, GameObject& u, GameObject&) { u.transform().SetParent(nullptr, false); }},
+        KeptShapeCase{"parent moved under another",
+                      [](GameObject&, GameObject& p, GameObject&, GameObject& o) {
+                        p.transform().SetParent(&o.transform(), false);
+                      }}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+}  // namespace
