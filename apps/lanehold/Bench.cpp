@@ -65,6 +65,19 @@ double Percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, std::size_t(p * double(v.size())))];
 }
 
+/// Runs `warmFrames` untimed, then times `frames` frames one by one (milliseconds each).
+std::vector<double> TimeFrames(engine::ScriptSession& session, int warmFrames, int frames) {
+  session.RunFrames(warmFrames);
+  std::vector<double> times;
+  times.reserve(std::size_t(frames));
+  for (int f = 0; f < frames; ++f) {
+    auto t = Clock::now();
+    session.RunFrames(1);
+    times.push_back(MsSince(t));
+  }
+  return times;
+}
+
 void Print(const engine::OJson& line) { std::cout << line.dump() << '\n' << std::flush; }
 
 /// Units of both sides and flying projectiles in the world now.
@@ -83,14 +96,7 @@ void StressCase(int n, int warmFrames, int frames) {
     engine::ScriptSession session(world, kBenchDt, dumps);
     StartSandbox(session);
     FillStressBattle(n);
-    session.RunFrames(warmFrames);
-    std::vector<double> times;
-    times.reserve(std::size_t(frames));
-    for (int f = 0; f < frames; ++f) {
-      auto t = Clock::now();
-      session.RunFrames(1);
-      times.push_back(MsSince(t));
-    }
+    std::vector<double> times = TimeFrames(session, warmFrames, frames);
     auto [units, shots] = CountUnitsAndShots(world);
     Print({{"case", "stress"},
            {"n", n},
@@ -112,14 +118,7 @@ void SettlementCase(int workers, int animals, int warmFrames, int frames) {
   engine::ScriptSession session(world, kBenchDt, dumps);
   StartSettlement(session);
   FillSettlement(workers, animals);
-  session.RunFrames(warmFrames);
-  std::vector<double> times;
-  times.reserve(std::size_t(frames));
-  for (int f = 0; f < frames; ++f) {
-    auto t = Clock::now();
-    session.RunFrames(1);
-    times.push_back(MsSince(t));
-  }
+  std::vector<double> times = TimeFrames(session, warmFrames, frames);
   Print({{"case", "settlement"},
          {"workers", workers},
          {"animals", animals},

@@ -133,14 +133,7 @@ void Place(engine::ScriptSession& s, const engine::Json& v, const engine::Json&)
   std::string role = NameOf(v["role"], "place");
   engine::Vec2 to = CellPoint(s, v["cell"]);
   engine::GameObject& card = BarCard(role);
-  s.MovePointer(PointOf(card));
-  s.Press(engine::Input::Primary);
-  s.MovePointerOver(to, frames);
-  if (cancel) {
-    s.Press(engine::Input::Secondary);
-    s.Release(engine::Input::Secondary);
-  }
-  s.Release(engine::Input::Primary);
+  s.DragScreen(PointOf(card), to, frames, cancel);
 }
 
 /// The first drop card of a character on the field: {"dropCard": "roleName"} as a point.

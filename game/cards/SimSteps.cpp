@@ -133,14 +133,7 @@ void Build(engine::ScriptSession& s, const engine::Json& v, const engine::Json&)
   OpenPage(s, 1);
   engine::Vec2 from = OnScreen(BuildCard(name));
   engine::Vec2 to = WorldPoint(s, target);
-  s.MovePointer(from);
-  s.Press(engine::Input::Primary);
-  s.MovePointerOver(to, frames);
-  if (cancel) {
-    s.Press(engine::Input::Secondary);
-    s.Release(engine::Input::Secondary);
-  }
-  s.Release(engine::Input::Primary);
+  s.DragScreen(from, to, frames, cancel);
 }
 
 void Hire(engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {

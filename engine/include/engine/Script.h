@@ -46,8 +46,9 @@ class ScriptSession {
   void ClickScreen(Vec2 screen);
   /// Moves the pointer from where it is to `to` in equal steps, one frame each.
   void MovePointerOver(Vec2 to, int frames);
-  /// Press, move over several frames past the drag threshold, release.
-  void DragScreen(Vec2 from, Vec2 to, int moveFrames = 8);
+  /// Press, move over several frames past the drag threshold, release; with `cancelFirst` the
+  /// secondary button is clicked just before the release (a player calling the drag off).
+  void DragScreen(Vec2 from, Vec2 to, int moveFrames = 8, bool cancelFirst = false);
 
   /// A step's point: [x, y] is a world point (through the main camera), a text an object path
   /// (a UI object at its centre, a world object at its position), an object with one key a named

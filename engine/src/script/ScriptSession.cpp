@@ -157,10 +157,14 @@ void ScriptSession::MovePointerOver(Vec2 to, int frames) {
   for (int i = 1; i <= frames; ++i) MovePointer(from + (to - from) * (float(i) / float(frames)));
 }
 
-void ScriptSession::DragScreen(Vec2 from, Vec2 to, int moveFrames) {
+void ScriptSession::DragScreen(Vec2 from, Vec2 to, int moveFrames, bool cancelFirst) {
   MovePointer(from);
   Press(Input::Primary);
   MovePointerOver(to, moveFrames);
+  if (cancelFirst) {
+    Press(Input::Secondary);
+    Release(Input::Secondary);
+  }
   Release(Input::Primary);
 }
 
