@@ -34,7 +34,7 @@
 // and the named targets of points:
 //   {"buildCard": buildName}   that building card in the build bar
 //   {"simCell": [column, row]} the settlement cell's world position, as build aims at it
-// A named namespace: unity batches share translation units with other step files.
+// A named namespace: batched compiles put this file in one translation unit with other step files.
 namespace simsteps {
 
 using engine::StepError;
