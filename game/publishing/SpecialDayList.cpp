@@ -7,14 +7,27 @@
 
 namespace {
 
+struct BadDay {
+  std::string what;
+};
+
+// A whole-number field of one day, 0 when absent. The calendar comes from the network: a number
+// that is not whole or does not fit an int is refused, never cast.
+int IntField(const engine::Json& day, const char* key) {
+  const auto it = day.find(key);
+  if (it == day.end()) return 0;
+  if (const auto n = engine::WholeNumberAs<int>(*it)) return *n;
+  throw BadDay{std::string("\"") + key + "\" is not a whole number in int range"};
+}
+
 SpecialDay ReadSpecialDay(const engine::Json& j) {
   SpecialDay d;
   d.holiday = j.at("holiday").get<bool>();
   d.name = j.value("name", std::string());
-  d.wage = j.value("wage", 0);
+  d.wage = IntField(j, "wage");
   d.after = j.value("after", false);
   d.date = j.at("date").get<std::string>();
-  d.rest = j.value("rest", 0);
+  d.rest = IntField(j, "rest");
   return d;
 }
 
@@ -28,6 +41,9 @@ std::optional<SpecialDayList> SpecialDayList::Read(const std::string& json, std:
     return list;
   } catch (const engine::Json::exception& e) {
     error = e.what();
+    return std::nullopt;
+  } catch (const BadDay& e) {
+    error = e.what;
     return std::nullopt;
   }
 }

@@ -160,6 +160,10 @@ TEST(AreaAdMgr, CalendarTextYieldsEachDayObjectOnce) {
       {R"({"holiday":true,"date":"2024-01-01")", {}},  // never closed: no match
       {R"({"name":"x","holiday":true,"date":"2024-01-01"})", {}},  // "holiday" not first: no match
       {"", {}},
+      // Numbers the answer may carry but an int cannot: refused as a bad calendar, never cast.
+      {R"({"holiday":true,"date":"2024-02-10","rest":7777777777777777777777777777777777777735})", {}, false},
+      {R"({"holiday":true,"date":"2024-02-10","wage":2.5})", {}, false},
+      {R"({"holiday":true,"date":"2024-02-10","wage":3.0,"rest":2})", {"2024-02-10"}},
   };
   for (const Case& c : cases) {
     std::string error;
