@@ -1,6 +1,7 @@
 // A script: the JSON text of `lanehold run`, every step through the step runner against a world
 // over the game's content. Output and dumps go nowhere. Long waits are cut short so that an input
 // stays a short session: the fuzzer looks for bad steps, the scripted tests for long play.
+#include <cstddef>
 #include <ostream>
 
 #include "FuzzSupport.h"
@@ -17,6 +18,10 @@ class NullBuffer : public std::streambuf {
 };
 constexpr int kMaxFrames = 30;
 constexpr double kMaxWait = 0.5;
+// Thousands of short waits and whole-scene dumps (a battle's is half a megabyte) add up to tens of
+// seconds under the sanitizers, past the fuzzer's timeout, and teach it nothing the first do not.
+constexpr std::size_t kMaxSteps = 48;
+constexpr int kMaxDumps = 3;
 
 void Cap(engine::Json& v, double limit) {
   if (!v.is_number() || v.get<double>() <= limit) return;
@@ -24,14 +29,21 @@ void Cap(engine::Json& v, double limit) {
   else v = limit;
 }
 
-/// Caps "frames" and "wait" steps and the "frames" of drag, move and place.
+/// Keeps the first kMaxSteps steps and kMaxDumps dumps or screenshots; caps "frames" and "wait"
+/// steps and the "frames" of the pointer gestures.
 void CutShort(engine::Json& script) {
   if (!script.is_array()) return;
+  if (script.size() > kMaxSteps) script.erase(script.begin() + kMaxSteps, script.end());
+  int dumps = 0;
+  for (auto it = script.begin(); it != script.end();)
+    it = it->is_object() && (it->contains("dump") || it->contains("screenshot")) && ++dumps > kMaxDumps
+             ? script.erase(it)
+             : it + 1;
   for (auto& step : script) {
     if (!step.is_object()) continue;
     if (step.contains("frames")) Cap(step["frames"], kMaxFrames);
     if (step.contains("wait")) Cap(step["wait"], kMaxWait);
-    for (const char* gesture : {"drag", "move", "place"})
+    for (const char* gesture : {"drag", "move", "place", "placeDrop", "build"})
       if (step.contains(gesture) && step[gesture].is_object() && step[gesture].contains("frames"))
         Cap(step[gesture]["frames"], kMaxFrames);
   }
