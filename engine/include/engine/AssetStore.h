@@ -57,7 +57,8 @@ class AssetStore {
   std::shared_ptr<Asset> LoadFromJson(const Json& j, const std::string& path, const std::string& file,
                                       std::vector<std::string>* problems);
 
-  /// Forgets loaded assets (they stay alive while something refers to them).
+  /// Forgets loaded assets (they stay alive while something refers to them). The kind of each file
+  /// stays known: files do not change under an open store (Open reads them afresh).
   void ClearCache();
   /// Loaded assets by content path.
   const std::map<std::string, std::shared_ptr<Asset>>& loaded() const { return cache_; }

@@ -208,14 +208,14 @@ std::shared_ptr<Asset> AssetStore::Load(const std::string& path, std::vector<std
   Json j;
   if (!ParseJson(text, file, j, problems)) {
     cache_[path] = nullptr;  // reported once
+    typeCache_[path].clear();
     return nullptr;
   }
+  // What TypeOfPath would read from the same text, so that no later lookup parses it again.
+  typeCache_[path] = j.is_object() && j.contains("type") && j["type"].is_string() ? j["type"].get<std::string>() : "";
   return LoadFromJson(j, path, file, problems);
 }
 
-void AssetStore::ClearCache() {
-  cache_.clear();
-  typeCache_.clear();
-}
+void AssetStore::ClearCache() { cache_.clear(); }
 
 }  // namespace engine

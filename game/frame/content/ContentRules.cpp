@@ -153,21 +153,50 @@ void CollectReferences(const engine::GameObject& g, const std::string& typeField
   for (auto& ch : g.children()) CollectReferences(*ch, typeField, out);
 }
 
+// Every template's root and every scene built once: the objects whose fields may refer to
+// templates. Built on first use and shared by all the "Type.field" rules of one check, since a
+// scene's build is the dearest step of the whole check.
+class ReferringObjects {
+ public:
+  explicit ReferringObjects(engine::AssetStore& store) : store_(store) {}
+
+  const std::vector<const engine::GameObject*>& Roots() {
+    if (built_) return roots_;
+    built_ = true;
+    std::vector<std::string> ignored;  // the load itself reports a scene's problems
+    for (auto& p : store_.List("")) {
+      if (store_.IsOfType(p, "Template")) {
+        if (auto t = store_.Load<engine::Template>(p); t && t->root) {
+          roots_.push_back(t->root.get());
+          templates_.push_back(std::move(t));
+        }
+      } else if (store_.IsOfType(p, "Scene")) {
+        if (auto scene = store_.Load<engine::Scene>(p))
+          for (auto& root : scene->Build(&ignored)) {
+            roots_.push_back(root.get());
+            sceneRoots_.push_back(std::move(root));
+          }
+      }
+    }
+    return roots_;
+  }
+
+ private:
+  engine::AssetStore& store_;
+  bool built_ = false;
+  std::vector<std::shared_ptr<engine::Template>> templates_;
+  std::vector<std::unique_ptr<engine::GameObject>> sceneRoots_;
+  std::vector<const engine::GameObject*> roots_;
+};
+
 // `where` is "Type.field" (the templates that field refers to, in every template and scene), a
 // folder ending in "/", or one template's path.
-std::vector<std::shared_ptr<engine::Template>> TemplatesAt(engine::AssetStore& store, const std::string& where) {
+std::vector<std::shared_ptr<engine::Template>> TemplatesAt(engine::AssetStore& store, ReferringObjects& referring,
+                                                           const std::string& where) {
   if (where.ends_with("/")) return store.LoadAll<engine::Template>(where);
   std::set<std::string> paths;
   if (where.find('/') == std::string::npos && where.find('.') != std::string::npos) {
-    std::vector<std::string> ignored;  // the load itself reports a scene's problems
-    for (auto& p : store.List("")) {
-      if (store.IsOfType(p, "Template")) {
-        if (auto t = store.Load<engine::Template>(p); t && t->root) CollectReferences(*t->root, where, paths);
-      } else if (store.IsOfType(p, "Scene")) {
-        if (auto scene = store.Load<engine::Scene>(p))
-          for (auto& root : scene->Build(&ignored)) CollectReferences(*root, where, paths);
-      }
-    }
+    for (const engine::GameObject* root : referring.Roots()) CollectReferences(*root, where, paths);
   } else {
     paths.insert(where);
   }
@@ -180,8 +209,9 @@ std::vector<std::shared_ptr<engine::Template>> TemplatesAt(engine::AssetStore& s
 
 void TemplateShapes(engine::AssetStore& store, std::vector<std::string>& problems) {
   std::set<std::pair<std::string, std::string>> missing;  // (template, path) reported once
+  ReferringObjects referring(store);
   for (auto& rule : Shapes())
-    for (auto& t : TemplatesAt(store, rule.where)) {
+    for (auto& t : TemplatesAt(store, referring, rule.where)) {
       if (!t->root) continue;
       engine::GameObject* g = engine::FindBelow(t->root.get(), rule.path);
       const std::string& root = t->root->name;
