@@ -1,6 +1,6 @@
-// The campaign as a player meets it: every lane level is won by its walkthrough, played through
-// the real UI from the save a player holds when the level unlocks, and lost by a player who starts
-// it and does nothing.
+// The campaign as a player meets it: every level, lane battle or settlement, is won by its
+// walkthrough, played through the real UI from the save a player holds when the level unlocks, and
+// lost by a player who starts it and does nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,11 +19,7 @@ using testsupport::Shown;
 const std::string kSuccess = "LaneBattle/BattleCanvas/SuccessUI";
 const std::string kLoss = "LaneBattle/BattleCanvas/LossUI";
 
-json LevelFile(int id) {
-  for (auto& l : testsupport::CampaignLevels())
-    if (l.value("levelId", -1) == id) return l;
-  return {};
-}
+json LevelFile(int id) { return testsupport::ShippedCampaign().Level(id); }
 
 std::string WalkthroughOf(int id) { return "campaign/level" + std::to_string(id) + "_win.json"; }
 
@@ -37,7 +33,7 @@ std::string IdleScript(int id) {
                       {{"startLevel", true}},
                       {{"startBattle", true}},
                       {{"wait", 90}},
-                      {{"dump", "scene"}},
+                      {{"dump", "scene"}, {"under", "LaneBattle/BattleCanvas"}},
                       {{"dump", "save"}}})
       .dump();
 }
@@ -47,7 +43,7 @@ class CampaignLevel : public ::testing::TestWithParam<int> {};
 TEST_P(CampaignLevel, TheWalkthroughWinsFromTheSaveAPlayerHasWhenItUnlocks) {
   const int id = GetParam();
   const std::string script = testsupport::ScriptPath(WalkthroughOf(id));
-  ASSERT_TRUE(std::filesystem::exists(script)) << "every lane level has a walkthrough: " << script;
+  ASSERT_TRUE(std::filesystem::exists(script)) << "every level has a walkthrough: " << script;
   std::string data = testsupport::TempDir("walk" + std::to_string(id));
   testsupport::PlantSave(data, testsupport::SaveWhenUnlocked(id));
   auto r = testsupport::RunSession(script, data);
@@ -77,7 +73,7 @@ TEST_P(CampaignLevel, APlayerWhoDoesNothingLosesIt) {
   EXPECT_EQ(std::find(finished.begin(), finished.end(), id), finished.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, CampaignLevel, ::testing::ValuesIn(testsupport::LaneLevelIds()),
+INSTANTIATE_TEST_SUITE_P(Shipped, CampaignLevel, ::testing::ValuesIn(testsupport::CampaignOrder()),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 // The chain itself: every shown level is reached from level 0, and each walkthrough's save holds
