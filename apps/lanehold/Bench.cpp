@@ -21,9 +21,11 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Script.h"
+#include "engine/Storage.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "game/frame/records/LevelConf.h"
+#include "game/battle/LevelChooseMgr.h"
+#include "game/frame/save/CampaignChain.h"
 #include "game/units/BulletCo.h"
 #include "game/units/TeamSide.h"
 #ifdef LANEHOLD_HAVE_DESKTOP
@@ -40,9 +42,6 @@ using Clock = std::chrono::steady_clock;
 using engine::Json;
 
 constexpr float kBenchDt = 0.02f;
-
-// The campaign's hand: characters every save owns from the start.
-const char* const kCampaignHand[] = {"兔兔豌豆射手", "低阶史莱姆"};
 
 double MsSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
@@ -127,64 +126,73 @@ void SettlementCase(int workers, int animals, int warmFrames, int frames) {
   engine::Log::TakeLines();
 }
 
-/// The fixed hand as far as the level's rules allow it: its mandatory cards when the choice is
-/// skipped, else the two first-run characters that the level neither bans nor leaves out.
-std::vector<std::string> CampaignHand(const LevelConf& level) {
-  auto names = [](const std::vector<std::shared_ptr<RoleAbConf>>& list) {
-    std::vector<std::string> out;
-    for (auto& c : list)
-      if (c) out.push_back(c->roleName);
-    return out;
-  };
-  if (level.chooseRoleDisable) return names(level.mustUseRoleList);
-  const auto only = names(level.onlyCanChooseRoleList), banned = names(level.banRoleList);
-  std::vector<std::string> hand;
-  for (const char* role : kCampaignHand)
-    if ((only.empty() || std::count(only.begin(), only.end(), role)) && !std::count(banned.begin(), banned.end(), role))
-      hand.push_back(role);
-  return hand;
+/// The source tree's walkthroughs of the campaign, beside the content the bench plays.
+std::filesystem::path WalkthroughDir() {
+  std::filesystem::path content = std::filesystem::path(engine::AssetStore::Get().root()).lexically_normal();
+  if (content.filename().empty()) content = content.parent_path();
+  return content.parent_path() / "tests" / "scripts" / "campaign";
 }
 
-/// One level from the menu: the hand, one of each in every row, then a wait.
-Json CampaignScript(const LevelConf& level, float seconds) {
-  Json steps = Json::array({{{"load", "MainMenu"}}, {{"frames", 40}}, {{"selectLevel", level.levelId}}, {{"frames", 30}},
-                            {{"startLevel", true}}});
-  const auto hand = CampaignHand(level);
-  if (!level.chooseRoleDisable)
-    for (auto& role : hand) steps.push_back({{"choose", role}});
-  steps.push_back({{"startBattle", true}});
-  for (int row = 0; row < 5; ++row)
-    for (int column = 0; column < int(hand.size()) && column < 2; ++column) {
-      steps.push_back({{"place", {{"role", hand[column]}, {"cell", Json::array({column, row})}}}});
-      steps.push_back({{"frames", 60}});
-    }
-  steps.push_back({{"wait", seconds}});
-  return steps;
+/// Whether the last scene dump among `dumps` (one JSON object a line) shows the victory panel.
+bool ShowsVictory(const std::string& dumps) {
+  std::istringstream lines(dumps);
+  Json scene;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("{\"dump\":\"scene\"", 0) == 0) scene = Json::parse(line, nullptr, false);
+  if (!scene.is_object()) return false;
+  for (auto& o : scene["objects"])
+    if (o.value("path", "") == "LaneBattle/BattleCanvas/SuccessUI") return o.value("active", false);
+  return false;
 }
 
-/// Every shown level from the menu: a fixed hand and placements, then `seconds` of battle.
-void CampaignCase(float seconds) {
-  std::vector<std::shared_ptr<LevelConf>> levels;
-  for (auto& level : engine::AssetStore::Get().LoadAll<LevelConf>(""))
-    if (!level->disable) levels.push_back(level);
-  std::sort(levels.begin(), levels.end(), [](auto& a, auto& b) { return a->levelId < b->levelId; });
-  std::ostringstream dumps;
-  engine::World world;
-  engine::ScriptSession session(world, kBenchDt, dumps);
+/// Each walkthrough in campaign order, from a fresh data folder holding the save a player has when
+/// the level unlocks and the random source seeded as a scripted run seeds it.
+void CampaignCase() {
+  const CampaignChain chain(engine::AssetStore::Get().root());
+  const std::filesystem::path dir = WalkthroughDir();
+  std::vector<std::pair<int, Json>> walks;
+  for (int id : chain.Order()) {
+    const std::filesystem::path file = dir / ("level" + std::to_string(id) + "_win.json");
+    std::ifstream in(file);
+    if (!in)
+      throw std::runtime_error("campaign: the walkthrough of level " + std::to_string(id) + " is not at " + file.string() +
+                               " (the case plays the source tree's tests/scripts/campaign beside its content)");
+    Json script = Json::parse(in, nullptr, false);
+    if (script.is_discarded()) throw std::runtime_error("campaign: " + file.string() + ": not valid JSON");
+    walks.emplace_back(id, std::move(script));
+  }
+  // The level map as a player's save opens it, not every level as for the stress battle's stage.
+  struct EveryLevelOff {
+    bool was = LevelChooseMgr::everyLevel;
+    EveryLevelOff() { LevelChooseMgr::everyLevel = false; }
+    ~EveryLevelOff() { LevelChooseMgr::everyLevel = was; }
+  } everyLevelOff;
   long frames = 0;
   double wallMs = 0;
-  for (auto& level : levels) {
+  for (auto& [id, script] : walks) {
+    const std::string data = engine::Storage::root();
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(data, ec)) std::filesystem::remove_all(e.path(), ec);
+    engine::Prefs::Reload();
+    if (!CampaignChain::PlantSave(data, chain.SaveWhenUnlocked(id)))
+      throw std::runtime_error("campaign: cannot write the save of level " + std::to_string(id) + " into " + data);
+    engine::Random::Seed(1);
+    std::ostringstream dumps;
+    engine::World world;
+    engine::ScriptSession session(world, kBenchDt, dumps);
     auto t = Clock::now();
     const long before = long(engine::Time::frameCount);
-    if (session.Run(CampaignScript(*level, seconds)) != 0)
-      throw std::runtime_error("the campaign's script failed on level " + std::to_string(level->levelId));
+    const int status = session.Run(script);
     wallMs += MsSince(t);
     frames += long(engine::Time::frameCount) - before;
     engine::Log::TakeLines();
+    if (status != 0) throw std::runtime_error("campaign: the walkthrough of level " + std::to_string(id) + " stopped");
+    if (!ShowsVictory(dumps.str()))
+      throw std::runtime_error("campaign: the walkthrough of level " + std::to_string(id) + " did not win");
   }
   const double simulated = double(frames) * kBenchDt, wall = wallMs / 1000;
   Print({{"case", "campaign"},
-         {"levels", levels.size()},
+         {"levels", walks.size()},
          {"simulated_s", simulated},
          {"wall_s", wall},
          {"realtime_factor", wall > 0 ? simulated / wall : 0.0}});
@@ -259,7 +267,7 @@ int BenchCommand(const CommonOptions& common, const BenchOptions& opt) {
         else StressCase(n, 25, std::clamp(200000 / n, 40, 800));
     }
     if (wanted("settlement")) SettlementCase(200, 300, opt.quick ? 5 : 50, opt.quick ? 20 : 500);
-    if (wanted("campaign")) CampaignCase(opt.quick ? 5 : 120);
+    if (wanted("campaign")) CampaignCase();
 #ifdef LANEHOLD_HAVE_DESKTOP
     if (wanted("draw")) DrawCase(opt.quick ? 3 : 20);
 #endif

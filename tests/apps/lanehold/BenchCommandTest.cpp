@@ -45,4 +45,14 @@ TEST(BenchCommand, QuickSettlementRunPrintsTheComparedFields) {
   for (const char* field : {"median_ms", "p99_ms"}) EXPECT_GT(line[field].get<double>(), 0) << field;
 }
 
+// The campaign case plays the walkthroughs beside the content; content without them is named.
+TEST(BenchCommand, TheCampaignCaseNamesTheWalkthroughItCannotFind) {
+  const std::string content = testsupport::ShippedContentCopy("benchwalk");
+  auto r = testsupport::RunLanehold({"bench", "--quick", "--case", "campaign", "--content", content});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.lines.empty());
+  EXPECT_NE(r.err.find("campaign: the walkthrough of level 0 is not at "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("level0_win.json"), std::string::npos) << r.err;
+}
+
 }  // namespace
