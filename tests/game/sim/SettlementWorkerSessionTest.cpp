@@ -96,4 +96,21 @@ TEST(SettlementWorker, GathersUntilFullCarriesHomeAndStandsStillWithItsJobOff) {
   EXPECT_EQ(Wood(s[5]), wood + 6);
 }
 
+// The shipped resource table: mining at the gold mine brings gold home (mining answers the resource
+// of the last mining row, so the gold row must come after the stone row).
+TEST(SettlementWorker, AMinerBringsGoldFromTheGoldMine) {
+  std::string steps = "[" + testsupport::SettlementStart() + R"(,
+      {"build": {"name": "主城", "cell": [2, 2]}}, {"build": {"name": "小金矿", "cell": [5, 3]}}, {"frames": 2},
+      {"hire": "稻草工人"}, {"job": {"worker": 0, "work": "食物", "on": false}}, {"frames": 1}, {"dump": "scene"},
+      {"wait": 14}, {"dump": "scene"}])";
+  auto r = testsupport::RunSession(steps, testsupport::SettlementData("gold", {"主城", "小金矿"}, {"稻草工人"}),
+                                   {"--content", Settlement("gold", 40, 40)});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto s = r.Dumps("scene");
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(WorkerAt(s[0], 0)["components"]["SimRoleCo"]["simWork"]["simWorkType"], "挖矿");
+  EXPECT_GT(testsupport::ResStock(s[1], "黄金"), testsupport::ResStock(s[0], "黄金")) << "a load of gold came home";
+  EXPECT_EQ(testsupport::ResStock(s[1], "石头"), testsupport::ResStock(s[0], "石头"));
+}
+
 }  // namespace settlementworker
