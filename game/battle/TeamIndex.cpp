@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/battle/Grid.h"
+#include "game/units/RoleAbCo.h"
+#include "game/units/RoleAbRegistry.h"
 #include "game/units/RoleMoveCo.h"
 
 namespace {
@@ -15,6 +17,7 @@ struct RowChangeLog {
   std::uint64_t end() const { return first + units.size(); }
 };
 thread_local RowChangeLog rowChangeLog;
+thread_local std::uint64_t teamIndexSerials = 0;
 constexpr std::size_t kRowChangesKept = 1u << 14;
 
 bool HasRow(const std::vector<std::shared_ptr<Grid>>& cells, float row) {
@@ -23,13 +26,21 @@ bool HasRow(const std::vector<std::shared_ptr<Grid>>& cells, float row) {
 
 }  // namespace
 
-TeamIndex::TeamIndex(std::shared_ptr<const Team> team) : team_(std::move(team)), madeAt_(rowChangeLog.end()) {
+TeamIndex::TeamIndex(std::shared_ptr<const Team> team)
+    : team_(std::move(team)),
+      madeAt_(rowChangeLog.end()),
+      serial_(++teamIndexSerials),
+      registeredBefore_(RoleAbRegistry::NextNumber()) {
   const auto& list = team_->teamRoleList;
+  auto& registry = RoleAbRegistry::Entries();
   byUnit_.reserve(list.size());
   for (std::uint32_t i = 0; i < list.size(); ++i) {
     engine::GameObject* unit = list[i].get();
     if (!unit) continue;  // a destroyed unit stays destroyed
     byUnit_.emplace_back(unit, i);
+    // Only the first: a unit's further RoleAbCo, unmarked, is judged as an outsider, which is
+    // more than needed and still right.
+    if (auto* ab = unit->GetComponent<RoleAbCo>()) registry[ab->registryPlace()].listedBy = serial_;
     auto* move = unit->GetComponent<RoleMoveCo>();
     if (!move) {
       unplaced_.push_back(i);
@@ -72,6 +83,27 @@ bool TeamIndex::Candidates(const std::vector<std::shared_ptr<Grid>>& cells, std:
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return true;
+}
+
+void TeamIndex::UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bool byRow,
+                             std::vector<engine::GameObject*>& out) const {
+  out.clear();
+  const auto& list = team_->teamRoleList;
+  thread_local std::vector<std::uint32_t> rowPicked;
+  if (byRow && Candidates(cells, rowPicked)) {
+    for (std::uint32_t i : rowPicked)
+      if (auto* unit = list[i].get()) out.push_back(unit);
+  } else {
+    for (auto& ref : list)
+      if (auto* unit = ref.get()) out.push_back(unit);
+  }
+  // A listed unit's entry may since be marked by a later index: it is then judged twice, which
+  // the dedup below undoes.
+  for (auto& e : RoleAbRegistry::Entries())
+    if ((e.listedBy != serial_ || e.registered >= registeredBefore_) && e.ab->LhCheckObject())
+      out.push_back(&e.ab->gameObject());
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 void TeamIndex::RowsChanged(const engine::GameObject& unit) {

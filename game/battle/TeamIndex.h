@@ -28,6 +28,13 @@ class TeamIndex {
   /// the whole list.
   bool Candidates(const std::vector<std::shared_ptr<Grid>>& cells, std::vector<std::uint32_t>& out) const;
 
+  /// Every object a search of this list must judge, without repeats, in no particular order: the
+  /// listed units that may share a row with `cells` (every listed unit when `byRow` is false), and
+  /// every object holding a RoleAbCo that the index did not see in the list (of the other team, of
+  /// none, or new since). Objects left out are listed units that cannot pass the row test.
+  void UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bool byRow,
+                    std::vector<engine::GameObject*>& out) const;
+
   /// Told by a unit whenever the rows of its cells change.
   static void RowsChanged(const engine::GameObject& unit);
   /// Whether two cell lists cover the same rows (the question the index answers by row).
@@ -39,4 +46,6 @@ class TeamIndex {
   std::vector<std::uint32_t> unplaced_;  ///< units without a RoleMoveCo: asked about everywhere
   std::vector<std::pair<const engine::GameObject*, std::uint32_t>> byUnit_;  ///< sorted by unit
   std::uint64_t madeAt_;  ///< changes told before this are in rows_
+  std::uint64_t serial_;  ///< marks the registry entries of listed units
+  std::uint64_t registeredBefore_;  ///< registry entries from this number on came after the index
 };

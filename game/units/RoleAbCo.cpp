@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "game/frame/GameMgr.h"
 #include "game/frame/catalog/PoolMgr.h"
+#include "game/units/RoleAbRegistry.h"
 #include "game/units/RoleCo.h"
 #include "game/units/RoleSkillCo.h"
 
@@ -15,6 +16,10 @@ namespace {
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr float kTintPhase = 0.7f;
 }  // namespace
+
+RoleAbCo::RoleAbCo() { RoleAbRegistry::Add(this, &registryPlace_); }
+
+RoleAbCo::~RoleAbCo() { RoleAbRegistry::Remove(registryPlace_); }
 
 void RoleAbCo::Fields(engine::FieldList<RoleAbCo>& f) {
   f("roleCo", &RoleAbCo::roleCo).Optional();

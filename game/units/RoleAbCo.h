@@ -1,6 +1,7 @@
 #pragma once
 /// A unit's configuration and stats, and the three status effects (freeze, butter, charm) that
 /// change them while they last.
+#include <cstddef>
 #include <memory>
 
 #include "engine/Component.h"
@@ -26,6 +27,11 @@ class RoleAbCo : public engine::Component {
   bool isUnderling = false;
   engine::Ref<engine::GameObject> underlingGo;
 
+  RoleAbCo();
+  RoleAbCo(const RoleAbCo&) = delete;
+  RoleAbCo& operator=(const RoleAbCo&) = delete;
+  ~RoleAbCo() override;
+
   static void Fields(engine::FieldList<RoleAbCo>& f);
 
   /// Builds the private configuration clone and the two stat blocks, and fills the skill lists.
@@ -49,6 +55,8 @@ class RoleAbCo : public engine::Component {
   static float FreezeCooldownFactor(float n);
 
   bool isHypnotize() const { return isHypnotize_; }
+  /// The unit's place in RoleAbRegistry::Entries().
+  std::size_t registryPlace() const { return registryPlace_; }
 
   void Update() override;
 
@@ -57,4 +65,5 @@ class RoleAbCo : public engine::Component {
   /// Writes the body's fill tint through a fresh set of per-renderer properties.
   void SetFill(engine::Color color, float phase);
   bool isHypnotize_ = false;
+  std::size_t registryPlace_ = 0;
 };

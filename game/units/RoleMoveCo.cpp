@@ -235,8 +235,19 @@ engine::GameObject* RoleMoveCo::FindAppointAim(int index, engine::GameObject* go
   engine::GameObject* found = nullptr;
   float ownX = transform().position().x;
   engine::Vec3 from = go->transform().position();
-  for (auto& ray : roleCo->ReturnAppointDirection(index)) {
-    for (auto& hit : engine::Physics2D::RaycastAllTowards(ray.start.xy(), ray.end.xy(), ray.maxDis, mask)) {
+  const std::vector<AppointDirection> rays = roleCo->ReturnAppointDirection(index);
+  // Only hits on valid enemies count, so the rays need look only at their colliders: the index
+  // names every object that may be one, and each is judged here as its hit would be.
+  const TeamIndex* units = IndexFor(enemyTeam, enemyIndex_);
+  thread_local std::vector<engine::GameObject*> valid;
+  if (units) {
+    units->UnitsToJudge(gridList, !sc.findOtherRow, valid);
+    std::erase_if(valid, [&](engine::GameObject* g) { return g->tag != enemyTag || !IsValidAim(PartsOf(g), ownX, sc); });
+  }
+  for (auto& ray : rays) {
+    auto hits = units ? engine::Physics2D::RaycastAllTowards(ray.start.xy(), ray.end.xy(), ray.maxDis, mask, valid)
+                      : engine::Physics2D::RaycastAllTowards(ray.start.xy(), ray.end.xy(), ray.maxDis, mask);
+    for (auto& hit : hits) {
       engine::GameObject* target = hit.gameObject();
       if (!target || target->tag != enemyTag) continue;
       Candidate c = PartsOf(target);

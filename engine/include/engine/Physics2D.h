@@ -46,6 +46,11 @@ struct Physics2D {
   /// `to`), nearest first. Points closer than 1e-5 give a zero direction (see Raycast).
   static std::vector<RaycastHit2D> RaycastAllTowards(Vec2 from, Vec2 to, float maxDistance,
                                                      int layerMask = kAllLayers);
+  /// The hits of that ray on the colliders of `objects` alone (their own, not their children's),
+  /// in the order the whole cast would list them: a search that knows which objects can matter
+  /// looks at only their colliders.
+  static std::vector<RaycastHit2D> RaycastAllTowards(Vec2 from, Vec2 to, float maxDistance, int layerMask,
+                                                     const std::vector<GameObject*>& objects);
   /// Every hit on the segment from `start` to `end`, nearest first.
   static std::vector<RaycastHit2D> LinecastAll(Vec2 start, Vec2 end, int layerMask = kAllLayers);
   static RaycastHit2D Linecast(Vec2 start, Vec2 end, int layerMask = kAllLayers);

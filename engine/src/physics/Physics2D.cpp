@@ -65,31 +65,45 @@ void SortHits(std::vector<RaycastHit2D>& hits) {
   });  // equal distances keep creation order, the order of the snapshot
 }
 
+// The hit of one collider by a ray from `origin` along unit `d`, added to `hits`.
+void CastOne(const Physics2DSystem::Entry& e, Vec2 origin, Vec2 d, float distance, std::vector<RaycastHit2D>& hits) {
+  const ColliderShape& s = e.shape;
+  // Cheap rejection on the bounds of the whole segment.
+  if (std::isfinite(distance)) {
+    Vec2 end = origin + d * distance;
+    if (std::max(origin.x, end.x) < s.min.x || std::min(origin.x, end.x) > s.max.x ||
+        std::max(origin.y, end.y) < s.min.y || std::min(origin.y, end.y) > s.max.y)
+      return;
+  }
+  float t;
+  Vec2 n;
+  if (!CastShape(s, origin, d, distance, t, n)) return;
+  RaycastHit2D h;
+  h.collider = e.collider;
+  h.point = origin + d * t;
+  h.normal = n;
+  h.distance = t;
+  h.fraction = std::isfinite(distance) && distance > 0 ? t / distance : 0;
+  hits.push_back(h);
+}
+
 std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
   std::vector<RaycastHit2D> hits;
   Physics2DSystem* phys = Physics2DSystem::Current();
   if (!phys || !(distance >= 0)) return hits;
   Vec2 d = direction.Normalized();
-  phys->ForEachTakingPart(layerMask, [&](const Physics2DSystem::Entry& e) {
-    const ColliderShape& s = e.shape;
-    // Cheap rejection on the bounds of the whole segment.
-    if (std::isfinite(distance)) {
-      Vec2 end = origin + d * distance;
-      if (std::max(origin.x, end.x) < s.min.x || std::min(origin.x, end.x) > s.max.x ||
-          std::max(origin.y, end.y) < s.min.y || std::min(origin.y, end.y) > s.max.y)
-        return;
-    }
-    float t;
-    Vec2 n;
-    if (!CastShape(s, origin, d, distance, t, n)) return;
-    RaycastHit2D h;
-    h.collider = e.collider;
-    h.point = origin + d * t;
-    h.normal = n;
-    h.distance = t;
-    h.fraction = std::isfinite(distance) && distance > 0 ? t / distance : 0;
-    hits.push_back(h);
-  });
+  phys->ForEachTakingPart(layerMask, [&](const Physics2DSystem::Entry& e) { CastOne(e, origin, d, distance, hits); });
+  SortHits(hits);
+  return hits;
+}
+
+std::vector<RaycastHit2D> CastAmong(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                                    const std::vector<GameObject*>& objects) {
+  std::vector<RaycastHit2D> hits;
+  Physics2DSystem* phys = Physics2DSystem::Current();
+  if (!phys || !(distance >= 0)) return hits;
+  Vec2 d = direction.Normalized();
+  for (auto& e : phys->TakingPartOf(objects, layerMask)) CastOne(e, origin, d, distance, hits);
   SortHits(hits);
   return hits;
 }
@@ -114,6 +128,12 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
 std::vector<RaycastHit2D> Physics2D::RaycastAllTowards(Vec2 from, Vec2 to, float maxDistance, int layerMask) {
   Vec2 d = to - from;
   return Cast(from, d.Length() <= 1e-5f ? Vec2{} : d, maxDistance, layerMask);
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAllTowards(Vec2 from, Vec2 to, float maxDistance, int layerMask,
+                                                     const std::vector<GameObject*>& objects) {
+  Vec2 d = to - from;
+  return CastAmong(from, d.Length() <= 1e-5f ? Vec2{} : d, maxDistance, layerMask, objects);
 }
 
 std::vector<RaycastHit2D> Physics2D::LinecastAll(Vec2 start, Vec2 end, int layerMask) {

@@ -81,6 +81,29 @@ std::vector<Physics2DSystem::Entry> Physics2DSystem::Snapshot(int layerMask) con
   return out;
 }
 
+std::vector<Physics2DSystem::Entry> Physics2DSystem::TakingPartOf(const std::vector<GameObject*>& objects,
+                                                                  int layerMask) const {
+  std::vector<std::pair<std::uint64_t, Collider2D*>> found;
+  for (GameObject* g : objects) {
+    if (!g) continue;
+    for (Collider2D* c : g->GetComponents<Collider2D>()) {
+      // Known here exactly when the whole walk would meet it: a live slot of its own.
+      const std::uint64_t id = c->instanceId();
+      auto at = std::lower_bound(colliders_.begin(), colliders_.end(), id,
+                                 [](const Slot& s, std::uint64_t v) { return s.id < v; });
+      if (at == colliders_.end() || at->id != id || at->collider.get() != c) continue;
+      found.emplace_back(id, c);
+    }
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  std::vector<Entry> out;
+  out.reserve(found.size());
+  for (auto& [id, c] : found)
+    if (OnLayers(*c, layerMask)) out.push_back(Entry{c, c->CurrentShape()});
+  return out;
+}
+
 void Physics2DSystem::Run(FramePhase phase, World&) {
   if (phase == FramePhase::Physics) UpdateContacts();
 }

@@ -36,6 +36,10 @@ class Physics2DSystem final : public System {
     }
   }
 
+  /// Those of the colliders that belong to `objects` (their own components), in the same order
+  /// (creation order) and each once.
+  std::vector<Entry> TakingPartOf(const std::vector<GameObject*>& objects, int layerMask) const;
+
   /// The physics of the current world (null outside a world).
   static Physics2DSystem* Current();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,31 @@ TEST_F(Raycasts, TowardsAPointAndBetweenTwoPoints) {
 TEST_F(Raycasts, EqualDistancesComeInCreationOrder) {
   Box("twinB", {3, 0}, "Role");  // same place as role3, made later
   EXPECT_EQ(HitNames(Physics2D::RaycastAll({0, 0}, {1, 0}, 3, LayerMask::GetMask({"Role"}))), (Names{"role3", "twinB"}));
+}
+
+TEST_F(Raycasts, AmongSomeObjectsGivesTheirHitsOfTheWholeCastInItsOrder) {
+  GameObject* twin = &Box("twinB", {3, 0}, "Role");  // ties role3, made later
+  GameObject* child = &Box("child", {5, 0}, "Role");
+  child->transform().SetParent(&twin->transform(), true);  // an object's own colliders only
+  auto find = [&](const char* name) { return world.Find(name); };
+  const int all = Physics2D::kAllLayers;
+  struct Case {
+    std::vector<GameObject*> among;
+    Names hits;
+  } cases[] = {
+      {{twin, find("role3")}, {"role3", "twinB"}},                     // the whole cast's order, not the list's
+      {{find("big9"), find("role7"), find("role7")}, {"role7", "big9"}},  // each collider once
+      {{find("inactive"), find("disabled"), find("sideways")}, {}},     // not taking part, or missed
+      {{twin}, {"twinB"}},
+      {{nullptr, child}, {"child"}},
+  };
+  for (auto& c : cases) {
+    auto hits = Physics2D::RaycastAllTowards({0, 0}, {1, 0}, 20, all, c.among);
+    EXPECT_EQ(HitNames(hits), c.hits);
+    auto whole = Physics2D::RaycastAllTowards({0, 0}, {1, 0}, 20, all);
+    std::erase_if(whole, [&](auto& h) { return std::count(c.among.begin(), c.among.end(), h.gameObject()) == 0; });
+    EXPECT_EQ(HitNames(hits), HitNames(whole));
+  }
 }
 
 TEST_F(Raycasts, CameraRayMeetsCollidersInTheirPlanesNearestFirst) {
