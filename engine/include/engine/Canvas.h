@@ -16,6 +16,7 @@
 #include "engine/Component.h"
 #include "engine/Enum.h"
 #include "engine/Math.h"
+#include "engine/RectTransform.h"
 #include "engine/Types.h"
 
 namespace engine {
@@ -74,7 +75,12 @@ class Canvas : public Component {
   void Awake() override;
 
  private:
-  static void LayOut(GameObject& g);
+  struct Above {
+    RectTransform* rt = nullptr;
+    Rect rect;
+    bool covered = false;
+  };
+  static void LayOut(GameObject& g, const Above& above);
   friend class RectTransform;
   /// Screen space: puts the canvas object at the screen's centre with the scale factor.
   void Place();

@@ -92,15 +92,30 @@ class RectTransform : public Component {
  private:
   friend class Canvas;
   friend class LayoutGroup;
+  /// What the rectangle is measured in: the parent's rect transform and its rectangle (only
+  /// looked at under a parent with a rectangle, below no canvas of the screen), or the screen.
+  /// A layout pass hands it down from parent to child instead of asking up the parents.
+  struct Place {
+    const RectTransform* parent = nullptr;
+    Rect parentRect;
+    bool rootScreenCanvas = false;
+  };
+  Place PlaceNow() const;
+  Rect RectIn(const Place& p) const;
   /// Takes a direct move of the transform since the last write over into `anchoredPosition`.
-  void TakeOverMove();
+  void TakeOverMove() { TakeOverMove(PlaceNow()); }
+  void TakeOverMove(const Place& p);
   /// Writes the local position from the fields.
-  void WriteTransform();
-  void SyncSelf() { TakeOverMove(); WriteTransform(); }
+  void WriteTransform() { WriteTransform(PlaceNow()); }
+  void WriteTransform(const Place& p);
+  void SyncSelf() { SyncSelf(PlaceNow()); }
+  void SyncSelf(const Place& p) { TakeOverMove(p); WriteTransform(p); }
   bool isRootScreenCanvas() const;
+  static bool Drives(const Place& p) { return p.parent && !p.rootScreenCanvas; }
   bool drivesTransform() const;
   /// The pivot's place in the parent's local space, from the anchors and `anchoredPosition`.
-  Vec2 PivotInParent() const;
+  Vec2 PivotIn(const Place& p) const;
+  Vec2 PivotInParent() const { return PivotIn(PlaceNow()); }
   Vec2 written_;
   bool hasWritten_ = false;
 };

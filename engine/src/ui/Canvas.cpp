@@ -16,8 +16,6 @@
 namespace engine {
 
 namespace {
-bool IsScreenRoot(const Canvas& c) { return c.enabled() && c.renderMode == RenderMode::ScreenSpace && c.isRootCanvas(); }
-
 void Collect(GameObject& g, const std::map<const Graphic*, Color>& tints, const Canvas& root,
              std::vector<UIDrawItem>& out) {
   if (!g.activeSelf()) return;
@@ -116,25 +114,33 @@ std::vector<Canvas*> Canvas::RootCanvases(const World& w) {
   return out;
 }
 
-// Parents before children, so each rectangle is laid out inside an up-to-date parent.
-void Canvas::LayOut(GameObject& g) {
+// Parents before children, so each rectangle is laid out inside an up-to-date parent. `above`:
+// the parent's rect transform and rectangle, and whether an enabled canvas is above `g` (what
+// isRootCanvas asks of the objects above), handed down rather than asked up the parents.
+void Canvas::LayOut(GameObject& g, const Above& above) {
   if (!g.activeSelf()) return;
   static const detail::SubtreeKinds laidOut = RectTransform::kSubtreeKind && Canvas::kSubtreeKind && LayoutGroup::kSubtreeKind
                                                  ? RectTransform::kSubtreeKind | Canvas::kSubtreeKind | LayoutGroup::kSubtreeKind
                                                  : 0;
   if (!g.SubtreeMayHold(laidOut)) return;  // nothing below to lay out
-  if (auto* rt = g.GetComponent<RectTransform>()) {
-    rt->SyncSelf();
-  } else if (auto* c = g.GetComponent<Canvas>(); c && IsScreenRoot(*c)) {
-    c->Place();
+  Canvas* canvas = g.GetComponent<Canvas>();
+  const bool screenRoot = canvas && canvas->renderMode == RenderMode::ScreenSpace && !above.covered;
+  RectTransform* rt = g.GetComponent<RectTransform>();
+  RectTransform::Place place{above.rt, {}, screenRoot};
+  if (RectTransform::Drives(place)) place.parentRect = above.rect;
+  if (rt) {
+    rt->SyncSelf(place);
+  } else if (screenRoot && canvas->enabled()) {
+    canvas->Place();
   }
   for (auto* lg : g.GetComponents<LayoutGroup>())
     if (lg->enabled()) lg->Apply();
-  for (auto& ch : g.children()) LayOut(*ch);
+  Above below{rt, rt ? rt->RectIn(place) : Rect{}, above.covered || (canvas && canvas->enabled())};
+  for (auto& ch : g.children()) LayOut(*ch, below);
 }
 
 void Canvas::UpdateAll(const World& w) {
-  for (auto& root : w.roots()) LayOut(*root);
+  for (auto& root : w.roots()) LayOut(*root, {});
 }
 
 std::vector<UIDrawItem> Canvas::DrawList(const World& w) {

@@ -76,32 +76,40 @@ bool RectTransform::isRootScreenCanvas() const {
 
 bool RectTransform::drivesTransform() const { return parentRect() && !isRootScreenCanvas(); }
 
-Rect RectTransform::rect() const {
+RectTransform::Place RectTransform::PlaceNow() const {
+  Place p{parentRect(), {}, isRootScreenCanvas()};
+  if (Drives(p)) p.parentRect = p.parent->rect();
+  return p;
+}
+
+Rect RectTransform::RectIn(const Place& p) const {
   Vec2 size = sizeDelta;
-  if (isRootScreenCanvas()) {
+  if (p.rootScreenCanvas) {
     size = gameObject().GetComponent<Canvas>()->size();
-  } else if (RectTransform* p = parentRect()) {
-    size = Mul(anchorMax - anchorMin, p->rect().size()) + sizeDelta;
+  } else if (p.parent) {
+    size = Mul(anchorMax - anchorMin, p.parentRect.size()) + sizeDelta;
   }
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Vec2 RectTransform::PivotInParent() const {
-  Rect pr = parentRect()->rect();
+Rect RectTransform::rect() const { return RectIn(PlaceNow()); }
+
+Vec2 RectTransform::PivotIn(const Place& p) const {
+  const Rect& pr = p.parentRect;
   Vec2 anchor = anchorMin + Mul(anchorMax - anchorMin, pivot);
   return pr.min() + Mul(anchor, pr.size()) + anchoredPosition;
 }
 
-void RectTransform::TakeOverMove() {
-  if (!hasWritten_ || !drivesTransform()) return;
+void RectTransform::TakeOverMove(const Place& p) {
+  if (!hasWritten_ || !Drives(p)) return;
   // The transform was placed (or re-parented keeping its world place) since the last write: the
   // element stays where it was put, measured from its anchors in its parent as they are now.
   Vec3 lp = transform().localPosition;
-  if (lp.x != written_.x || lp.y != written_.y) anchoredPosition += lp.xy() - PivotInParent();
+  if (lp.x != written_.x || lp.y != written_.y) anchoredPosition += lp.xy() - PivotIn(p);
 }
 
-void RectTransform::WriteTransform() {
-  if (isRootScreenCanvas()) {
+void RectTransform::WriteTransform(const Place& place) {
+  if (place.rootScreenCanvas) {
     auto* c = gameObject().GetComponent<Canvas>();
     c->Place();
     sizeDelta = c->size();
@@ -109,11 +117,11 @@ void RectTransform::WriteTransform() {
     hasWritten_ = false;
     return;
   }
-  if (!drivesTransform()) {
+  if (!Drives(place)) {
     hasWritten_ = false;
     return;
   }
-  Vec2 p = PivotInParent();
+  Vec2 p = PivotIn(place);
   Vec3& lp = transform().localPosition;
   lp.x = p.x;
   lp.y = p.y;
