@@ -13,6 +13,9 @@ namespace engine {
 class Camera : public Component {
   LH_COMPONENT(Camera)
  public:
+  /// Walks for this class skip subtrees without it.
+  static const detail::SubtreeKinds kSubtreeKind;
+
   /// Half of the visible height, world units.
   float orthographicSize = 5;
   /// What the backend clears to before drawing.

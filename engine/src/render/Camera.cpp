@@ -27,12 +27,25 @@ void Camera::Fields(FieldList<Camera>& f) {
   f("backgroundColor", &Camera::backgroundColor).Optional();
 }
 
+namespace {
+// Depth-first in scene order, as FindGameObjectsWithTag lists the tagged objects, stopping at the
+// first: this runs for every corner of every world-space element hit-tested in a frame.
+Camera* FirstMainCamera(const GameObject& g) {
+  if (!g.activeSelf() || !g.SubtreeMayHold(Camera::kSubtreeKind)) return nullptr;
+  if (g.tag == "MainCamera" && !g.destroyPending())
+    for (Camera* c : g.GetComponents<Camera>())
+      if (c->isActiveAndEnabled() && !c->destroyPending()) return c;
+  for (auto& ch : g.children())
+    if (Camera* c = FirstMainCamera(*ch)) return c;
+  return nullptr;
+}
+}  // namespace
+
 Camera* Camera::main() {
   World* w = World::CurrentOrNull();
   if (!w) return nullptr;
-  for (GameObject* g : w->FindGameObjectsWithTag("MainCamera"))
-    for (Camera* c : g->GetComponents<Camera>())
-      if (c->isActiveAndEnabled() && !c->destroyPending()) return c;
+  for (auto& root : w->roots())
+    if (Camera* c = FirstMainCamera(*root)) return c;
   return nullptr;
 }
 
@@ -70,5 +83,8 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
   r.direction = {0, 0, 1};
   return r;
 }
+
+const detail::SubtreeKinds Camera::kSubtreeKind =
+    detail::RegisterSubtreeKind([](const Component& c) { return dynamic_cast<const Camera*>(&c) != nullptr; });
 
 }  // namespace engine
