@@ -443,6 +443,17 @@ constexpr bool DeclaresTriggerHandlers() {
          !std::is_same_v<decltype(&T::OnTriggerExit2D), decltype(&Base::OnTriggerExit2D)>;
 }
 
+// The class that declares the hook taking no arguments (a type may add overloads with some).
+template <class C>
+constexpr const C* HookDeclaredIn(void (C::*)()) {
+  return nullptr;
+}
+template <class T, class Base>
+constexpr bool DeclaresFrameHooks() {
+  return !std::is_same_v<decltype(HookDeclaredIn(&T::Update)), const Base*> ||
+         !std::is_same_v<decltype(HookDeclaredIn(&T::LateUpdate)), const Base*>;
+}
+
 template <class T>
 TypeInfo& MutableTypeOf() {
   static TypeInfo* info = [] {
@@ -451,6 +462,7 @@ TypeInfo& MutableTypeOf() {
     if constexpr (std::is_base_of_v<Component, T>) {
       t->self = [](void* base) -> void* { return static_cast<T*>(static_cast<Component*>(base)); };
       t->hearsTriggers = DeclaresTriggerHandlers<T, Component>();
+      t->updatesEachFrame = DeclaresFrameHooks<T, Component>();
       if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) t->newComponent = [] { return static_cast<Component*>(new T()); };
     } else if constexpr (std::is_base_of_v<Asset, T>) {
       t->self = [](void* base) -> void* { return static_cast<T*>(static_cast<Asset*>(base)); };

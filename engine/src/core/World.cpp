@@ -549,6 +549,13 @@ void World::StartPending() {
   // Start follows the execution order too, so a manager whose first frame prepares data for
   // others (it has a lower order) starts before them, whatever the creation order.
   list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+  // Only components waiting to become active (disabled ones, mostly): they wait on as they are.
+  // Sorting them first would change nothing that a later sort keeps: the order among equal
+  // execution orders is the same.
+  if (std::none_of(list.begin(), list.end(), [](Component* c) { return c->destroyPending() || c->isActiveAndEnabled(); })) {
+    for (Component* c : list) QueueStart(c);
+    return;
+  }
   std::stable_sort(list.begin(), list.end(), [](Component* a, Component* b) {
     return a->Type().executionOrder < b->Type().executionOrder;
   });
@@ -562,7 +569,8 @@ void World::StartPending() {
     c->queuedStart_ = false;
     c->started_ = true;
     c->Start();
-    if (!c->destroyPending()) {
+    // Components whose Update and LateUpdate do nothing stay out of the frame loop.
+    if (!c->destroyPending() && c->Type().updatesEachFrame) {
       QueueUpdate(c);
       updatingDirty_ = true;
     }
