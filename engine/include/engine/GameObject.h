@@ -2,6 +2,7 @@
 /// Scene objects: name, tag, layer, active flags, transform, parent and children, components.
 /// A parent owns its children; the world owns the top-level objects; a template owns its
 /// prototype hierarchy (which never receives lifecycle calls).
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -82,6 +83,13 @@ class Transform {
   Vec3 lossyScale() const;
 
   Vec3 TransformPoint(Vec3 local) const;
+  /// TransformPoint of each point, going up the parents once for all of them.
+  template <std::size_t N>
+  std::array<Vec3, N> TransformPoints(std::array<Vec3, N> points) const {
+    for (const Transform* t = this; t; t = t->parent())
+      for (Vec3& p : points) p = t->localPosition + t->localRotation_.Rotate(Vec3::Scale(t->localScale, p));
+    return points;
+  }
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 right() const { return rotation().Rotate({1, 0, 0}); }
   Vec3 up() const { return rotation().Rotate({0, 1, 0}); }

@@ -157,9 +157,8 @@ void RectTransform::OnParentChanged(bool worldPlaceKept) {
 
 std::array<Vec3, 4> RectTransform::LaidOutWorldCorners() const {
   Rect r = rect();
-  const Transform& t = transform();
-  return {t.TransformPoint({r.x, r.y, 0}), t.TransformPoint({r.x, r.y + r.height, 0}),
-          t.TransformPoint({r.x + r.width, r.y + r.height, 0}), t.TransformPoint({r.x + r.width, r.y, 0})};
+  return transform().TransformPoints<4>(
+      {Vec3{r.x, r.y, 0}, Vec3{r.x, r.y + r.height, 0}, Vec3{r.x + r.width, r.y + r.height, 0}, Vec3{r.x + r.width, r.y, 0}});
 }
 
 std::vector<Vec2> RectTransform::LaidOutScreenCorners() const {
