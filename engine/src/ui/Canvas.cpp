@@ -123,9 +123,17 @@ void Canvas::LayOut(GameObject& g, const Above& above) {
                                                  ? RectTransform::kSubtreeKind | Canvas::kSubtreeKind | LayoutGroup::kSubtreeKind
                                                  : 0;
   if (!g.SubtreeMayHold(laidOut)) return;  // nothing below to lay out
-  Canvas* canvas = g.GetComponent<Canvas>();
+  // The first canvas and rect transform, in one look at the components (this runs for every
+  // object with UI below it, twice a frame).
+  Canvas* canvas = nullptr;
+  RectTransform* rt = nullptr;
+  bool grouped = false;
+  for (auto& c : g.components()) {
+    if (!canvas) canvas = detail::ComponentCast<Canvas>(c.get());
+    if (!rt) rt = detail::ComponentCast<RectTransform>(c.get());
+    grouped = grouped || detail::ComponentCast<LayoutGroup>(c.get());
+  }
   const bool screenRoot = canvas && canvas->renderMode == RenderMode::ScreenSpace && !above.covered;
-  RectTransform* rt = g.GetComponent<RectTransform>();
   RectTransform::Place place{above.rt, {}, screenRoot};
   if (RectTransform::Drives(place)) place.parentRect = above.rect;
   if (rt) {
@@ -133,8 +141,9 @@ void Canvas::LayOut(GameObject& g, const Above& above) {
   } else if (screenRoot && canvas->enabled()) {
     canvas->Place();
   }
-  for (auto* lg : g.GetComponents<LayoutGroup>())
-    if (lg->enabled()) lg->Apply();
+  if (grouped)
+    for (auto* lg : g.GetComponents<LayoutGroup>())
+      if (lg->enabled()) lg->Apply();
   Above below{rt, rt ? rt->RectIn(place) : Rect{}, above.covered || (canvas && canvas->enabled())};
   for (auto& ch : g.children()) LayOut(*ch, below);
 }
