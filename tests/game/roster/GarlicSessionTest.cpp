@@ -42,7 +42,7 @@ TEST(GarlicSession, TheTopRowIsPushedDownAndTheBottomRowUp) {
   // The zombie enters a random row: find seeds that send it into the top and the bottom row.
   std::map<int, std::string> seedFor;
   for (int s = 1; s <= 40 && seedFor.size() < 2; ++s) {
-    auto probe = testsupport::RunSession(kGarlicStart + R"(, {"wait": 1.6}, {"dump": "scene"}])",
+    auto probe = testsupport::RunSession(kGarlicStart + R"(, {"wait": 1.6}, {"dump": "scene", "under": "GameMgr"}])",
                                          testsupport::TempDir("garlicprobe"), {"--content", dir, "--seed", std::to_string(s)});
     ASSERT_EQ(probe.exitCode, 0) << probe.err;
     json z = TheZombie(probe.Dumps("scene").at(0));
@@ -54,7 +54,7 @@ TEST(GarlicSession, TheTopRowIsPushedDownAndTheBottomRowUp) {
   for (auto [from, seed] : seedFor) {
     SCOPED_TRACE("from row " + std::to_string(from));
     std::string script = kGarlicStart + R"(, {"wait": 1.6})";
-    for (int i = 0; i < 40; ++i) script += R"(, {"wait": 0.2}, {"dump": "scene"})";
+    for (int i = 0; i < 40; ++i) script += R"(, {"wait": 0.2}, {"dump": "scene", "under": "GameMgr"})";
     auto run = testsupport::RunSession(script + "]", testsupport::TempDir("garlicrun"), {"--content", dir, "--seed", seed});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto scenes = run.Dumps("scene");
@@ -83,7 +83,7 @@ TEST(GarlicSession, OnASingleRowTheBiterStaysAndTheGarlicHolds) {
   testsupport::EditContent(dir, "Role/FightRole/Prefab/Zombie/conf.json",
                            [](json& conf) { conf["roleAbilityInit"]["speed"] = 2; });
   std::string script = kGarlicStart;
-  for (int i = 0; i < 6; ++i) script += R"(, {"wait": 2}, {"dump": "scene"})";
+  for (int i = 0; i < 6; ++i) script += R"(, {"wait": 2}, {"dump": "scene", "under": "GameMgr"})";
   auto run = testsupport::RunSession(script + "]", testsupport::TempDir("garliconedata"), {"--content", dir});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   auto scenes = run.Dumps("scene");

@@ -48,7 +48,7 @@ TEST(NutGeneralSession, CallsACorporalIntoTheFreeCellAheadOnly) {
       conf["skillList"][1]["skillCDMax"] = 2;
       conf["skillList"][1]["skillCDCur"] = 2;
     });
-    auto run = testsupport::RunSession(kStart + R"(, {"wait": 9}, {"dump": "scene"}])", testsupport::TempDir("nutcalldata"),
+    auto run = testsupport::RunSession(kStart + R"(, {"wait": 9}, {"dump": "scene", "under": "GameMgr"}])", testsupport::TempDir("nutcalldata"),
                                        {"--content", dir});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto scene = run.Dumps("scene").at(0);
@@ -81,7 +81,7 @@ TEST(NutGeneralSession, HealsCorporalsUpToTheirMaximumAndNoFurther) {
     conf["skillList"][0]["skillCDMax"] = 0.5;
   });
   std::string script = kStart;
-  for (int i = 0; i < 40; ++i) script += R"(, {"wait": 0.25}, {"dump": "scene"})";
+  for (int i = 0; i < 40; ++i) script += R"(, {"wait": 0.25}, {"dump": "scene", "under": "GameMgr"})";
   auto run = testsupport::RunSession(script + "]", testsupport::TempDir("nuthealdata"), {"--content", dir});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   auto scenes = run.Dumps("scene");

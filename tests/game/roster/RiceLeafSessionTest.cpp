@@ -19,7 +19,7 @@ TEST(RiceLeafSession, CallsKidsOfItsOwnSideAtMostOncePerRegrowth) {
   testsupport::EditContent(dir, "Role/FightRole/Prefab/RiceLeaf/conf.json",
                            [](json& conf) { conf["skillList"][1]["skillCDMax"] = 3; });
   std::string script = R"([{"load": "FightScene1"}, {"frames": 3}, {"choose": "兔兔豌豆射手"}, {"startBattle": true})";
-  for (int i = 0; i < 30; ++i) script += R"(, {"wait": 0.5}, {"dump": "scene"})";
+  for (int i = 0; i < 30; ++i) script += R"(, {"wait": 0.5}, {"dump": "scene", "under": "GameMgr"})";
   auto run = testsupport::RunSession(script + "]", testsupport::TempDir("riceleafdata"), {"--content", dir});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   auto scenes = run.Dumps("scene");

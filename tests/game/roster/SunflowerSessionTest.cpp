@@ -49,8 +49,8 @@ TEST(SunflowerSession, ProducesByWeightWholeAmountsBesideItself) {
       conf["skillList"][0]["skillCDCur"] = 0.5;
     });
     std::string script = R"([{"load": "FightScene1"}, {"frames": 3}, {"choose": "兔兔豌豆射手"}, {"startBattle": true},
-        {"dump": "scene"})";
-    for (int i = 0; i < 24; ++i) script += R"(, {"wait": 0.4}, {"dump": "scene"})";
+        {"dump": "scene", "under": ["GameMgr", "ResMgr"]})";
+    for (int i = 0; i < 24; ++i) script += R"(, {"wait": 0.4}, {"dump": "scene", "under": ["GameMgr", "ResMgr"]})";
     auto run = testsupport::RunSession(script + "]", testsupport::TempDir("sunflowerdata"), {"--content", dir});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto scenes = run.Dumps("scene");

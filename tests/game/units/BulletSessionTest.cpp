@@ -75,7 +75,7 @@ const char* kSlimeConf = "Role/FightRole/Prefab/LowSlime/conf";
 const char* kZombieConf = "Role/FightRole/Prefab/Zombie/conf";
 // Both zombies of the first wave are out after a second and a half.
 const std::string kShootStart = R"([{"load": "FightScene1"}, {"frames": 3}, {"choose": "兔兔豌豆射手"}, {"startBattle": true},
-    {"wait": 1.5}, {"dump": "scene"})";
+    {"wait": 1.5}, {"dump": "scene", "under": "GameMgr"})";
 
 }  // namespace
 
@@ -95,7 +95,7 @@ TEST(BulletSession, TheBunnyKillsTheZombieOfItsRowAndSparesAnotherRow) {
   }
   ASSERT_GE(row, 0) << "no seed sends the zombies into two rows";
   std::string script = kShootStart + R"(, {"place": {"role": "兔兔豌豆射手", "cell": [0, )" + std::to_string(row) + "]}}";
-  for (int i = 0; i < 12; ++i) script += R"(, {"wait": 2}, {"dump": "scene"})";
+  for (int i = 0; i < 12; ++i) script += R"(, {"wait": 2}, {"dump": "scene", "under": "GameMgr"})";
   script += R"(, {"dump": "pool"}])";
   auto run = testsupport::RunSession(script, testsupport::TempDir("shoot"), {"--content", content, "--seed", seed});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -160,7 +160,7 @@ TEST(BulletSession, ABlastHitsOnlyTheUnitsWithinItsRadius) {
   for (auto& c : cases) {
     auto content = ShootingContent({{kSlimeConf, cells}}, {{kBunnyConf, 1}}, blast, c.flags);
     std::string script = kShootStart;
-    for (int i = 0; i < 30; ++i) script += R"(, {"wait": 0.1}, {"dump": "scene"})";
+    for (int i = 0; i < 30; ++i) script += R"(, {"wait": 0.1}, {"dump": "scene", "under": "GameMgr"})";
     auto run = testsupport::RunSession(script + "]", testsupport::TempDir("blast"), {"--content", content});
     ASSERT_EQ(run.exitCode, 0) << c.what << ": " << run.err;
     auto scenes = run.Dumps("scene");
