@@ -111,10 +111,12 @@ TEST(CardSession, TheLevelsRulesShapeTheHand) {
        "这关不能自己选哦"},
   };
   for (auto& c : cases) {
-    std::string steps = R"([{"load": "FightScene1"}, {"frames": 3}, {"dump": "scene"})";
+    // The selection screen, the hand and the tips are all the cases read.
+    const std::string dump = R"({"dump": "scene", "under": ["CardCanvas", "UIMgr", "Canvas/TipsUI"]})";
+    std::string steps = R"([{"load": "FightScene1"}, {"frames": 3}, )" + dump;
     for (auto& name : c.grid) steps += R"(, {"choose": ")" + name + R"("})";
     if (c.hand.front() == "僵尸") steps += R"(, {"unchoose": "僵尸"})";  // mandatory: stays
-    steps += R"(, {"frames": 2}, {"dump": "scene"}])";
+    steps += R"(, {"frames": 2}, )" + dump + "]";
     auto r = testsupport::RunSession(steps, testsupport::TempDir("rules"), {"--content", ContentWithLevelRules(c.rules)});
     ASSERT_EQ(r.exitCode, 0) << c.what << ": " << r.err;
     auto scenes = r.Dumps("scene");
@@ -132,7 +134,8 @@ TEST(CardSession, TheLevelsRulesShapeTheHand) {
   // The banned card shows its overlay and ignores the click; the mandatory zombie colours the
   // enemy preview green.
   auto r = testsupport::RunSession(
-      R"([{"load": "FightScene1"}, {"frames": 3}, {"choose": "兔兔豌豆射手"}, {"frames": 2}, {"dump": "scene"}])",
+      R"([{"load": "FightScene1"}, {"frames": 3}, {"choose": "兔兔豌豆射手"}, {"frames": 2},
+          {"dump": "scene", "under": ["CardCanvas", "UIMgr"]}])",
       testsupport::TempDir("ban"),
       {"--content", ContentWithLevelRules({{"mustUseRoleList", {"Role/FightRole/Prefab/Zombie/conf"}}, {"banRoleList", {"Role/FightRole/Prefab/PeaBunny/conf"}}})});
   ASSERT_EQ(r.exitCode, 0) << r.err;
