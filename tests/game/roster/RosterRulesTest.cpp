@@ -8,13 +8,12 @@
 
 #include "engine/AssetStore.h"
 #include "engine/ContentCheck.h"
+#include "support/ContentBreaker.h"
 #include "support/Session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-using testsupport::ShippedContentWith;
 
 TEST(RosterRules, ShippedCharactersPass) {
   engine::AssetStore store;
@@ -49,11 +48,11 @@ TEST(RosterRules, ACharacterBrokenOnceIsNamedByFileObjectAndField) {
       {prefab + "ReverseBunny/template.json", R"("兔兔豌豆射手": {)", R"("兔兔狙击射手": {)",
        prefab + "ReverseBunny/template.json: 兔兔反向射手: 兔兔狙击射手: unknown component type"},
   };
+  testsupport::ContentBreaker content("rosterbroken");
   for (auto& c : cases) {
-    std::string dir = ShippedContentWith(c.file, c.from, c.to);
-    ASSERT_FALSE(dir.empty()) << c.file << " no longer holds " << c.from;
+    ASSERT_TRUE(content.Break(c.file, c.from, c.to)) << c.file << " no longer holds " << c.from;
     engine::AssetStore store;
-    ASSERT_TRUE(store.Open(dir));
+    ASSERT_TRUE(store.Open(content.dir()));
     auto problems = engine::ContentChecks::Run(store);
     std::string all;
     bool found = false;

@@ -7,6 +7,7 @@
 
 #include "engine/AssetStore.h"
 #include "engine/ContentCheck.h"
+#include "support/ContentBreaker.h"
 #include "support/Session.h"
 
 namespace {
@@ -130,11 +131,11 @@ TEST(ContentRules, ShippedContentBrokenOnceFailsWithFileObjectAndField) {
       {"Role/FightRole/Prefab/NutGeneral/template.json", R"("vfx": "SpecialVFX/Heal/heal")", "",
        "Role/FightRole/Prefab/NutGeneral/template.json: 坚果上将: 坚果上将.vfx: missing"},
   };
+  testsupport::ContentBreaker content("brokenonce");
   for (auto& c : cases) {
-    std::string dir = ShippedContentWith(c.file, c.from, c.to);
-    ASSERT_FALSE(dir.empty()) << c.file << " no longer holds " << c.from;
+    ASSERT_TRUE(content.Break(c.file, c.from, c.to)) << c.file << " no longer holds " << c.from;
     engine::AssetStore store;
-    ASSERT_TRUE(store.Open(dir));
+    ASSERT_TRUE(store.Open(content.dir()));
     auto problems = engine::ContentChecks::Run(store);
     std::string all;
     for (auto& p : problems) all += p + "\n";
