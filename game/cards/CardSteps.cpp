@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/Button.h"
+#include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/Script.h"
 #include "engine/World.h"
@@ -72,18 +73,32 @@ engine::Vec2 PointOf(engine::GameObject& card) {
   throw StepError("card \"" + card.Path() + "\" has no place on screen");
 }
 
+/// Where a click on the card lands, refused when something drawn above the card would take it: a
+/// player could not click the card there either.
+engine::Vec2 ClickablePointOf(engine::GameObject& card) {
+  const engine::Vec2 p = PointOf(card);
+  if (engine::EventSystem* events = engine::EventSystem::current()) {
+    auto hits = events->RaycastAll(p);
+    engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
+    bool onCard = false;
+    for (engine::GameObject* o = top; o && !onCard; o = o->parent()) onCard = o == &card;
+    if (top && !onCard) throw StepError("card \"" + card.Path() + "\" is covered by \"" + top->Path() + "\"");
+  }
+  return p;
+}
+
 void Choose(engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
   std::string name = NameOf(v, "choose");
   engine::GameObject* card = CardIn<RoleChooseCardCo>(Ui().CardGridGo.get(), name);
   if (!card) throw StepError("no card of \"" + name + "\" in the player's grid");
-  s.ClickScreen(PointOf(*card));
+  s.ClickScreen(ClickablePointOf(*card));
 }
 
 void Unchoose(engine::ScriptSession& s, const engine::Json& v, const engine::Json&) {
   std::string name = NameOf(v, "unchoose");
   engine::GameObject* card = CardIn<RoleCardCo>(Ui().roleCardBar.get(), name);
   if (!card) throw StepError("no card of \"" + name + "\" in the card bar");
-  s.ClickScreen(PointOf(*card));
+  s.ClickScreen(ClickablePointOf(*card));
 }
 
 void StartBattle(engine::ScriptSession& s, const engine::Json&, const engine::Json&) {

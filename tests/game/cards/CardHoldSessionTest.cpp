@@ -114,3 +114,23 @@ TEST(CardHoldSession, GestureStepsRefuseWhatCannotBeDone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A choice card that something else is drawn over cannot be clicked by a player: the step says
+// what covers it instead of clicking the cover (here the grid is moved under the start control).
+TEST(CardHoldSession, ChoosingACoveredCardNamesWhatCoversIt) {
+  const std::string content = testsupport::ShippedContentWith(
+      "Scenes/FightScene1.json", R"("anchoredPosition": [-420, 110], "sizeDelta": [1532, 636])",
+      R"("anchoredPosition": [660, -816], "sizeDelta": [1532, 636])");
+  ASSERT_FALSE(content.empty()) << "the selection grid moved on in the battle scene";
+  auto r = testsupport::RunSession(R"([{"load": "FightScene1"}, {"frames": 3}, {"choose": "低阶史莱姆"}])",
+                                   testsupport::TempDir("covered"), {"--content", content});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("step 2: card \"CardCanvas/SelectCardScreen/PlayerGrid/ChooseCard(Clone)\" is covered by "
+                       "\"CardCanvas/SelectCardScreen/StartButton"),
+            std::string::npos)
+      << r.err;
+}
+
+}  // namespace
