@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <cstddef>
 #include <type_traits>
 #include <vector>
@@ -113,6 +114,25 @@ class Transform {
   Quat localRotation_;
 };
 
+/// An object's tag. Setting one other than "Untagged" marks the object and those above it (a kind
+/// of its own among the subtree kinds), so that searches by tag skip the subtrees never tagged.
+class ObjectTag {
+ public:
+  explicit ObjectTag(GameObject& owner) : owner_(owner) {}
+  ObjectTag(const ObjectTag&) = delete;
+  ObjectTag& operator=(const ObjectTag& other) { return *this = other.value_; }
+  ObjectTag& operator=(std::string value);
+
+  operator const std::string&() const { return value_; }
+  const std::string& str() const { return value_; }
+  friend bool operator==(const ObjectTag& a, std::string_view b) { return a.value_ == b; }
+  friend bool operator==(const ObjectTag& a, const ObjectTag& b) { return a.value_ == b.value_; }
+
+ private:
+  GameObject& owner_;
+  std::string value_ = "Untagged";
+};
+
 class GameObject final : public Object {
  public:
   explicit GameObject(std::string name = "GameObject");
@@ -124,7 +144,7 @@ class GameObject final : public Object {
   static std::unique_ptr<GameObject> CreateDetached(const std::string& name);
 
   std::string name;
-  std::string tag = "Untagged";
+  ObjectTag tag{*this};
   int layer = 0;
 
   Transform& transform() { return transform_; }
@@ -192,6 +212,7 @@ class GameObject final : public Object {
   friend class Transform;
   friend class World;
   friend class Component;
+  friend class ObjectTag;
   void Attach(Component* c);
   void PropagateActive(bool wasActive);
   void SetWorldRecursive(World* w);
@@ -199,6 +220,8 @@ class GameObject final : public Object {
   void RefreshActiveInHierarchy();
   /// Marks this object and those above it as holding `kinds`.
   void AddSubtreeKinds(detail::SubtreeKinds kinds);
+  /// The kind marking subtrees that hold (or held) an object tagged other than "Untagged".
+  static const detail::SubtreeKinds kTaggedKind;
 
   Transform transform_;
   bool activeSelf_ = true;

@@ -101,6 +101,9 @@ class World {
   std::vector<Component*> AllComponents(bool includeInactive = false) const;
   /// Depth-first in scene order.
   void ForEachObject(const std::function<void(GameObject&)>& f, bool includeInactive = false) const;
+  /// Depth-first in scene order, the active objects of the subtrees that hold an object tagged
+  /// other than "Untagged": every such object, and some untagged ones besides.
+  void ForEachTaggedObject(const std::function<void(GameObject&)>& f) const;
 
   // Scenes.
   /// Replaces the scene's objects with those of `scene` at the end of this frame (or at once,

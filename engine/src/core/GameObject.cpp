@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Types.h"
@@ -221,6 +222,14 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
   Component* c = type.newComponent();
   Attach(c);
   return c;
+}
+
+const detail::SubtreeKinds GameObject::kTaggedKind = detail::RegisterSubtreeKind([](const Component&) { return false; });
+
+ObjectTag& ObjectTag::operator=(std::string value) {
+  value_ = std::move(value);
+  if (value_ != "Untagged") owner_.AddSubtreeKinds(GameObject::kTaggedKind);
+  return *this;
 }
 
 void GameObject::AddSubtreeKinds(detail::SubtreeKinds kinds) {

@@ -72,7 +72,7 @@ std::vector<FieldInfo> Build() {
       "name", [](const GameObject& g) { return g.name; },
       [](GameObject& g, const std::string& n) { if (!n.empty()) g.name = n; }));
   t.push_back(Property<std::string>(
-      "tag", [](const GameObject& g) { return g.tag; }, [](GameObject& g, const std::string& v) { g.tag = v; }));
+      "tag", [](const GameObject& g) { return g.tag.str(); }, [](GameObject& g, const std::string& v) { g.tag = v; }));
   t.push_back(Layer());
   t.push_back(Property<bool>(
       "active", [](const GameObject& g) { return g.activeSelf(); }, [](GameObject& g, bool a) { g.SetActive(a); }));

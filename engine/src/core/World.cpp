@@ -320,15 +320,21 @@ void World::FlushDestroys() {
 
 namespace {
 // A plain recursion: a recursive std::function costs a second indirect call per object.
-void WalkObjects(GameObject& g, const std::function<void(GameObject&)>& f, bool includeInactive) {
+void WalkObjects(GameObject& g, const std::function<void(GameObject&)>& f, bool includeInactive,
+                 detail::SubtreeKinds kinds = 0) {
   if (!includeInactive && !g.activeSelf()) return;
+  if (!g.SubtreeMayHold(kinds)) return;
   f(g);
-  for (size_t i = 0; i < g.children().size(); ++i) WalkObjects(*g.children()[i], f, includeInactive);
+  for (size_t i = 0; i < g.children().size(); ++i) WalkObjects(*g.children()[i], f, includeInactive, kinds);
 }
 }  // namespace
 
 void World::ForEachObject(const std::function<void(GameObject&)>& f, bool includeInactive) const {
   for (size_t i = 0; i < roots_.size(); ++i) WalkObjects(*roots_[i], f, includeInactive);
+}
+
+void World::ForEachTaggedObject(const std::function<void(GameObject&)>& f) const {
+  for (size_t i = 0; i < roots_.size(); ++i) WalkObjects(*roots_[i], f, false, GameObject::kTaggedKind);
 }
 
 GameObject* World::FindPath(const std::string& path) const {
@@ -350,13 +356,17 @@ GameObject* World::Find(const std::string& name) const {
 
 GameObject* World::FindWithTag(const std::string& tag) const {
   GameObject* found = nullptr;
-  ForEachObject([&](GameObject& g) { if (!found && g.tag == tag && !g.destroyPending()) found = &g; });
+  auto look = [&](GameObject& g) { if (!found && g.tag == tag && !g.destroyPending()) found = &g; };
+  if (tag == "Untagged") ForEachObject(look);
+  else ForEachTaggedObject(look);
   return found;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
   std::vector<GameObject*> out;
-  ForEachObject([&](GameObject& g) { if (g.tag == tag && !g.destroyPending()) out.push_back(&g); });
+  auto look = [&](GameObject& g) { if (g.tag == tag && !g.destroyPending()) out.push_back(&g); };
+  if (tag == "Untagged") ForEachObject(look);
+  else ForEachTaggedObject(look);
   return out;
 }
 
