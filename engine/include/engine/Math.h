@@ -64,7 +64,13 @@ struct Quat {
   static Quat Euler(Vec3 degrees);
   Vec3 ToEuler() const;  ///< each angle in [0, 360)
   Quat operator*(Quat o) const;
-  Vec3 Rotate(Vec3 v) const;
+  /// Inline: every corner and point going up the parents comes through here (with contraction
+  /// off, inlined or not it computes the same floats).
+  Vec3 Rotate(Vec3 v) const {
+    Vec3 u{x, y, z};
+    Vec3 t = Vec3::Cross(u, v) * 2.f;
+    return v + t * w + Vec3::Cross(u, t);
+  }
   Quat Inverse() const { return {-x, -y, -z, w}; }
 };
 

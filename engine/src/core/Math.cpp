@@ -40,10 +40,4 @@ Quat Quat::operator*(Quat o) const {
           w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
-Vec3 Quat::Rotate(Vec3 v) const {
-  Vec3 u{x, y, z};
-  Vec3 t = Vec3::Cross(u, v) * 2.f;
-  return v + t * w + Vec3::Cross(u, t);
-}
-
 }  // namespace engine
