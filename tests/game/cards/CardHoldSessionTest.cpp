@@ -121,7 +121,7 @@ namespace {
 // what covers it instead of clicking the cover (here the grid is moved under the start control).
 TEST(CardHoldSession, ChoosingACoveredCardNamesWhatCoversIt) {
   const std::string content = testsupport::ShippedContentWith(
-      "Scenes/FightScene1.json", R"("anchoredPosition": [-420, 110], "sizeDelta": [1532, 636])",
+      "Scenes/FightScene1.json", R"("anchoredPosition": [-420, -40], "sizeDelta": [1532, 636])",
       R"("anchoredPosition": [660, -816], "sizeDelta": [1532, 636])");
   ASSERT_FALSE(content.empty()) << "the selection grid moved on in the battle scene";
   auto r = testsupport::RunSession(R"([{"load": "FightScene1"}, {"frames": 3}, {"choose": "低阶史莱姆"}])",
