@@ -11,7 +11,7 @@
 #include "engine/HttpClient.h"
 #include "engine/LocalClock.h"
 #include "engine/Routine.h"
-#include "game/publishing/SpecialDayList.h"
+#include "game/publishing/HolidayDays.h"
 
 class AreaAdMgr : public engine::Component {
   LH_COMPONENT(AreaAdMgr)

@@ -1,4 +1,4 @@
-#include "game/publishing/SpecialDayList.h"
+#include "game/publishing/HolidayDays.h"
 
 #include <cstdio>
 
