@@ -136,7 +136,7 @@ void EnemyMgr::GenEnemyIcon() {
   for (auto& w : levelConf->waveList) {
     engine::GameObject* icon = PoolMgr::Instance().GetObj(*enemyIcon);
     icon->transform().SetParent(&GameWaveGo->transform(), true);
-    icon->transform().localScale = {1, 1, 1};
+    icon->transform().SetLocalScale({1, 1, 1});
     icon->transform().SetPosition({bar.x - s * WaveFraction(float(w.waveTime), last) * width, bar.y, bar.z});
     if (auto* group = icon->GetComponent<engine::CanvasGroup>()) group->alpha = 1;
     enemyIconList.emplace_back(icon);

@@ -95,7 +95,7 @@ void LevelChooseMgr::GenLevelCard() {
     auto& level = campaign[i];
     engine::GameObject* card = gameObject().world()->Instantiate(*levelCard, levelCardGrid.get());
     card->name = levelCard->root->name + std::to_string(level->levelId);  // one path per card
-    card->transform().localScale = {kCardScale, kCardScale, 1};
+    card->transform().SetLocalScale({kCardScale, kCardScale, 1});
     if (auto* rt = card->GetComponent<engine::RectTransform>()) {
       rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
       rt->anchoredPosition = kMapSlots[i % kPerPage];

@@ -16,7 +16,7 @@ void CardCo::Fields(engine::FieldList<CardCo>& f) {
 
 void CardCo::Start() {
   initRotate = transform().rotation();
-  initPos = transform().localPosition;
+  initPos = transform().localPosition();
   InitData();
 }
 

@@ -69,7 +69,7 @@ void RoleCardCo::InitData() {
     }
     if (!ResNumGo || !ResNumGo->root) continue;
     engine::GameObject* go = gameObject().world()->Instantiate(*ResNumGo, RoleAbGo ? RoleAbGo.get() : &gameObject());
-    go->transform().localScale = {1, 1, 1};
+    go->transform().SetLocalScale({1, 1, 1});
     engine::Transform* label = go->transform().Find("花费数值");
     engine::Text* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
     resCostGoList.emplace_back(c->simResType, go, text);

@@ -25,7 +25,7 @@ void ShowAmountEntries(std::vector<RoleCardResCostGo>& entries, const SimResList
     }
     if (!parent || !entryTemplate || !entryTemplate->root) continue;
     engine::GameObject* go = parent->world()->Instantiate(*entryTemplate, parent);
-    go->transform().localScale = {1, 1, 1};
+    go->transform().SetLocalScale({1, 1, 1});
     engine::Transform* label = go->transform().Find("花费数值");
     engine::Text* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
     entries.emplace_back(y->simResType, go, text);

@@ -37,7 +37,7 @@ void ResUICo::FlyTo() {
   // The token is anchored at the canvas centre; the bar's slots are 200 apart from 40 right of it.
   const int k = simRes ? SlotOf(simRes->simResType) : 0;
   const engine::Vec2 target{bar.x - 1280 + 40 + 200.f * k, bar.y + 720};
-  transform().localScale = {0, 0, 0};
+  transform().SetLocalScale({0, 0, 0});
   auto* group = gameObject().GetComponent<engine::CanvasGroup>();
   if (!group) group = gameObject().AddComponent<engine::CanvasGroup>();
   auto* rt = gameObject().GetComponent<engine::RectTransform>();

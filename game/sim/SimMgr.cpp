@@ -178,7 +178,7 @@ void SimMgr::GenWorker() {
   if (ResMgr* res = ResMgr::Instance.get()) res->Spend(simRoleConf->simRoleAb.resCostList);
   if (workerUIGo && workerUIGo->root) {
     engine::GameObject* panel = gameObject().world()->Instantiate(*workerUIGo, workerUIList.get());
-    panel->transform().localScale = {1, 1, 1};
+    panel->transform().SetLocalScale({1, 1, 1});
     if (auto* work = panel->GetComponent<SimRoleWorkCo>()) {
       work->simRoleGo = worker;
       work->simRole.simRoleConf = co->simRole.simRoleConf;

@@ -121,8 +121,9 @@ void SimRoleCo::WalkTowards(engine::Vec3 p) {
   engine::Vec3 dir = len > 0.00001f ? d * (1.f / len) : engine::Vec3{};
   transform().Translate(dir * (engine::Time::deltaTime * simRole.simRoleAb.moveSpeed));
   if (bodyGo && dir.x != 0) {
-    engine::Vec3& s = bodyGo->transform().localScale;
+    engine::Vec3 s = bodyGo->transform().localScale();
     s.x = std::fabs(s.x) * (dir.x < 0 ? -1.f : 1.f);
+    bodyGo->transform().SetLocalScale(s);
   }
 }
 

@@ -94,7 +94,7 @@ engine::Routine RoleSkillCo::KnockBackRoutine(engine::GameObject* partPtr, float
   }
   if (!part || Dead(roleCo)) co_return;
   part->transform().SetPosition(end);
-  part->transform().localPosition = {0, 0, 0};
+  part->transform().SetLocalPosition({0, 0, 0});
   transform().SetPosition(end);
 }
 

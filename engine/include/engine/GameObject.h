@@ -62,33 +62,46 @@ SubtreeKinds SubtreeKindOf() {
 }  // namespace detail
 
 /// Placement of an object relative to its parent. Part of its GameObject, never detached.
+/// World position, rotation and scale are kept once worked out: every write of a local placement
+/// and every change of parent goes through here and forgets them for the object and all below it.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
 
   GameObject& gameObject() const { return owner_; }
 
-  Vec3 localPosition;
-  Vec3 localScale{1, 1, 1};
+  Vec3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 p);
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 s);
   Vec3 localEulerAngles() const { return localEuler_; }
   void SetLocalEulerAngles(Vec3 e);
   Quat localRotation() const { return localRotation_; }
   void SetLocalRotation(Quat q);
 
-  Vec3 position() const;
+  Vec3 position() const {
+    if (!worldKnown_) KnowWorld();
+    return worldPosition_;
+  }
   void SetPosition(Vec3 world);
-  Quat rotation() const;
+  Quat rotation() const {
+    if (!worldKnown_) KnowWorld();
+    return worldRotation_;
+  }
   void SetRotation(Quat world);
   Vec3 eulerAngles() const { return rotation().ToEuler(); }
   void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const {
+    if (!worldKnown_) KnowWorld();
+    return worldScale_;
+  }
 
   Vec3 TransformPoint(Vec3 local) const;
   /// TransformPoint of each point, going up the parents once for all of them.
   template <std::size_t N>
   std::array<Vec3, N> TransformPoints(std::array<Vec3, N> points) const {
     for (const Transform* t = this; t; t = t->parent())
-      for (Vec3& p : points) p = t->localPosition + t->localRotation_.Rotate(Vec3::Scale(t->localScale, p));
+      for (Vec3& p : points) p = t->localPosition_ + t->localRotation_.Rotate(Vec3::Scale(t->localScale_, p));
     return points;
   }
   Vec3 InverseTransformPoint(Vec3 world) const;
@@ -109,9 +122,25 @@ class Transform {
   void SetAsLastSibling();
 
  private:
+  friend class GameObject;
+  friend class World;
+  /// Works out the world placement, the parents' first. The position is the parent's
+  /// TransformPoint of the local one, step by step up the chain as it always was, for the very
+  /// same floats; rotation and scale build on the parent's.
+  void KnowWorld() const;
+  /// Forgets the world placement here and below. A known placement implies known placements
+  /// above, so the walk stops at an object that knows none.
+  void ForgetWorld();
+
   GameObject& owner_;
+  Vec3 localPosition_;
+  Vec3 localScale_{1, 1, 1};
   Vec3 localEuler_;
   Quat localRotation_;
+  mutable bool worldKnown_ = false;
+  mutable Vec3 worldPosition_;
+  mutable Quat worldRotation_;
+  mutable Vec3 worldScale_;
 };
 
 /// An object's tag. Setting one other than "Untagged" marks the object and those above it (a kind

@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "engine/Component.h"
@@ -11,20 +12,66 @@ namespace engine {
 
 // ---- Transform ----------------------------------------------------------------------------
 
+namespace {
+// Same bits, same value: +0 and -0 differ, a NaN equals itself.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+void Transform::SetLocalPosition(Vec3 p) {
+  if (SameBits(p, localPosition_)) return;
+  localPosition_ = p;
+  ForgetWorld();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+  if (SameBits(s, localScale_)) return;
+  localScale_ = s;
+  ForgetWorld();
+}
+
 void Transform::SetLocalEulerAngles(Vec3 e) {
   localEuler_ = e;
-  localRotation_ = Quat::Euler(e);
+  Quat q = Quat::Euler(e);
+  if (SameBits(q, localRotation_)) return;
+  localRotation_ = q;
+  ForgetWorld();
 }
 
 void Transform::SetLocalRotation(Quat q) {
-  localRotation_ = q;
   localEuler_ = q.ToEuler();
+  if (SameBits(q, localRotation_)) return;
+  localRotation_ = q;
+  ForgetWorld();
+}
+
+void Transform::KnowWorld() const {
+  const Transform* p = parent();
+  if (!p) {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  } else {
+    if (!p->worldKnown_) p->KnowWorld();
+    worldPosition_ = p->TransformPoint(localPosition_);
+    worldRotation_ = p->worldRotation_ * localRotation_;
+    worldScale_ = Vec3::Scale(p->worldScale_, localScale_);
+  }
+  worldKnown_ = true;
+}
+
+void Transform::ForgetWorld() {
+  if (!worldKnown_) return;
+  worldKnown_ = false;
+  for (auto& c : owner_.children_) c->transform_.ForgetWorld();
 }
 
 Transform* Transform::parent() const { return owner_.parent_ ? &owner_.parent_->transform_ : nullptr; }
 
 Vec3 Transform::TransformPoint(Vec3 v) const {
-  Vec3 p = localPosition + localRotation_.Rotate(Vec3::Scale(localScale, v));
+  Vec3 p = localPosition_ + localRotation_.Rotate(Vec3::Scale(localScale_, v));
   return parent() ? parent()->TransformPoint(p) : p;
 }
 
@@ -35,20 +82,12 @@ static Vec3 SafeDiv(Vec3 a, Vec3 b) {
 
 Vec3 Transform::InverseTransformPoint(Vec3 w) const {
   Vec3 p = parent() ? parent()->InverseTransformPoint(w) : w;
-  return SafeDiv(localRotation_.Inverse().Rotate(p - localPosition), localScale);
+  return SafeDiv(localRotation_.Inverse().Rotate(p - localPosition_), localScale_);
 }
 
-Vec3 Transform::position() const { return parent() ? parent()->TransformPoint(localPosition) : localPosition; }
-
-void Transform::SetPosition(Vec3 w) { localPosition = parent() ? parent()->InverseTransformPoint(w) : w; }
-
-Quat Transform::rotation() const { return parent() ? parent()->rotation() * localRotation_ : localRotation_; }
+void Transform::SetPosition(Vec3 w) { SetLocalPosition(parent() ? parent()->InverseTransformPoint(w) : w); }
 
 void Transform::SetRotation(Quat w) { SetLocalRotation(parent() ? parent()->rotation().Inverse() * w : w); }
-
-Vec3 Transform::lossyScale() const {
-  return parent() ? Vec3::Scale(parent()->lossyScale(), localScale) : localScale;
-}
 
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
   GameObject* np = p ? &p->owner_ : nullptr;
@@ -73,6 +112,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (!self) return;  // a detached root: owned by its caller, cannot be moved here
 
   me.parent_ = np;
+  ForgetWorld();
   me.RefreshActiveInHierarchy();
   if (np) np->AddSubtreeKinds(me.subtreeKinds_);
   if (np) np->children_.push_back(std::move(self));
@@ -83,7 +123,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
-    localScale = p ? SafeDiv(ws, p->lossyScale()) : ws;
+    SetLocalScale(p ? SafeDiv(ws, p->lossyScale()) : ws);
   }
   for (std::size_t i = 0; i < me.components_.size(); ++i) me.components_[i]->OnParentChanged(worldPositionStays);
   me.PropagateActive(wasActive);
@@ -200,6 +240,7 @@ GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   GameObject* c = child.get();
   bool was = c->activeInHierarchy();
   c->parent_ = this;
+  c->transform_.ForgetWorld();
   c->RefreshActiveInHierarchy();
   AddSubtreeKinds(c->subtreeKinds_);
   children_.push_back(std::move(child));

@@ -77,12 +77,12 @@ std::vector<FieldInfo> Build() {
   t.push_back(Property<bool>(
       "active", [](const GameObject& g) { return g.activeSelf(); }, [](GameObject& g, bool a) { g.SetActive(a); }));
   t.push_back(Property<Vec3>(
-      "pos", [](const GameObject& g) { return g.transform().localPosition; },
-      [](GameObject& g, Vec3 p) { g.transform().localPosition = p; }));
+      "pos", [](const GameObject& g) { return g.transform().localPosition(); },
+      [](GameObject& g, Vec3 p) { g.transform().SetLocalPosition(p); }));
   t.push_back(Rotation());
   t.push_back(Property<Vec3>(
-      "scale", [](const GameObject& g) { return g.transform().localScale; },
-      [](GameObject& g, Vec3 s) { g.transform().localScale = s; }));
+      "scale", [](const GameObject& g) { return g.transform().localScale(); },
+      [](GameObject& g, Vec3 s) { g.transform().SetLocalScale(s); }));
   t.push_back(WorldPosition());
   return t;
 }

@@ -135,6 +135,7 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
   GameObject* g = root.get();
   if (parent && parent->world_ == this) return parent->AdoptChild(std::move(root));
   g->parent_ = nullptr;
+  g->transform_.ForgetWorld();
   g->RefreshActiveInHierarchy();
   g->SetWorldRecursive(this);
   roots_.push_back(std::move(root));
@@ -150,7 +151,7 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent, b
   GameObject* g = copy.get();
   if (worldPositionStays && parent) {
     // Place the copy where the original is, in world space, under the new parent.
-    g->transform().localPosition = parent->transform().InverseTransformPoint(wp);
+    g->transform().SetLocalPosition(parent->transform().InverseTransformPoint(wp));
     g->transform().SetLocalRotation(parent->transform().rotation().Inverse() * wr);
   }
   return Adopt(std::move(copy), parent);

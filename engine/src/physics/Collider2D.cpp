@@ -39,7 +39,7 @@ bool Collider2D::KeepFigures() const {
   keptExtent_ = LocalExtent();
   std::size_t depth = 0;
   for (const Transform* t = &transform(); t; t = t->parent(), ++depth) {
-    Placement now{t->localPosition, t->localRotation(), t->localScale};
+    Placement now{t->localPosition(), t->localRotation(), t->localScale()};
     if (depth < keptPlacements_.size()) {
       if (!SameShapeFigures(keptPlacements_[depth], now)) {
         same = false;

@@ -59,11 +59,11 @@ Tween Move(Transform& t, Vec3 to, float duration) {
 }
 
 Tween LocalMove(Transform& t, Vec3 to, float duration) {
-  return To([&t] { return t.localPosition; }, [&t](Vec3 v) { t.localPosition = v; }, to, duration, &t.gameObject());
+  return To([&t] { return t.localPosition(); }, [&t](Vec3 v) { t.SetLocalPosition(v); }, to, duration, &t.gameObject());
 }
 
 Tween Scale(Transform& t, Vec3 to, float duration) {
-  return To([&t] { return t.localScale; }, [&t](Vec3 v) { t.localScale = v; }, to, duration, &t.gameObject());
+  return To([&t] { return t.localScale(); }, [&t](Vec3 v) { t.SetLocalScale(v); }, to, duration, &t.gameObject());
 }
 
 Tween Scale(Transform& t, float to, float duration) { return Scale(t, Vec3{to, to, to}, duration); }

@@ -83,7 +83,7 @@ void Canvas::Place() {
   Vec3 parentScale{1, 1, 1};
   if (Transform* p = t.parent()) parentScale = p->lossyScale();
   auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-  t.localScale = {div(s, parentScale.x), div(s, parentScale.y), div(1, parentScale.z)};
+  t.SetLocalScale({div(s, parentScale.x), div(s, parentScale.y), div(1, parentScale.z)});
   t.SetRotation(Quat{});
   t.SetPosition({float(Screen::width) / 2, float(Screen::height) / 2, 0});
 }

@@ -104,7 +104,7 @@ void RectTransform::TakeOverMove(const Place& p) {
   if (!hasWritten_ || !Drives(p)) return;
   // The transform was placed (or re-parented keeping its world place) since the last write: the
   // element stays where it was put, measured from its anchors in its parent as they are now.
-  Vec3 lp = transform().localPosition;
+  Vec3 lp = transform().localPosition();
   if (lp.x != written_.x || lp.y != written_.y) anchoredPosition += lp.xy() - PivotIn(p);
 }
 
@@ -122,9 +122,10 @@ void RectTransform::WriteTransform(const Place& place) {
     return;
   }
   Vec2 p = PivotIn(place);
-  Vec3& lp = transform().localPosition;
+  Vec3 lp = transform().localPosition();
   lp.x = p.x;
   lp.y = p.y;
+  transform().SetLocalPosition(lp);
   written_ = p;
   hasWritten_ = true;
 }
@@ -151,7 +152,7 @@ void RectTransform::OnParentChanged(bool worldPlaceKept) {
     hasWritten_ = false;
     return;
   }
-  if (worldPlaceKept) anchoredPosition += transform().localPosition.xy() - PivotInParent();
+  if (worldPlaceKept) anchoredPosition += transform().localPosition().xy() - PivotInParent();
   WriteTransform();
 }
 

@@ -243,9 +243,9 @@ TEST(FieldLoader, ObjectFieldsLoadCloneAndDumpTheSameLocalValues) {
     ASSERT_NE(lid, nullptr);
     EXPECT_EQ(lid->tag, "team1");
     EXPECT_FALSE(lid->activeSelf());
-    EXPECT_EQ(lid->transform().localPosition, (Vec3{0, 0.5f, 0}));
+    EXPECT_EQ(lid->transform().localPosition(), (Vec3{0, 0.5f, 0}));
     EXPECT_EQ(lid->transform().localEulerAngles(), (Vec3{0, 0, 90}));
-    EXPECT_EQ(lid->transform().localScale, (Vec3{2, 2, 1}));
+    EXPECT_EQ(lid->transform().localScale(), (Vec3{2, 2, 1}));
     OJson d = DumpObject(*lid);
     EXPECT_EQ(d["path"], "Box/Lid");
     EXPECT_EQ(d["layer"], "Ground");

@@ -126,13 +126,13 @@ TEST_F(Lifecycle, InactiveObjectsWaitForAwakeAndAreNotFound) {
 TEST(Transform, ReparentingKeepsOrResetsWorldPlacement) {
   World world;
   auto* a = world.CreateObject("a");
-  a->transform().localPosition = {10, 0, 0};
-  a->transform().localScale = {2, 2, 1};
+  a->transform().SetLocalPosition({10, 0, 0});
+  a->transform().SetLocalScale({2, 2, 1});
   auto* b = world.CreateObject("b");
-  b->transform().localPosition = {4, 2, 0};
+  b->transform().SetLocalPosition({4, 2, 0});
   b->transform().SetParent(&a->transform(), true);
   EXPECT_FLOAT_EQ(b->transform().position().x, 4);
-  EXPECT_FLOAT_EQ(b->transform().localPosition.x, -3);
+  EXPECT_FLOAT_EQ(b->transform().localPosition().x, -3);
   EXPECT_EQ(world.FindPath("a/b"), b);
   b->transform().SetParent(nullptr, true);
   b->transform().SetParent(&a->transform(), false);

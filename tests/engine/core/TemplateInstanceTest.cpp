@@ -61,7 +61,7 @@ TEST(TemplateInstance, OverridesRemovesAndAddsByPath) {
   EXPECT_EQ(PartAt(c, ".")->size, 1) << "an existing component keeps the fields not given";
   EXPECT_EQ(PartAt(c, ".")->colour, 5);
   EXPECT_EQ(PartAt(c, ".")->link.get(), FindBelow(c.root.get(), "Body/Head")) << "references point into the copy";
-  EXPECT_EQ(FindBelow(c.root.get(), "Body/Head")->transform().localPosition, (Vec3{1, 2, 0}));
+  EXPECT_EQ(FindBelow(c.root.get(), "Body/Head")->transform().localPosition(), (Vec3{1, 2, 0}));
   EXPECT_EQ(PartAt(c, "Body/Head")->size, 3);
   EXPECT_EQ(PartAt(c, "Body/Head")->colour, 7);
   EXPECT_EQ(PartAt(c, "Body/Arm")->size, 9) << "a component new to the child is added";

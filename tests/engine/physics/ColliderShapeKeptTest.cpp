@@ -35,12 +35,12 @@ TEST_P(KeptShapes, FollowEveryChange) {
   GameObject* parent = world.CreateObject("parent", grand);
   GameObject* unit = world.CreateObject("unit", parent);
   GameObject* other = world.CreateObject("other");
-  grand->transform().localPosition = {0.3f, -1.7f, 2};
+  grand->transform().SetLocalPosition({0.3f, -1.7f, 2});
   parent->transform().SetLocalEulerAngles({0, 0, 33});
-  parent->transform().localScale = {1.5f, -0.7f, 1};
-  unit->transform().localPosition = {0.1f, 0.2f, 0};
-  other->transform().localPosition = {9.1f, 3.3f, 0};
-  other->transform().localScale = {3, 3, 1};
+  parent->transform().SetLocalScale({1.5f, -0.7f, 1});
+  unit->transform().SetLocalPosition({0.1f, 0.2f, 0});
+  other->transform().SetLocalPosition({9.1f, 3.3f, 0});
+  other->transform().SetLocalScale({3, 3, 1});
   auto* box = unit->AddComponent<BoxCollider2D>();
   box->offset = {0.25f, -0.5f};
   auto* circle = unit->AddComponent<CircleCollider2D>();
@@ -59,22 +59,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeptShapeCase{"nothing", [](GameObject&, GameObject&, GameObject&, GameObject&) {}},
         KeptShapeCase{"own position",
-                      [](GameObject&, GameObject&, GameObject& u, GameObject&) { u.transform().localPosition.x += 0.5f; }},
+                      [](GameObject&, GameObject&, GameObject& u, GameObject&) {
+                        Vec3 p = u.transform().localPosition();
+                        p.x += 0.5f;
+                        u.transform().SetLocalPosition(p);
+                      }},
         KeptShapeCase{"grandparent position",
-                      [](GameObject& g, GameObject&, GameObject&, GameObject&) { g.transform().localPosition.y = 4; }},
+                      [](GameObject& g, GameObject&, GameObject&, GameObject&) {
+                        Vec3 p = g.transform().localPosition();
+                        p.y = 4;
+                        g.transform().SetLocalPosition(p);
+                      }},
         KeptShapeCase{"grandparent z", [](GameObject& g, GameObject&, GameObject&, GameObject&) {
-                        g.transform().localPosition.z = -3;
+                        Vec3 p = g.transform().localPosition();
+                        p.z = -3;
+                        g.transform().SetLocalPosition(p);
                       }},
         KeptShapeCase{"parent rotation",
                       [](GameObject&, GameObject& p, GameObject&, GameObject&) {
                         p.transform().SetLocalEulerAngles({0, 0, 91});
                       }},
         KeptShapeCase{"parent scale",
-                      [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform().localScale = {2, 2, 1}; }},
+                      [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform().SetLocalScale({2, 2, 1}); }},
         KeptShapeCase{"own scale to zero",
-                      [](GameObject&, GameObject&, GameObject& u, GameObject&) { u.transform().localScale = {0, 1, 1}; }},
+                      [](GameObject&, GameObject&, GameObject& u, GameObject&) { u.transform().SetLocalScale({0, 1, 1}); }},
         KeptShapeCase{"negative zero",
-                      [](GameObject&, GameObject&, GameObject& u, GameObject&) { u.transform().localPosition.x = -0.f; }},
+                      [](GameObject&, GameObject&, GameObject& u, GameObject&) {
+                        Vec3 p = u.transform().localPosition();
+                        p.x = -0.f;
+                        u.transform().SetLocalPosition(p);
+                      }},
         KeptShapeCase{"offset and size",
                       [](GameObject&, GameObject&, GameObject& u, GameObject&) {
                         u.GetComponent<BoxCollider2D>()->offset = {1, 1};

@@ -24,7 +24,7 @@ class Raycasts : public ::testing::Test {
     Box("role3", {3, 0}, "Role");
     Box("ground5", {5, 0}, "Ground");
     Circle("role7", {7, 0}, "Role").GetComponent<Collider2D>()->isTrigger = true;  // triggers are hit too
-    Box("big9", {9, 0}, "Role").transform().localScale = {2, 2, 1};                 // spans 8..10
+    Box("big9", {9, 0}, "Role").transform().SetLocalScale({2, 2, 1});                 // spans 8..10
     Box("sideways", {5, 3}, "Role");
     Box("inactive", {4, 0}, "Role").SetActive(false);
     Box("disabled", {6, 0}, "Role").GetComponent<Collider2D>()->SetEnabled(false);
@@ -176,7 +176,7 @@ TEST_F(Raycasts, CameraRayMeetsCollidersInTheirPlanesNearestFirst) {
 
 TEST_F(Raycasts, RotatedAndMirroredBoxes) {
   GameObject& turned = Box("turned", {0, 10}, "UI");
-  turned.transform().localScale = {4, 0.5f, 1};
+  turned.transform().SetLocalScale({4, 0.5f, 1});
   turned.transform().SetLocalEulerAngles({0, 0, 90});  // now 0.5 wide and 4 tall
   GameObject& mirrored = Box("mirrored", {3, 10}, "UI");
   mirrored.transform().SetLocalEulerAngles({0, 180, 0});

@@ -158,7 +158,7 @@ TEST_F(TriggerContacts, ShapesFollowScaleAndOffset) {
   GameObject* b = Circle("B", {3, 0}, 0.5f, false);
   Step();
   EXPECT_TRUE(gContactLog.empty());
-  a->transform().localScale = {4, 1, 1};  // the box now reaches x = 2
+  a->transform().SetLocalScale({4, 1, 1});  // the box now reaches x = 2
   b->GetComponent<Collider2D>()->offset = {-0.6f, 0};  // circle centre at 2.4, radius 0.5
   Step();
   EXPECT_EQ(gContactLog, (Log{"A enter B", "B enter A"}));

@@ -33,7 +33,7 @@ struct Rig {
 TEST(Tween, SequenceRunsItsItemsInTurn) {
   // Grow 0.25 s (linear), move 1.5 s (default easing), then a 0.25 s pause with a fade joined to it.
   Rig r;
-  r.go->transform().localScale = {0, 0, 0};
+  r.go->transform().SetLocalScale({0, 0, 0});
   Sequence s = Tweens::NewSequence();
   s.Append(Tweens::Scale(r.go->transform(), 1, 0.25f).SetEase(Ease::Linear));
   s.Append(Tweens::LocalMove(r.go->transform(), {8, 0, 0}, 1.5f));
@@ -56,8 +56,8 @@ TEST(Tween, SequenceRunsItsItemsInTurn) {
   for (const Row& row : rows) {
     r.Run(row.frame - at);
     at = row.frame;
-    EXPECT_FLOAT_EQ(r.go->transform().localScale.x, row.scale) << "frame " << row.frame;
-    EXPECT_FLOAT_EQ(r.go->transform().localPosition.x, row.x) << "frame " << row.frame;
+    EXPECT_FLOAT_EQ(r.go->transform().localScale().x, row.scale) << "frame " << row.frame;
+    EXPECT_FLOAT_EQ(r.go->transform().localPosition().x, row.x) << "frame " << row.frame;
     EXPECT_FLOAT_EQ(r.alpha, row.alpha) << "frame " << row.frame;
     EXPECT_EQ(r.completions, row.completions) << "frame " << row.frame;
   }

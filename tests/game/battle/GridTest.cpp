@@ -77,7 +77,7 @@ TEST_F(Lane, WaterCellsShowTheirMasksRangedAroundTheCell) {
 TEST_F(Lane, EachCellWearsTheLookOfItsTypeAndALaterTypeReplacesIt) {
   auto tufts = std::make_shared<engine::Template>();
   tufts->root = std::make_unique<engine::GameObject>("tufts");
-  tufts->root->transform().localPosition = {0, 0.25f, 0};
+  tufts->root->transform().SetLocalPosition({0, 0.25f, 0});
   grass->gridLook = tufts;
   Build(1, 2);  // grass at (0, 0), soil without a look at (1, 0)
   auto* onGrass = grid->GridList[0]->gridGo->GetComponent<GridCo>();

@@ -118,7 +118,7 @@ TEST_F(GameState, PointerHitOnTheGround) {
   ASSERT_TRUE(store.Open(std::string(LANEHOLD_TEST_DATA) + "/frame"));
   auto* cam = world.CreateObject("Main Camera");
   cam->tag = "MainCamera";
-  cam->transform().localPosition = {0, 0, -10};
+  cam->transform().SetLocalPosition({0, 0, -10});
   mgr->MainCamera = cam->AddComponent<engine::Camera>();
   engine::Input::FeedPointer({engine::Screen::width / 2.f, engine::Screen::height / 2.f});
   world.Step(0.02f);
@@ -128,7 +128,7 @@ TEST_F(GameState, PointerHitOnTheGround) {
   ground->layer = engine::LayerMask::NameToLayer("Ground");
   ground->AddComponent<engine::BoxCollider2D>()->size = {4, 4};
   auto* other = world.CreateObject("Role");
-  other->transform().localPosition = {0, 0, -1};
+  other->transform().SetLocalPosition({0, 0, -1});
   other->AddComponent<engine::BoxCollider2D>();
   world.Step(0.02f);
   engine::Vec3 hit = mgr->GetHitPos1();

@@ -91,7 +91,7 @@ TEST_F(ResBar, ATokenStartsAtItsPickupsScreenPoint) {
   PoolMgr::Instance().Clear();
   auto* game = world.CreateObject("GameMgr")->AddComponent<GameMgr>();
   engine::GameObject* cam = world.CreateObject("Main Camera");
-  cam->transform().localPosition = {0, 0, -10};
+  cam->transform().SetLocalPosition({0, 0, -10});
   game->MainCamera = cam->AddComponent<engine::Camera>();
   engine::GameObject* canvas = world.CreateObject("CardCanvas");
   canvas->AddComponent<engine::Canvas>();

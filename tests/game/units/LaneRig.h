@@ -23,7 +23,7 @@ struct LaneRig : UnitRig {
     for (int r = 0; r < rows; ++r) {
       auto* row = world.CreateObject("row" + std::to_string(r), root);
       for (int c = 0; c < columns; ++c)
-        world.CreateObject("cell" + std::to_string(c), row)->transform().localPosition = {2.f * c, -2.f * r, 0};
+        world.CreateObject("cell" + std::to_string(c), row)->transform().SetLocalPosition({2.f * c, -2.f * r, 0});
     }
     auto* grid = world.CreateObject("GridMgr")->AddComponent<GridMgr>();
     auto grass = std::make_shared<GridConf>();

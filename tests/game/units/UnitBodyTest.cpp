@@ -79,7 +79,7 @@ TEST(UnitBody, KnockBackPushesAwayFromTheAttackerLessItsWeight) {
       EXPECT_GE(x, c.minPush) << c.what;
       EXPECT_LE(x, c.maxPush + 1e-5f) << c.what;
       furthest = std::max(furthest, x);
-      EXPECT_EQ(u->rolePlayer->transform().localPosition, (engine::Vec3{0, 0, 0})) << c.what;
+      EXPECT_EQ(u->rolePlayer->transform().localPosition(), (engine::Vec3{0, 0, 0})) << c.what;
     }
     if (c.maxPush > 0) {
       EXPECT_GT(furthest, 0) << c.what;

@@ -41,7 +41,7 @@ struct Duel {
     auto grass = std::make_shared<GridConf>();
     auto* gridRoot = world.CreateObject("Grid");
     auto* row = world.CreateObject("row0", gridRoot);
-    for (int j = 0; j < 6; ++j) world.CreateObject("cell" + std::to_string(j), row)->transform().localPosition = {2.f * j, 0, 0};
+    for (int j = 0; j < 6; ++j) world.CreateObject("cell" + std::to_string(j), row)->transform().SetLocalPosition({2.f * j, 0, 0});
     auto* grid = world.CreateObject("GridMgr")->AddComponent<GridMgr>();
     grid->gridConfList = {grass, grass};
     grid->GridGo = gridRoot;

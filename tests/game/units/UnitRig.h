@@ -47,7 +47,7 @@ struct UnitRig {
                std::shared_ptr<Grid> cell = nullptr) {
     auto root = engine::GameObject::CreateDetached("unit");
     root->tag = tag;
-    root->transform().localPosition = {x, y, 0};
+    root->transform().SetLocalPosition({x, y, 0});
     auto* pivot = root->AdoptChild(engine::GameObject::CreateDetached("roleRole"));
     auto* body = pivot->AdoptChild(engine::GameObject::CreateDetached("rolePlayer"));
     body->AddComponent<engine::Animator>();
