@@ -1,0 +1,180 @@
+// A transform keeps its world placement once worked out: after every kind of change, what it gives
+// must be the very bits worked out afresh from the local placements up the parents.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/AssetStore.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+
+// The world placement from the local ones alone, the way it has always been worked out: a point
+// goes up the parents one step at a time; rotations and scales multiply from the top down.
+Vec3 FreshWorldPosition(const Transform& t) {
+  Vec3 v = t.localPosition();
+  for (const Transform* p = t.parent(); p; p = p->parent())
+    v = p->localPosition() + p->localRotation().Rotate(Vec3::Scale(p->localScale(), v));
+  return v;
+}
+Quat FreshWorldRotation(const Transform& t) {
+  return t.parent() ? FreshWorldRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+Vec3 FreshWorldScale(const Transform& t) {
+  return t.parent() ? Vec3::Scale(FreshWorldScale(*t.parent()), t.localScale()) : t.localScale();
+}
+
+template <class T>
+bool SameWorldBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+void ListObjectsBelow(GameObject& g, std::vector<GameObject*>& out) {
+  out.push_back(&g);
+  for (auto& c : g.children()) ListObjectsBelow(*c, out);
+}
+
+// Every object of the world, deepest last.
+std::vector<GameObject*> EveryWorldObject(World& world) {
+  std::vector<GameObject*> out;
+  for (auto& r : world.roots()) ListObjectsBelow(*r, out);
+  return out;
+}
+
+struct WorldPlacementChange {
+  std::string what;
+  std::function<void(World&)> apply;
+};
+
+GameObject& Named(World& world, const std::string& path) {
+  GameObject* g = world.FindPath(path);
+  if (!g) throw std::runtime_error("no object " + path);
+  return *g;
+}
+Transform& At(World& world, const std::string& path) { return Named(world, path).transform(); }
+
+TEST(TransformWorld, KeptPlacementIsTheFreshOneAfterEveryChange) {
+  World world;
+  // Two branches four deep, and a separate top object to move subtrees under; turned and
+  // unevenly (and in places negatively) scaled, so that every step up the chain rounds.
+  GameObject* a = world.CreateObject("A");
+  GameObject* b = world.CreateObject("B", a);
+  GameObject* c = world.CreateObject("C", b);
+  world.CreateObject("D", c);
+  world.CreateObject("D2", c);
+  GameObject* b2 = world.CreateObject("B2", a);
+  world.CreateObject("C2", b2);
+  GameObject* r = world.CreateObject("R");
+  a->transform().SetLocalPosition({0.3f, -1.7f, 2});
+  a->transform().SetLocalEulerAngles({0, 0, 33});
+  b->transform().SetLocalPosition({1.1f, 0.2f, 0});
+  b->transform().SetLocalScale({1.5f, -0.7f, 1});
+  c->transform().SetLocalPosition({-0.4f, 2.9f, 0.5f});
+  c->transform().SetLocalEulerAngles({0, 180, 12});
+  At(world, "A/B/C/D").SetLocalPosition({0.7f, 0.1f, 0});
+  At(world, "A/B/C/D2").SetLocalPosition({-2, 0.3f, 0});
+  b2->transform().SetLocalScale({0.9f, 1.3f, 1});
+  At(world, "A/B2/C2").SetLocalPosition({3.3f, -0.6f, 0});
+  r->transform().SetLocalPosition({9.1f, 3.3f, 0});
+  r->transform().SetLocalEulerAngles({0, 0, -71});
+  r->transform().SetLocalScale({3, 2.5f, 1});
+
+  AssetStore store;
+  ASSERT_TRUE(store.Open(std::string(LANEHOLD_TEST_DATA) + "/core"));
+
+  // Applied one after another, each to a world whose placements are all known.
+  const std::vector<WorldPlacementChange> changes = {
+      {"top object moved", [](World& w) { At(w, "A").SetLocalPosition({-5.5f, 0.25f, 1}); }},
+      {"middle object placed in world space", [](World& w) { At(w, "A/B/C").SetPosition({2.2f, -3.1f, 0}); }},
+      {"leaf translated", [](World& w) { At(w, "A/B/C/D").Translate({0.05f, -0.3f, 0}); }},
+      {"turned by angles", [](World& w) { At(w, "A/B").SetLocalEulerAngles({0, 0, 147}); }},
+      {"turned by a rotation", [](World& w) { At(w, "A/B/C").SetLocalRotation(Quat::Euler({0, 0, -23})); }},
+      {"turned in world space", [](World& w) { At(w, "A/B/C/D2").SetEulerAngles({0, 180, 5}); }},
+      {"scaled", [](World& w) { At(w, "A/B").SetLocalScale({2, -1.25f, 1}); }},
+      {"scaled to zero", [](World& w) { At(w, "A/B/C").SetLocalScale({0, 1, 1}); }},
+      {"scaled to negative zero",
+       [](World& w) {
+         At(w, "A/B/C").SetLocalScale({-0.f, 1, 1});
+         EXPECT_TRUE(std::signbit(At(w, "A/B/C").localScale().x)) << "-0 is a value of its own";
+       }},
+      {"scaled back from zero", [](World& w) { At(w, "A/B/C").SetLocalScale({0.8f, 1, 1}); }},
+      {"top object moved to zero", [](World& w) { At(w, "R").SetLocalPosition({0, 0, 0}); }},
+      {"top object moved to negative zero",
+       [](World& w) {
+         At(w, "R").SetLocalPosition({-0.f, 0, -0.f});
+         EXPECT_TRUE(std::signbit(At(w, "R").localPosition().z)) << "-0 is a value of its own";
+       }},
+      {"top object moved back", [](World& w) { At(w, "R").SetLocalPosition({9.1f, 3.3f, 0}); }},
+      {"same values written again",
+       [](World& w) {
+         Transform& t = At(w, "A/B");
+         t.SetLocalPosition(t.localPosition());
+         t.SetLocalScale(t.localScale());
+         t.SetLocalRotation(t.localRotation());
+       }},
+      {"moved under another parent keeping the world placement",
+       [](World& w) { At(w, "A/B/C").SetParent(&At(w, "R")); }},
+      {"moved under another parent keeping the local placement",
+       [](World& w) { At(w, "R/C").SetParent(&At(w, "A/B2/C2"), false); }},
+      {"moved to the top", [](World& w) { At(w, "A/B2/C2/C").SetParent(nullptr); }},
+      {"moved back under its old parent keeping the local placement",
+       [](World& w) { At(w, "C").SetParent(&At(w, "A/B"), false); }},
+      {"old parent moved after the move", [](World& w) { At(w, "A/B").SetLocalPosition({0.6f, 0.6f, 0}); }},
+      {"siblings reordered",
+       [](World& w) {
+         At(w, "A/B/C/D2").SetAsFirstSibling();
+         At(w, "A/B2").SetSiblingIndex(0);
+       }},
+      {"a child of the parent destroyed",
+       [](World& w) {
+         w.Destroy(&Named(w, "A/B/C/D2"));
+         w.Step(1 / 60.f);
+         At(w, "A/B/C").SetLocalPosition({1, 1, 0});
+       }},
+      {"subtree cloned keeping its world placement",
+       [](World& w) { w.Instantiate(Named(w, "A/B"), &Named(w, "R"), true)->name = "BCopy"; }},
+      {"subtree cloned with its local placement",
+       [](World& w) { w.Instantiate(Named(w, "A/B/C"), &Named(w, "A/B2/C2"), false)->name = "CCopy"; }},
+      {"clone's parent moved", [](World& w) { At(w, "R").SetLocalEulerAngles({0, 180, 40}); }},
+  };
+
+  auto check = [&](const std::string& after) {
+    std::vector<GameObject*> all = EveryWorldObject(world);
+    // Deepest first, so that an object is asked before those above it.
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+      const Transform& t = (*it)->transform();
+      EXPECT_TRUE(SameWorldBits(t.position(), FreshWorldPosition(t))) << after << ": " << (*it)->Path() << ": position";
+      EXPECT_TRUE(SameWorldBits(t.rotation(), FreshWorldRotation(t))) << after << ": " << (*it)->Path() << ": rotation";
+      EXPECT_TRUE(SameWorldBits(t.lossyScale(), FreshWorldScale(t))) << after << ": " << (*it)->Path() << ": scale";
+    }
+  };
+  check("start");
+  for (const auto& ch : changes) {
+    ch.apply(world);
+    check(ch.what);
+  }
+
+  // A loaded hierarchy whose placements were asked while it stood alone, then put in the world.
+  std::vector<std::string> problems;
+  HierarchyLoader loader(store, "Prefab/loaded.json", &problems);
+  auto loaded = loader.Build(Json::parse(R"({"name": "Loaded", "pos": [1.5, -2, 0], "scale": [2, 0.5, 1],
+      "rot": [0, 0, 30], "children": [{"name": "Inner", "pos": [0.25, 4, 0], "scale": [-1, 3, 1]}]})"));
+  loader.Finish([](const std::string&) { return nullptr; });
+  ASSERT_TRUE(problems.empty()) << problems[0];
+  ASSERT_TRUE(SameWorldBits(FindBelow(loaded.get(), "Inner")->transform().position(),
+                            FreshWorldPosition(FindBelow(loaded.get(), "Inner")->transform())));
+  world.Adopt(std::move(loaded), &Named(world, "A/B/C/D"));
+  check("loaded under a leaf");
+  At(world, "A").SetLocalScale({1, 1, -1});
+  check("top object of the loaded one scaled");
+}
+
+}  // namespace
