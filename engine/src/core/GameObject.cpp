@@ -68,11 +68,10 @@ void Transform::ForgetWorld() {
   for (auto& c : owner_.children_) c->transform_.ForgetWorld();
 }
 
-Transform* Transform::parent() const { return owner_.parent_ ? &owner_.parent_->transform_ : nullptr; }
-
 Vec3 Transform::TransformPoint(Vec3 v) const {
-  Vec3 p = localPosition_ + localRotation_.Rotate(Vec3::Scale(localScale_, v));
-  return parent() ? parent()->TransformPoint(p) : p;
+  for (const Transform* t = this; t; t = t->parent())
+    v = t->localPosition_ + t->localRotation_.Rotate(Vec3::Scale(t->localScale_, v));
+  return v;
 }
 
 static Vec3 SafeDiv(Vec3 a, Vec3 b) {
