@@ -37,13 +37,23 @@ class LayoutGroup : public Component {
   void Apply();
 
  protected:
-  /// The children the group places, in order.
-  std::vector<RectTransform*> Children() const;
-  /// The padded rectangle in the object's local space.
-  Rect Inner() const;
+  /// A child the group places, and the size of its rectangle before the group places it.
+  struct Kid {
+    RectTransform* rt = nullptr;
+    Vec2 size;
+  };
+  /// The padded rectangle of `own` (the object's rectangle, in its local space).
+  Rect Inner(const Rect& own) const;
   /// Places `child` with its upper-left corner at `topLeft` (local space) and the given size.
   static void Place(RectTransform& child, Vec2 topLeft, Vec2 size, const Rect& parentRect);
-  virtual void Arrange(const std::vector<RectTransform*>& children, const Rect& own) { (void)children; (void)own; }
+  /// Places the children (in order) inside `own`.
+  virtual void Arrange(const std::vector<Kid>& children, const Rect& own) { (void)children; (void)own; }
+
+ private:
+  friend class Canvas;
+  /// Apply, with what the layout pass already knows: the object's rect transform `rt`, its
+  /// rectangle `own`, and whether an enabled canvas is on the object or above it (`covered`).
+  void ApplyIn(RectTransform& rt, const Rect& own, bool covered);
 };
 
 /// A row (horizontal) or a column (vertical) of children, `spacing` apart.
@@ -60,19 +70,19 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   static void Fields(FieldList<HorizontalOrVerticalLayoutGroup>& f);
 
  protected:
-  void ArrangeLine(const std::vector<RectTransform*>& children, const Rect& own, bool horizontal);
+  void ArrangeLine(const std::vector<Kid>& children, const Rect& own, bool horizontal);
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
   LH_COMPONENT(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup)
  protected:
-  void Arrange(const std::vector<RectTransform*>& children, const Rect& own) override { ArrangeLine(children, own, true); }
+  void Arrange(const std::vector<Kid>& children, const Rect& own) override { ArrangeLine(children, own, true); }
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
   LH_COMPONENT(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup)
  protected:
-  void Arrange(const std::vector<RectTransform*>& children, const Rect& own) override { ArrangeLine(children, own, false); }
+  void Arrange(const std::vector<Kid>& children, const Rect& own) override { ArrangeLine(children, own, false); }
 };
 
 LH_ENUM(GridCorner, UpperLeft, UpperRight, LowerLeft, LowerRight)
@@ -94,7 +104,7 @@ class GridLayoutGroup : public LayoutGroup {
   static void Fields(FieldList<GridLayoutGroup>& f);
 
  protected:
-  void Arrange(const std::vector<RectTransform*>& children, const Rect& own) override;
+  void Arrange(const std::vector<Kid>& children, const Rect& own) override;
 };
 
 }  // namespace engine

@@ -141,10 +141,11 @@ void Canvas::LayOut(GameObject& g, const Above& above) {
   } else if (screenRoot && canvas->enabled()) {
     canvas->Place();
   }
-  if (grouped)
-    for (auto* lg : g.GetComponents<LayoutGroup>())
-      if (lg->enabled()) lg->Apply();
+  // A group moves only its children, so the rectangle it is given is the one they are placed in.
   Above below{rt, rt ? rt->RectIn(place) : Rect{}, above.covered || (canvas && canvas->enabled())};
+  if (grouped && rt)
+    for (auto* lg : g.GetComponents<LayoutGroup>())
+      if (lg->enabled()) lg->ApplyIn(*rt, below.rect, below.covered);
   for (auto& ch : g.children()) LayOut(*ch, below);
 }
 

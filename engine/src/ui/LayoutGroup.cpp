@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Canvas.h"
+
 namespace engine {
 
 void RectOffset::Fields(FieldList<RectOffset>& f) {
@@ -17,21 +19,9 @@ void LayoutGroup::Fields(FieldList<LayoutGroup>& f) {
   f("childAlignment", &LayoutGroup::childAlignment).Optional();
 }
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-  std::vector<RectTransform*> out;
-  for (auto& ch : gameObject().children()) {
-    // A destroyed child still exists until the end of the frame but no longer takes a place.
-    if (!ch->activeSelf() || ch->destroyPending()) continue;
-    if (auto* rt = ch->GetComponent<RectTransform>()) out.push_back(rt);
-  }
-  return out;
-}
-
-Rect LayoutGroup::Inner() const {
-  auto* rt = gameObject().GetComponent<RectTransform>();
-  Rect r = rt ? rt->rect() : Rect{};
-  return {r.x + padding.left, r.y + padding.bottom, r.width - padding.left - padding.right,
-          r.height - padding.top - padding.bottom};
+Rect LayoutGroup::Inner(const Rect& own) const {
+  return {own.x + padding.left, own.y + padding.bottom, own.width - padding.left - padding.right,
+          own.height - padding.top - padding.bottom};
 }
 
 void LayoutGroup::Place(RectTransform& child, Vec2 topLeft, Vec2 size, const Rect& parentRect) {
@@ -44,11 +34,37 @@ void LayoutGroup::Place(RectTransform& child, Vec2 topLeft, Vec2 size, const Rec
 void LayoutGroup::Apply() {
   auto* rt = gameObject().GetComponent<RectTransform>();
   if (!rt) return;
-  auto kids = Children();
+  bool covered = false;
+  for (const GameObject* g = &gameObject(); g && !covered; g = g->parent())
+    if (auto* c = g->GetComponent<Canvas>(); c && c->enabled()) covered = true;
+  ApplyIn(*rt, rt->rect(), covered);
+}
+
+void LayoutGroup::ApplyIn(RectTransform& rt, const Rect& own, bool covered) {
+  // Each child's place, as RectTransform::PlaceNow would find it: the group's rectangle does not
+  // change while the group moves its children.
+  std::vector<Kid> kids;
+  std::vector<RectTransform::Place> places;
+  for (auto& ch : gameObject().children()) {
+    // A destroyed child still exists until the end of the frame but no longer takes a place.
+    if (!ch->activeSelf() || ch->destroyPending()) continue;
+    auto* k = ch->GetComponent<RectTransform>();
+    if (!k) continue;
+    bool screenRoot = false;
+    if (!covered)
+      if (auto* c = ch->GetComponent<Canvas>()) screenRoot = c->renderMode == RenderMode::ScreenSpace;
+    RectTransform::Place p{&rt, {}, screenRoot};
+    if (RectTransform::Drives(p)) p.parentRect = own;
+    kids.push_back({k, {}});
+    places.push_back(p);
+  }
   // Moves made to the children directly are overridden by the layout, not added to it later.
-  for (auto* k : kids) k->TakeOverMove();
-  Arrange(kids, rt->rect());
-  for (auto* k : kids) k->WriteTransform();
+  for (size_t i = 0; i < kids.size(); ++i) {
+    kids[i].rt->TakeOverMove(places[i]);
+    kids[i].size = kids[i].rt->RectIn(places[i]).size();
+  }
+  Arrange(kids, own);
+  for (size_t i = 0; i < kids.size(); ++i) kids[i].rt->WriteTransform(places[i]);
 }
 
 void HorizontalOrVerticalLayoutGroup::Fields(FieldList<HorizontalOrVerticalLayoutGroup>& f) {
@@ -57,16 +73,15 @@ void HorizontalOrVerticalLayoutGroup::Fields(FieldList<HorizontalOrVerticalLayou
   f("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight).Optional();
 }
 
-void HorizontalOrVerticalLayoutGroup::ArrangeLine(const std::vector<RectTransform*>& children, const Rect& own,
-                                                  bool horizontal) {
+void HorizontalOrVerticalLayoutGroup::ArrangeLine(const std::vector<Kid>& children, const Rect& own, bool horizontal) {
   if (children.empty()) return;
-  Rect inner = Inner();
+  Rect inner = Inner(own);
   float n = float(children.size());
   float share = ((horizontal ? inner.width : inner.height) - spacing * (n - 1)) / n;
   std::vector<Vec2> sizes;
   float total = spacing * (n - 1);
-  for (auto* c : children) {
-    Vec2 s = c->rect().size();
+  for (const Kid& c : children) {
+    Vec2 s = c.size;
     if (childForceExpandWidth) s.x = horizontal ? share : inner.width;
     if (childForceExpandHeight) s.y = horizontal ? inner.height : share;
     total += horizontal ? s.x : s.y;
@@ -78,14 +93,14 @@ void HorizontalOrVerticalLayoutGroup::ArrangeLine(const std::vector<RectTransfor
     float x = inner.x + (inner.width - total) * align.x;
     for (size_t i = 0; i < children.size(); ++i) {
       Vec2 s = sizes[i];
-      Place(*children[i], {x, top - (inner.height - s.y) * (1 - align.y)}, s, own);
+      Place(*children[i].rt, {x, top - (inner.height - s.y) * (1 - align.y)}, s, own);
       x += s.x + spacing;
     }
   } else {
     float y = top - (inner.height - total) * (1 - align.y);
     for (size_t i = 0; i < children.size(); ++i) {
       Vec2 s = sizes[i];
-      Place(*children[i], {inner.x + (inner.width - s.x) * align.x, y}, s, own);
+      Place(*children[i].rt, {inner.x + (inner.width - s.x) * align.x, y}, s, own);
       y -= s.y + spacing;
     }
   }
@@ -100,10 +115,10 @@ void GridLayoutGroup::Fields(FieldList<GridLayoutGroup>& f) {
   f("constraintCount", &GridLayoutGroup::constraintCount).Optional();
 }
 
-void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children, const Rect& own) {
+void GridLayoutGroup::Arrange(const std::vector<Kid>& children, const Rect& own) {
   int n = int(children.size());
   if (n == 0) return;
-  Rect inner = Inner();
+  Rect inner = Inner(own);
   bool rowsFirst = startAxis == GridAxis::Horizontal;
   // Cells along the start axis before the next line begins.
   int perLine = 1;
@@ -135,7 +150,7 @@ void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children, const
     if (fromRight) col = cols - 1 - col;
     if (fromBottom) row = rows - 1 - row;
     Vec2 topLeft{start.x + col * (cellSize.x + spacing.x), start.y - row * (cellSize.y + spacing.y)};
-    Place(*children[i], topLeft, cellSize, own);
+    Place(*children[i].rt, topLeft, cellSize, own);
   }
 }
 
