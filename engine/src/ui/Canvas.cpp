@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
+#include <utility>
 
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
@@ -106,11 +108,16 @@ void CollectRootCanvases(const GameObject& g, bool covered, std::vector<Canvas*>
 std::vector<Canvas*> Canvas::RootCanvases(const World& w) {
   std::vector<Canvas*> out;
   for (auto& root : w.roots()) CollectRootCanvases(*root, false, out);
-  auto key = [](const Canvas* c) {
+  // Each key once (the layer is looked up by name), then a stable sort on the keys alone.
+  using Key = std::tuple<int, int, int>;
+  std::vector<std::pair<Key, Canvas*>> keyed;
+  keyed.reserve(out.size());
+  for (Canvas* c : out) {
     bool screen = c->renderMode == RenderMode::ScreenSpace;
-    return std::tuple(screen ? 1 : 0, screen ? 0 : SortingLayer::ValueOf(c->sortingLayer), c->sortingOrder);
-  };
-  std::stable_sort(out.begin(), out.end(), [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
+    keyed.emplace_back(Key(screen ? 1 : 0, screen ? 0 : SortingLayer::ValueOf(c->sortingLayer), c->sortingOrder), c);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].second;
   return out;
 }
 
@@ -124,14 +131,18 @@ void Canvas::LayOut(GameObject& g, const Above& above) {
                                                  : 0;
   if (!g.SubtreeMayHold(laidOut)) return;  // nothing below to lay out
   // The first canvas and rect transform, in one look at the components (this runs for every
-  // object with UI below it, twice a frame).
+  // object with UI below it, twice a frame), asking only for the kinds the subtree may hold.
   Canvas* canvas = nullptr;
   RectTransform* rt = nullptr;
   bool grouped = false;
+  const bool seekCanvas = g.SubtreeMayHold(Canvas::kSubtreeKind);
+  const bool seekRt = g.SubtreeMayHold(RectTransform::kSubtreeKind);
+  const bool seekGroup = g.SubtreeMayHold(LayoutGroup::kSubtreeKind);
   for (auto& c : g.components()) {
-    if (!canvas) canvas = detail::ComponentCast<Canvas>(c.get());
-    if (!rt) rt = detail::ComponentCast<RectTransform>(c.get());
-    grouped = grouped || detail::ComponentCast<LayoutGroup>(c.get());
+    if (seekCanvas && !canvas) canvas = detail::ComponentCast<Canvas>(c.get());
+    if (seekRt && !rt) rt = detail::ComponentCast<RectTransform>(c.get());
+    if (seekGroup && !grouped) grouped = detail::ComponentCast<LayoutGroup>(c.get());
+    if ((canvas || !seekCanvas) && (rt || !seekRt) && (grouped || !seekGroup)) break;
   }
   const bool screenRoot = canvas && canvas->renderMode == RenderMode::ScreenSpace && !above.covered;
   RectTransform::Place place{above.rt, {}, screenRoot};
