@@ -70,6 +70,9 @@ class Canvas : public Component {
   static void UpdateAll(const World& w);
   /// Every visible graphic of the active canvases, bottom first.
   static std::vector<UIDrawItem> DrawList(const World& w);
+  /// The topmost graphic on the canvas's object or below it that a ray cast at `screen` hits
+  /// (Graphic::RaycastHits, as of the last layout pass), or null: the hierarchy order reversed.
+  Graphic* TopHit(Vec2 screen) const;
 
   /// Gives the canvas its rectangle (a RectTransform) if it was made without one.
   void Awake() override;
@@ -81,6 +84,14 @@ class Canvas : public Component {
     bool covered = false;
   };
   static void LayOut(GameObject& g, const Above& above);
+  /// What TopHit hands down besides the layout's Above: whether the canvas groups above let
+  /// ray casts through, and whether the outermost canvas is a screen-space one.
+  struct HitAbove {
+    Above layout;
+    bool raycasts = true;
+    bool onScreenCanvas = false;
+  };
+  static Graphic* TopHitIn(GameObject& g, Vec2 screen, const HitAbove& above);
   friend class RectTransform;
   /// Screen space: puts the canvas object at the screen's centre with the scale factor.
   void Place();

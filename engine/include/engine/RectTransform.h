@@ -116,6 +116,11 @@ class RectTransform : public Component {
   /// The pivot's place in the parent's local space, from the anchors and `anchoredPosition`.
   Vec2 PivotIn(const Place& p) const;
   Vec2 PivotInParent() const { return PivotIn(PlaceNow()); }
+  /// The corners of rectangle `r` of this element in world space, and on screen;
+  /// `onScreenCanvas`: the outermost canvas above is a screen-space one.
+  std::array<Vec3, 4> WorldCornersOf(const Rect& r) const;
+  std::vector<Vec2> ScreenCornersOf(const Rect& r, bool onScreenCanvas) const;
+  bool ContainsIn(const Rect& r, bool onScreenCanvas, Vec2 screen) const;
   Vec2 written_;
   bool hasWritten_ = false;
 };

@@ -160,6 +160,56 @@ void Canvas::LayOut(GameObject& g, const Above& above) {
   for (auto& ch : g.children()) LayOut(*ch, below);
 }
 
+Graphic* Canvas::TopHit(Vec2 screen) const {
+  // The walk hands each object's place down; only the start is asked up the parents.
+  GameObject& g = gameObject();
+  HitAbove above;
+  if (GameObject* p = g.parent()) {
+    if (RectTransform* prt = p->GetComponent<RectTransform>()) above.layout = {prt, prt->rect(), false};
+    for (const GameObject* o = p; o && !above.layout.covered; o = o->parent())
+      if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) above.layout.covered = true;
+    above.raycasts = CanvasGroup::AllowsRaycasts(*p);
+  }
+  // Every object below has the same outermost canvas as this one (RectTransform::rootCanvas).
+  const Canvas* outer = nullptr;
+  for (const GameObject* o = &g; o; o = o->parent())
+    if (auto* c = o->GetComponent<Canvas>()) outer = c;
+  above.onScreenCanvas = outer && outer->renderMode == RenderMode::ScreenSpace;
+  return TopHitIn(g, screen, above);
+}
+
+Graphic* Canvas::TopHitIn(GameObject& g, Vec2 screen, const HitAbove& above) {
+  if (!g.activeSelf()) return nullptr;
+  Canvas* canvas = nullptr;
+  RectTransform* rt = nullptr;
+  // CanvasGroup::AllowsRaycasts, from the parent's answer: this object's enabled groups, and
+  // those above unless one of them ignores its parents.
+  bool groupsAllow = true, ignoresParents = false;
+  for (auto& c : g.components()) {
+    if (!canvas) canvas = detail::ComponentCast<Canvas>(c.get());
+    if (!rt) rt = detail::ComponentCast<RectTransform>(c.get());
+    if (auto* cg = detail::ComponentCast<CanvasGroup>(c.get()); cg && cg->enabled()) {
+      groupsAllow = groupsAllow && cg->blocksRaycasts;
+      ignoresParents = ignoresParents || cg->ignoreParentGroups;
+    }
+  }
+  const bool screenRoot = canvas && canvas->renderMode == RenderMode::ScreenSpace && !above.layout.covered;
+  RectTransform::Place place{above.layout.rt, {}, screenRoot};
+  if (RectTransform::Drives(place)) place.parentRect = above.layout.rect;
+  HitAbove below{{rt, rt ? rt->RectIn(place) : Rect{}, above.layout.covered || (canvas && canvas->enabled())},
+                 groupsAllow && (ignoresParents || above.raycasts), above.onScreenCanvas};
+  auto& children = g.children();
+  for (auto ch = children.rbegin(); ch != children.rend(); ++ch)
+    if (Graphic* hit = TopHitIn(**ch, screen, below)) return hit;
+  auto& components = g.components();
+  for (auto c = components.rbegin(); c != components.rend(); ++c)
+    if (auto* gr = detail::ComponentCast<Graphic>(c->get());
+        gr && gr->raycastTarget && gr->isActiveAndEnabled() && rt && below.raycasts &&
+        rt->ContainsIn(below.layout.rect, below.onScreenCanvas, screen))
+      return gr;
+  return nullptr;
+}
+
 void Canvas::UpdateAll(const World& w) {
   for (auto& root : w.roots()) LayOut(*root, {});
 }

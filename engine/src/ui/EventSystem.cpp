@@ -53,24 +53,11 @@ void CollectGraphics(GameObject& g, std::vector<Graphic*>& out) {
   for (auto& ch : g.children()) CollectGraphics(*ch, out);
 }
 
-// The topmost graphic under `screen` in `g`'s subtree: the first hit of Raycast's order (the
-// hierarchy order reversed), found from the top down so the walk stops at it.
-Graphic* TopHit(GameObject& g, Vec2 screen) {
-  if (!g.activeSelf()) return nullptr;
-  auto& children = g.children();
-  for (auto ch = children.rbegin(); ch != children.rend(); ++ch)
-    if (Graphic* hit = TopHit(**ch, screen)) return hit;
-  auto& components = g.components();
-  for (auto c = components.rbegin(); c != components.rend(); ++c)
-    if (auto* gr = detail::ComponentCast<Graphic>(c->get()); gr && gr->RaycastHits(screen)) return gr;
-  return nullptr;
-}
-
 // The object of Raycast's first hit, or null.
 GameObject* TopOf(const World& w, Vec2 screen) {
   auto canvases = Canvas::RootCanvases(w);
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-    if (Graphic* hit = TopHit((*it)->gameObject(), screen)) return &hit->gameObject();
+    if (Graphic* hit = (*it)->TopHit(screen)) return &hit->gameObject();
   return nullptr;
 }
 

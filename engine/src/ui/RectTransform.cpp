@@ -156,17 +156,15 @@ void RectTransform::OnParentChanged(bool worldPlaceKept) {
   WriteTransform();
 }
 
-std::array<Vec3, 4> RectTransform::LaidOutWorldCorners() const {
-  Rect r = rect();
+std::array<Vec3, 4> RectTransform::WorldCornersOf(const Rect& r) const {
   return transform().TransformPoints<4>(
       {Vec3{r.x, r.y, 0}, Vec3{r.x, r.y + r.height, 0}, Vec3{r.x + r.width, r.y + r.height, 0}, Vec3{r.x + r.width, r.y, 0}});
 }
 
-std::vector<Vec2> RectTransform::LaidOutScreenCorners() const {
-  auto world = LaidOutWorldCorners();
+std::vector<Vec2> RectTransform::ScreenCornersOf(const Rect& r, bool onScreenCanvas) const {
+  auto world = WorldCornersOf(r);
   std::vector<Vec2> out;
-  Canvas* c = rootCanvas();
-  if (c && c->renderMode == RenderMode::ScreenSpace) {
+  if (onScreenCanvas) {
     for (const Vec3& w : world) out.push_back(w.xy());
     return out;
   }
@@ -177,6 +175,17 @@ std::vector<Vec2> RectTransform::LaidOutScreenCorners() const {
     out.push_back(*s);
   }
   return out;
+}
+
+bool RectTransform::ContainsIn(const Rect& r, bool onScreenCanvas, Vec2 screen) const {
+  return QuadContains(ScreenCornersOf(r, onScreenCanvas), screen);
+}
+
+std::array<Vec3, 4> RectTransform::LaidOutWorldCorners() const { return WorldCornersOf(rect()); }
+
+std::vector<Vec2> RectTransform::LaidOutScreenCorners() const {
+  Canvas* c = rootCanvas();
+  return ScreenCornersOf(rect(), c && c->renderMode == RenderMode::ScreenSpace);
 }
 
 bool RectTransform::LaidOutContains(Vec2 screen) const { return QuadContains(LaidOutScreenCorners(), screen); }
