@@ -96,11 +96,13 @@ namespace {
 // isRootCanvas asks of each object above.
 void CollectRootCanvases(const GameObject& g, bool covered, std::vector<Canvas*>& out) {
   if (!g.activeSelf() || !g.SubtreeMayHold(Canvas::kSubtreeKind)) return;
-  if (!g.destroyPending() && !covered)
-    for (auto& c : g.components())
-      if (!c->destroyPending() && c->enabled())
-        if (auto* canvas = detail::ComponentCast<Canvas>(c.get())) out.push_back(canvas);
-  if (auto* first = g.GetComponent<Canvas>(); first && first->enabled()) covered = true;
+  Canvas* first = nullptr;
+  for (auto& c : g.components())
+    if (auto* canvas = detail::ComponentCast<Canvas>(c.get())) {
+      if (!first) first = canvas;
+      if (!g.destroyPending() && !covered && !c->destroyPending() && c->enabled()) out.push_back(canvas);
+    }
+  if (first && first->enabled()) covered = true;
   for (auto& ch : g.children()) CollectRootCanvases(*ch, covered, out);
 }
 }  // namespace
@@ -112,9 +114,19 @@ std::vector<Canvas*> Canvas::RootCanvases(const World& w) {
   using Key = std::tuple<int, int, int>;
   std::vector<std::pair<Key, Canvas*>> keyed;
   keyed.reserve(out.size());
+  const std::string* lastLayer = nullptr;  // canvases in a row mostly share their layer
+  int lastValue = 0;
   for (Canvas* c : out) {
     bool screen = c->renderMode == RenderMode::ScreenSpace;
-    keyed.emplace_back(Key(screen ? 1 : 0, screen ? 0 : SortingLayer::ValueOf(c->sortingLayer), c->sortingOrder), c);
+    int layer = 0;
+    if (!screen) {
+      if (!lastLayer || *lastLayer != c->sortingLayer) {
+        lastLayer = &c->sortingLayer;
+        lastValue = SortingLayer::ValueOf(c->sortingLayer);
+      }
+      layer = lastValue;
+    }
+    keyed.emplace_back(Key(screen ? 1 : 0, layer, c->sortingOrder), c);
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].second;
@@ -160,9 +172,22 @@ void Canvas::LayOut(GameObject& g, const Above& above) {
   for (auto& ch : g.children()) LayOut(*ch, below);
 }
 
+namespace {
+// Whether a graphic is among the active objects of `g`'s subtree (else no ray cast can hit one).
+bool HoldsGraphic(const GameObject& g) {
+  if (!g.activeSelf()) return false;
+  for (auto& c : g.components())
+    if (detail::ComponentCast<Graphic>(c.get())) return true;
+  for (auto& ch : g.children())
+    if (HoldsGraphic(*ch)) return true;
+  return false;
+}
+}  // namespace
+
 Graphic* Canvas::TopHit(Vec2 screen) const {
-  // The walk hands each object's place down; only the start is asked up the parents.
   GameObject& g = gameObject();
+  if (!HoldsGraphic(g)) return nullptr;
+  // The walk hands each object's place down; only the start is asked up the parents.
   HitAbove above;
   if (GameObject* p = g.parent()) {
     if (RectTransform* prt = p->GetComponent<RectTransform>()) above.layout = {prt, prt->rect(), false};
