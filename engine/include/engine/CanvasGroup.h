@@ -11,6 +11,9 @@ namespace engine {
 class CanvasGroup : public Component {
   LH_COMPONENT(CanvasGroup)
  public:
+  /// Walks for this class skip subtrees without it.
+  static const detail::SubtreeKinds kSubtreeKind;
+
   float alpha = 1;  ///< 0..1
   bool interactable = true;
   bool blocksRaycasts = true;

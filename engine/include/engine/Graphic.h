@@ -13,6 +13,9 @@ class RectTransform;
 class Graphic : public Component {
   LH_COMPONENT(Graphic)
  public:
+  /// Walks for this class skip subtrees without it.
+  static const detail::SubtreeKinds kSubtreeKind;
+
   Color color;
   /// The pointer's UI ray cast can hit it (and so it blocks what lies below).
   bool raycastTarget = true;

@@ -175,7 +175,7 @@ void Canvas::LayOut(GameObject& g, const Above& above) {
 namespace {
 // Whether a graphic is among the active objects of `g`'s subtree (else no ray cast can hit one).
 bool HoldsGraphic(const GameObject& g) {
-  if (!g.activeSelf()) return false;
+  if (!g.activeSelf() || !g.SubtreeMayHold(Graphic::kSubtreeKind)) return false;
   for (auto& c : g.components())
     if (detail::ComponentCast<Graphic>(c.get())) return true;
   for (auto& ch : g.children())
@@ -204,19 +204,24 @@ Graphic* Canvas::TopHit(Vec2 screen) const {
 }
 
 Graphic* Canvas::TopHitIn(GameObject& g, Vec2 screen, const HitAbove& above) {
-  if (!g.activeSelf()) return nullptr;
+  if (!g.activeSelf() || !g.SubtreeMayHold(Graphic::kSubtreeKind)) return nullptr;
   Canvas* canvas = nullptr;
   RectTransform* rt = nullptr;
   // CanvasGroup::AllowsRaycasts, from the parent's answer: this object's enabled groups, and
   // those above unless one of them ignores its parents.
   bool groupsAllow = true, ignoresParents = false;
+  const bool seekCanvas = g.SubtreeMayHold(Canvas::kSubtreeKind);
+  const bool seekRt = g.SubtreeMayHold(RectTransform::kSubtreeKind);
+  const bool seekGroups = g.SubtreeMayHold(CanvasGroup::kSubtreeKind);
   for (auto& c : g.components()) {
-    if (!canvas) canvas = detail::ComponentCast<Canvas>(c.get());
-    if (!rt) rt = detail::ComponentCast<RectTransform>(c.get());
-    if (auto* cg = detail::ComponentCast<CanvasGroup>(c.get()); cg && cg->enabled()) {
-      groupsAllow = groupsAllow && cg->blocksRaycasts;
-      ignoresParents = ignoresParents || cg->ignoreParentGroups;
-    }
+    if (seekCanvas && !canvas) canvas = detail::ComponentCast<Canvas>(c.get());
+    if (seekRt && !rt) rt = detail::ComponentCast<RectTransform>(c.get());
+    if (seekGroups)
+      if (auto* cg = detail::ComponentCast<CanvasGroup>(c.get()); cg && cg->enabled()) {
+        groupsAllow = groupsAllow && cg->blocksRaycasts;
+        ignoresParents = ignoresParents || cg->ignoreParentGroups;
+      }
+    if ((canvas || !seekCanvas) && (rt || !seekRt) && !seekGroups) break;
   }
   const bool screenRoot = canvas && canvas->renderMode == RenderMode::ScreenSpace && !above.layout.covered;
   RectTransform::Place place{above.layout.rt, {}, screenRoot};
@@ -226,11 +231,12 @@ Graphic* Canvas::TopHitIn(GameObject& g, Vec2 screen, const HitAbove& above) {
   auto& children = g.children();
   for (auto ch = children.rbegin(); ch != children.rend(); ++ch)
     if (Graphic* hit = TopHitIn(**ch, screen, below)) return hit;
+  // Graphic::RaycastHits: a graphic needs a rectangle, and groups that let ray casts through.
+  if (!rt || !below.raycasts) return nullptr;
   auto& components = g.components();
   for (auto c = components.rbegin(); c != components.rend(); ++c)
     if (auto* gr = detail::ComponentCast<Graphic>(c->get());
-        gr && gr->raycastTarget && gr->isActiveAndEnabled() && rt && below.raycasts &&
-        rt->ContainsIn(below.layout.rect, below.onScreenCanvas, screen))
+        gr && gr->raycastTarget && gr->isActiveAndEnabled() && rt->ContainsIn(below.layout.rect, below.onScreenCanvas, screen))
       return gr;
   return nullptr;
 }

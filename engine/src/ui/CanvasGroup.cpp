@@ -44,5 +44,7 @@ bool CanvasGroup::AllowsRaycasts(const GameObject& g) {
 }
 
 LH_REGISTER_COMPONENT(CanvasGroup);
+const detail::SubtreeKinds CanvasGroup::kSubtreeKind =
+    detail::RegisterSubtreeKind([](const Component& c) { return dynamic_cast<const CanvasGroup*>(&c) != nullptr; });
 
 }  // namespace engine

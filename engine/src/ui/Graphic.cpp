@@ -26,4 +26,7 @@ bool Graphic::RaycastHits(Vec2 screen) const {
   return rt && CanvasGroup::AllowsRaycasts(gameObject()) && rt->LaidOutContains(screen);
 }
 
+const detail::SubtreeKinds Graphic::kSubtreeKind =
+    detail::RegisterSubtreeKind([](const Component& c) { return dynamic_cast<const Graphic*>(&c) != nullptr; });
+
 }  // namespace engine
