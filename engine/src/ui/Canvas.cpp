@@ -167,8 +167,9 @@ void Canvas::LayOut(GameObject& g, const Above& above) {
   // A group moves only its children, so the rectangle it is given is the one they are placed in.
   Above below{rt, rt ? rt->RectIn(place) : Rect{}, above.covered || (canvas && canvas->enabled())};
   if (grouped && rt)
-    for (auto* lg : g.GetComponents<LayoutGroup>())
-      if (lg->enabled()) lg->ApplyIn(*rt, below.rect, below.covered);
+    for (auto& c : g.components())  // a group places children and leaves the components alone
+      if (auto* lg = detail::ComponentCast<LayoutGroup>(c.get()); lg && lg->enabled())
+        lg->ApplyIn(*rt, below.rect, below.covered);
   for (auto& ch : g.children()) LayOut(*ch, below);
 }
 
@@ -235,8 +236,8 @@ Graphic* Canvas::TopHitIn(GameObject& g, Vec2 screen, const HitAbove& above) {
   if (!rt || !below.raycasts) return nullptr;
   auto& components = g.components();
   for (auto c = components.rbegin(); c != components.rend(); ++c)
-    if (auto* gr = detail::ComponentCast<Graphic>(c->get());
-        gr && gr->raycastTarget && gr->isActiveAndEnabled() && rt->ContainsIn(below.layout.rect, below.onScreenCanvas, screen))
+    if (auto* gr = detail::ComponentCast<Graphic>(c->get()); gr && gr->raycastTarget && gr->isActiveAndEnabled() &&
+                                                             rt->ContainsIn(below.layout.rect, below.onScreenCanvas, screen))
       return gr;
   return nullptr;
 }
