@@ -70,28 +70,45 @@ class Canvas : public Component {
   static void UpdateAll(const World& w);
   /// Every visible graphic of the active canvases, bottom first.
   static std::vector<UIDrawItem> DrawList(const World& w);
-  /// The topmost graphic on the canvas's object or below it that a ray cast at `screen` hits
-  /// (Graphic::RaycastHits, as of the last layout pass), or null: the hierarchy order reversed.
-  Graphic* TopHit(Vec2 screen) const;
+  /// UpdateAll, then the topmost graphic of the active canvases under `screen` (the first hit of
+  /// EventSystem::RaycastAll), or null. The pass notes what the hit test needs as it goes.
+  static Graphic* UpdateAllAndHit(const World& w, Vec2 screen);
 
   /// Gives the canvas its rectangle (a RectTransform) if it was made without one.
   void Awake() override;
 
  private:
+  /// What the layout pass hands down: the parent's rect transform and rectangle, and whether an
+  /// enabled canvas is above; for the hit test also whether the canvas groups above let ray casts
+  /// through (CanvasGroup::AllowsRaycasts) and the outermost canvas (RectTransform::rootCanvas).
   struct Above {
     RectTransform* rt = nullptr;
     Rect rect;
     bool covered = false;
-  };
-  static void LayOut(GameObject& g, const Above& above);
-  /// What TopHit hands down besides the layout's Above: whether the canvas groups above let
-  /// ray casts through, and whether the outermost canvas is a screen-space one.
-  struct HitAbove {
-    Above layout;
     bool raycasts = true;
+    const Canvas* outer = nullptr;
+  };
+  /// Noted by the pass for the hit test that follows it at once: the root canvases in scene
+  /// order, each with the range of its graphics that a ray cast may hit, in hierarchy order.
+  struct HitGraphic {
+    Graphic* graphic = nullptr;
+    const RectTransform* rt = nullptr;
+    Rect rect;
     bool onScreenCanvas = false;
   };
-  static Graphic* TopHitIn(GameObject& g, Vec2 screen, const HitAbove& above);
+  struct HitCanvas {
+    Canvas* canvas = nullptr;
+    std::size_t begin = 0, end = 0;
+  };
+  struct HitNotes {
+    std::vector<HitCanvas> canvases;
+    std::vector<HitGraphic> graphics;
+  };
+  static void LayOut(GameObject& g, const Above& above, HitNotes* notes);
+  /// Notes `g`'s root canvases and graphics; sets `below`'s hit fields; returns how many root
+  /// canvases it noted.
+  static std::size_t NoteHits(const GameObject& g, const Above& above, const Canvas* canvas, RectTransform* rt,
+                              Above& below, HitNotes& notes);
   friend class RectTransform;
   /// Screen space: puts the canvas object at the screen's centre with the scale factor.
   void Place();

@@ -105,18 +105,18 @@ void CollectRootCanvases(const GameObject& g, bool covered, std::vector<Canvas*>
   if (first && first->enabled()) covered = true;
   for (auto& ch : g.children()) CollectRootCanvases(*ch, covered, out);
 }
-}  // namespace
 
-std::vector<Canvas*> Canvas::RootCanvases(const World& w) {
-  std::vector<Canvas*> out;
-  for (auto& root : w.roots()) CollectRootCanvases(*root, false, out);
-  // Each key once (the layer is looked up by name), then a stable sort on the keys alone.
+// Sorts canvases (or what `canvasOf` finds one in) bottom first, keeping the scene order of ties.
+// Each key once (the layer is looked up by name), then a stable sort on the keys alone.
+template <class T, class CanvasOf>
+void SortCanvases(std::vector<T>& items, CanvasOf canvasOf) {
   using Key = std::tuple<int, int, int>;
-  std::vector<std::pair<Key, Canvas*>> keyed;
-  keyed.reserve(out.size());
+  std::vector<std::pair<Key, T>> keyed;
+  keyed.reserve(items.size());
   const std::string* lastLayer = nullptr;  // canvases in a row mostly share their layer
   int lastValue = 0;
-  for (Canvas* c : out) {
+  for (const T& item : items) {
+    const Canvas* c = canvasOf(item);
     bool screen = c->renderMode == RenderMode::ScreenSpace;
     int layer = 0;
     if (!screen) {
@@ -126,17 +126,24 @@ std::vector<Canvas*> Canvas::RootCanvases(const World& w) {
       }
       layer = lastValue;
     }
-    keyed.emplace_back(Key(screen ? 1 : 0, layer, c->sortingOrder), c);
+    keyed.emplace_back(Key(screen ? 1 : 0, layer, c->sortingOrder), item);
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].second;
+  for (size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
+}
+}  // namespace
+
+std::vector<Canvas*> Canvas::RootCanvases(const World& w) {
+  std::vector<Canvas*> out;
+  for (auto& root : w.roots()) CollectRootCanvases(*root, false, out);
+  SortCanvases(out, [](const Canvas* c) { return c; });
   return out;
 }
 
 // Parents before children, so each rectangle is laid out inside an up-to-date parent. `above`:
 // the parent's rect transform and rectangle, and whether an enabled canvas is above `g` (what
 // isRootCanvas asks of the objects above), handed down rather than asked up the parents.
-void Canvas::LayOut(GameObject& g, const Above& above) {
+void Canvas::LayOut(GameObject& g, const Above& above, HitNotes* notes) {
   if (!g.activeSelf()) return;
   static const detail::SubtreeKinds laidOut = RectTransform::kSubtreeKind && Canvas::kSubtreeKind && LayoutGroup::kSubtreeKind
                                                  ? RectTransform::kSubtreeKind | Canvas::kSubtreeKind | LayoutGroup::kSubtreeKind
@@ -166,84 +173,67 @@ void Canvas::LayOut(GameObject& g, const Above& above) {
   }
   // A group moves only its children, so the rectangle it is given is the one they are placed in.
   Above below{rt, rt ? rt->RectIn(place) : Rect{}, above.covered || (canvas && canvas->enabled())};
+  std::size_t firstCanvas = 0, ownCanvases = 0;
+  if (notes) {
+    firstCanvas = notes->canvases.size();
+    ownCanvases = NoteHits(g, above, canvas, rt, below, *notes);
+  }
   if (grouped && rt)
     for (auto& c : g.components())  // a group places children and leaves the components alone
       if (auto* lg = detail::ComponentCast<LayoutGroup>(c.get()); lg && lg->enabled())
         lg->ApplyIn(*rt, below.rect, below.covered);
-  for (auto& ch : g.children()) LayOut(*ch, below);
+  for (auto& ch : g.children()) LayOut(*ch, below, notes);
+  if (notes)  // a root canvas holds the graphics of its object's subtree
+    for (std::size_t i = firstCanvas; i < firstCanvas + ownCanvases; ++i) notes->canvases[i].end = notes->graphics.size();
 }
 
-namespace {
-// Whether a graphic is among the active objects of `g`'s subtree (else no ray cast can hit one).
-bool HoldsGraphic(const GameObject& g) {
-  if (!g.activeSelf() || !g.SubtreeMayHold(Graphic::kSubtreeKind)) return false;
-  for (auto& c : g.components())
-    if (detail::ComponentCast<Graphic>(c.get())) return true;
-  for (auto& ch : g.children())
-    if (HoldsGraphic(*ch)) return true;
-  return false;
-}
-}  // namespace
-
-Graphic* Canvas::TopHit(Vec2 screen) const {
-  GameObject& g = gameObject();
-  if (!HoldsGraphic(g)) return nullptr;
-  // The walk hands each object's place down; only the start is asked up the parents.
-  HitAbove above;
-  if (GameObject* p = g.parent()) {
-    if (RectTransform* prt = p->GetComponent<RectTransform>()) above.layout = {prt, prt->rect(), false};
-    for (const GameObject* o = p; o && !above.layout.covered; o = o->parent())
-      if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) above.layout.covered = true;
-    above.raycasts = CanvasGroup::AllowsRaycasts(*p);
-  }
-  // Every object below has the same outermost canvas as this one (RectTransform::rootCanvas).
-  const Canvas* outer = nullptr;
-  for (const GameObject* o = &g; o; o = o->parent())
-    if (auto* c = o->GetComponent<Canvas>()) outer = c;
-  above.onScreenCanvas = outer && outer->renderMode == RenderMode::ScreenSpace;
-  return TopHitIn(g, screen, above);
-}
-
-Graphic* Canvas::TopHitIn(GameObject& g, Vec2 screen, const HitAbove& above) {
-  if (!g.activeSelf() || !g.SubtreeMayHold(Graphic::kSubtreeKind)) return nullptr;
-  Canvas* canvas = nullptr;
-  RectTransform* rt = nullptr;
+std::size_t Canvas::NoteHits(const GameObject& g, const Above& above, const Canvas* canvas, RectTransform* rt,
+                             Above& below, HitNotes& notes) {
+  // The root canvases as CollectRootCanvases finds them; `canvas` is the first on the object.
+  std::size_t own = 0;
+  if (!above.covered && canvas && !g.destroyPending())
+    for (auto& c : g.components())
+      if (auto* cv = detail::ComponentCast<Canvas>(c.get()); cv && !c->destroyPending() && cv->enabled()) {
+        notes.canvases.push_back({cv, notes.graphics.size(), notes.graphics.size()});
+        ++own;
+      }
+  below.outer = above.outer ? above.outer : canvas;
   // CanvasGroup::AllowsRaycasts, from the parent's answer: this object's enabled groups, and
   // those above unless one of them ignores its parents.
   bool groupsAllow = true, ignoresParents = false;
-  const bool seekCanvas = g.SubtreeMayHold(Canvas::kSubtreeKind);
-  const bool seekRt = g.SubtreeMayHold(RectTransform::kSubtreeKind);
-  const bool seekGroups = g.SubtreeMayHold(CanvasGroup::kSubtreeKind);
-  for (auto& c : g.components()) {
-    if (seekCanvas && !canvas) canvas = detail::ComponentCast<Canvas>(c.get());
-    if (seekRt && !rt) rt = detail::ComponentCast<RectTransform>(c.get());
-    if (seekGroups)
+  if (g.SubtreeMayHold(CanvasGroup::kSubtreeKind))
+    for (auto& c : g.components())
       if (auto* cg = detail::ComponentCast<CanvasGroup>(c.get()); cg && cg->enabled()) {
         groupsAllow = groupsAllow && cg->blocksRaycasts;
         ignoresParents = ignoresParents || cg->ignoreParentGroups;
       }
-    if ((canvas || !seekCanvas) && (rt || !seekRt) && !seekGroups) break;
+  below.raycasts = groupsAllow && (ignoresParents || above.raycasts);
+  // Graphic::RaycastHits needs a rectangle and groups that let ray casts through; the rest is
+  // asked when the pointer is tested.
+  if (rt && below.raycasts && g.SubtreeMayHold(Graphic::kSubtreeKind)) {
+    const bool onScreen = below.outer && below.outer->renderMode == RenderMode::ScreenSpace;
+    for (auto& c : g.components())
+      if (auto* gr = detail::ComponentCast<Graphic>(c.get())) notes.graphics.push_back({gr, rt, below.rect, onScreen});
   }
-  const bool screenRoot = canvas && canvas->renderMode == RenderMode::ScreenSpace && !above.layout.covered;
-  RectTransform::Place place{above.layout.rt, {}, screenRoot};
-  if (RectTransform::Drives(place)) place.parentRect = above.layout.rect;
-  HitAbove below{{rt, rt ? rt->RectIn(place) : Rect{}, above.layout.covered || (canvas && canvas->enabled())},
-                 groupsAllow && (ignoresParents || above.raycasts), above.onScreenCanvas};
-  auto& children = g.children();
-  for (auto ch = children.rbegin(); ch != children.rend(); ++ch)
-    if (Graphic* hit = TopHitIn(**ch, screen, below)) return hit;
-  // Graphic::RaycastHits: a graphic needs a rectangle, and groups that let ray casts through.
-  if (!rt || !below.raycasts) return nullptr;
-  auto& components = g.components();
-  for (auto c = components.rbegin(); c != components.rend(); ++c)
-    if (auto* gr = detail::ComponentCast<Graphic>(c->get()); gr && gr->raycastTarget && gr->isActiveAndEnabled() &&
-                                                             rt->ContainsIn(below.layout.rect, below.onScreenCanvas, screen))
-      return gr;
-  return nullptr;
+  return own;
 }
 
 void Canvas::UpdateAll(const World& w) {
-  for (auto& root : w.roots()) LayOut(*root, {});
+  for (auto& root : w.roots()) LayOut(*root, {}, nullptr);
+}
+
+Graphic* Canvas::UpdateAllAndHit(const World& w, Vec2 screen) {
+  HitNotes notes;
+  for (auto& root : w.roots()) LayOut(*root, {}, &notes);
+  SortCanvases(notes.canvases, [](const HitCanvas& h) { return h.canvas; });
+  // Top canvas first; in a canvas the hierarchy order reversed (a later sibling is on top).
+  for (auto it = notes.canvases.rbegin(); it != notes.canvases.rend(); ++it)
+    for (std::size_t i = it->end; i-- > it->begin;) {
+      const HitGraphic& h = notes.graphics[i];
+      if (h.graphic->raycastTarget && h.graphic->isActiveAndEnabled() && h.rt->ContainsIn(h.rect, h.onScreenCanvas, screen))
+        return h.graphic;
+    }
+  return nullptr;
 }
 
 std::vector<UIDrawItem> Canvas::DrawList(const World& w) {

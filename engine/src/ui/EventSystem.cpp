@@ -53,14 +53,6 @@ void CollectGraphics(GameObject& g, std::vector<Graphic*>& out) {
   for (auto& ch : g.children()) CollectGraphics(*ch, out);
 }
 
-// The object of Raycast's first hit, or null.
-GameObject* TopOf(const World& w, Vec2 screen) {
-  auto canvases = Canvas::RootCanvases(w);
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-    if (Graphic* hit = (*it)->TopHit(screen)) return &hit->gameObject();
-  return nullptr;
-}
-
 std::optional<Vec2> ObjectScreenPoint(GameObject& g) {
   if (auto* rt = g.GetComponent<RectTransform>()) {
     auto corners = rt->GetScreenCorners();
@@ -132,13 +124,14 @@ void EventSystem::OnSceneUnload(World&) {
 void EventSystem::Run(FramePhase phase, World& world) {
   if (phase == FramePhase::Render) Canvas::UpdateAll(world);
   if (phase != FramePhase::Input) return;
-  Canvas::UpdateAll(world);
 
   Vec2 pos = Input::mousePosition();
+  // The object of Raycast's first hit, or null.
+  Graphic* hit = Canvas::UpdateAllAndHit(world, pos);
+  GameObject* over = hit ? &hit->gameObject() : nullptr;
   Vec2 delta = hasLastPosition_ ? pos - lastPosition_ : Vec2{};
   lastPosition_ = pos;
   hasLastPosition_ = true;
-  GameObject* over = TopOf(world, pos);
   bool touching = false;
   for (int b = 0; b < 3; ++b) touching |= Input::GetMouseButton(b) || Input::GetMouseButtonUp(b);
   for (auto& e : buttons_) {
