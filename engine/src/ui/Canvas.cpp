@@ -223,7 +223,9 @@ void Canvas::UpdateAll(const World& w) {
 }
 
 Graphic* Canvas::UpdateAllAndHit(const World& w, Vec2 screen) {
-  HitNotes notes;
+  thread_local HitNotes notes;  // only the room is kept from one frame to the next
+  notes.canvases.clear();
+  notes.graphics.clear();
   for (auto& root : w.roots()) LayOut(*root, {}, &notes);
   SortCanvases(notes.canvases, [](const HitCanvas& h) { return h.canvas; });
   // Top canvas first; in a canvas the hierarchy order reversed (a later sibling is on top).

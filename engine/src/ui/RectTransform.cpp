@@ -14,8 +14,7 @@ Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 // Inside a convex quad of either winding (edges included); a collapsed quad holds nothing.
-bool QuadContains(const std::vector<Vec2>& q, Vec2 p) {
-  if (q.size() != 4) return false;
+bool QuadContains(const std::array<Vec2, 4>& q, Vec2 p) {
   if (Cross(q[0], q[1], q[2]) == 0 && Cross(q[0], q[2], q[3]) == 0) return false;
   bool neg = false, pos = false;
   for (size_t i = 0; i < 4; ++i) {
@@ -178,7 +177,20 @@ std::vector<Vec2> RectTransform::ScreenCornersOf(const Rect& r, bool onScreenCan
 }
 
 bool RectTransform::ContainsIn(const Rect& r, bool onScreenCanvas, Vec2 screen) const {
-  return QuadContains(ScreenCornersOf(r, onScreenCanvas), screen);
+  // ScreenCornersOf without building a list: no corners (no camera, or one off screen) hold nothing.
+  auto world = WorldCornersOf(r);
+  std::array<Vec2, 4> quad;
+  for (size_t i = 0; i < 4; ++i) {
+    if (onScreenCanvas) {
+      quad[i] = world[i].xy();
+      continue;
+    }
+    if (!ScriptHooks::worldToScreen) return false;
+    auto s = ScriptHooks::worldToScreen(world[i]);
+    if (!s) return false;
+    quad[i] = *s;
+  }
+  return QuadContains(quad, screen);
 }
 
 std::array<Vec3, 4> RectTransform::LaidOutWorldCorners() const { return WorldCornersOf(rect()); }
@@ -188,7 +200,10 @@ std::vector<Vec2> RectTransform::LaidOutScreenCorners() const {
   return ScreenCornersOf(rect(), c && c->renderMode == RenderMode::ScreenSpace);
 }
 
-bool RectTransform::LaidOutContains(Vec2 screen) const { return QuadContains(LaidOutScreenCorners(), screen); }
+bool RectTransform::LaidOutContains(Vec2 screen) const {
+  Canvas* c = rootCanvas();
+  return ContainsIn(rect(), c && c->renderMode == RenderMode::ScreenSpace, screen);
+}
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() {
   Sync();
