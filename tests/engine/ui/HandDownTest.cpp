@@ -62,7 +62,7 @@ class UIHandDown : public uitest::UiFixture, public ::testing::WithParamInterfac
 };
 
 // An image centred at `pos` in its parent, `size` large.
-GameObject* Box(World& w, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
+GameObject* HandDownBox(World& w, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
   auto* g = w.CreateObject(name, parent);
   auto* rt = g->AddComponent<RectTransform>();
   rt->anchoredPosition = pos;
@@ -72,7 +72,7 @@ GameObject* Box(World& w, const std::string& name, GameObject* parent, Vec2 pos,
 }
 
 // An image stretched between anchors, a little smaller, with an off-centre pivot.
-GameObject* Stretched(World& w, const std::string& name, GameObject* parent, Vec2 min, Vec2 max) {
+GameObject* HandDownStretched(World& w, const std::string& name, GameObject* parent, Vec2 min, Vec2 max) {
   auto* g = w.CreateObject(name, parent);
   auto* rt = g->AddComponent<RectTransform>();
   rt->anchorMin = min;
@@ -103,30 +103,30 @@ TEST_P(UIHandDown, TheHoverIsRaycastAllsFirstHitAndSyncChangesNothing) {
 const HandDownCase kHandDownCases[] = {
     {"a padded row of stretched children, one holding a grid",
      [](World& w, GameObject* canvas) {
-       auto* row = Box(w, "row", canvas, {-200, 100}, {1400, 500});
+       auto* row = HandDownBox(w, "row", canvas, {-200, 100}, {1400, 500});
        auto* h = row->AddComponent<HorizontalLayoutGroup>();
        h->padding = {30, 10, 20, 40};
        h->spacing = 15;
        h->childForceExpandWidth = h->childForceExpandHeight = true;
-       Box(w, "a", row, {}, {100, 100});
-       auto* b = Stretched(w, "b", row, {0.1f, 0.2f}, {0.9f, 0.7f});
+       HandDownBox(w, "a", row, {}, {100, 100});
+       auto* b = HandDownStretched(w, "b", row, {0.1f, 0.2f}, {0.9f, 0.7f});
        auto* g = b->AddComponent<GridLayoutGroup>();
        g->cellSize = {90, 70};
        g->spacing = {5, 5};
        g->startCorner = GridCorner::LowerRight;
-       for (int i = 0; i < 5; ++i) Stretched(w, "cell" + std::to_string(i), b, {0, 0}, {1, 1});
-       Box(w, "c", row, {}, {300, 200})->transform().SetPosition({500, 500, 0});  // taken over, then laid out
+       for (int i = 0; i < 5; ++i) HandDownStretched(w, "cell" + std::to_string(i), b, {0, 0}, {1, 1});
+       HandDownBox(w, "c", row, {}, {300, 200})->transform().SetPosition({500, 500, 0});  // taken over, then laid out
      },
      {"row", "a", "b", "cell0", "cell1", "cell2", "cell3", "cell4", "c"}},
     {"canvas groups that block, and one that ignores its parents",
      [](World& w, GameObject* canvas) {
-       auto* panel = Box(w, "panel", canvas, {0, 0}, {1200, 800});
+       auto* panel = HandDownBox(w, "panel", canvas, {0, 0}, {1200, 800});
        panel->AddComponent<CanvasGroup>()->blocksRaycasts = false;
-       auto* free = Box(w, "free", panel, {-200, 0}, {500, 500});
+       auto* free = HandDownBox(w, "free", panel, {-200, 0}, {500, 500});
        free->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
-       Box(w, "freeChild", free, {50, 50}, {200, 200});
-       Box(w, "blocked", panel, {300, 0}, {400, 400});
-       auto* off = Box(w, "off", free, {0, -300}, {300, 100});
+       HandDownBox(w, "freeChild", free, {50, 50}, {200, 200});
+       HandDownBox(w, "blocked", panel, {300, 0}, {400, 400});
+       auto* off = HandDownBox(w, "off", free, {0, -300}, {300, 100});
        auto* disabled = off->AddComponent<CanvasGroup>();
        disabled->blocksRaycasts = false;
        disabled->SetEnabled(false);
@@ -134,16 +134,16 @@ const HandDownCase kHandDownCases[] = {
      {"free", "freeChild", "off"}},
     {"a screen canvas under a disabled canvas is a root of its own; one under an enabled canvas is not",
      [](World& w, GameObject* canvas) {
-       auto* frame = Box(w, "frame", canvas, {400, 200}, {600, 300});
+       auto* frame = HandDownBox(w, "frame", canvas, {400, 200}, {600, 300});
        auto* inner = w.CreateObject("inner", frame);
        inner->AddComponent<Canvas>();
-       Stretched(w, "innerPanel", inner, {0, 0}, {0.5f, 1});
+       HandDownStretched(w, "innerPanel", inner, {0, 0}, {0.5f, 1});
        auto* off = w.CreateObject("offCanvas");
        off->AddComponent<Canvas>()->SetEnabled(false);
        off->GetComponent<RectTransform>()->sizeDelta = {300, 300};
        auto* own = w.CreateObject("ownRoot", off);
        own->AddComponent<Canvas>()->sortingOrder = 3;
-       Stretched(w, "ownPanel", own, {0.6f, 0.1f}, {0.9f, 0.4f});
+       HandDownStretched(w, "ownPanel", own, {0.6f, 0.1f}, {0.9f, 0.4f});
      },
      {"frame", "innerPanel", "ownPanel"}},
     {"a turned, scaled world-space canvas under a rectangle without a canvas",
@@ -159,8 +159,8 @@ const HandDownCase kHandDownCases[] = {
        rt->sizeDelta = {0, -200};
        wc->transform().localScale = {0.015f, 0.012f, 1};
        wc->transform().SetLocalEulerAngles({0, 0, 30});
-       Stretched(w, "label", wc, {0, 0}, {1, 0.5f});
-       Box(w, "mark", wc, {50, 50}, {100, 100});
+       HandDownStretched(w, "label", wc, {0, 0}, {1, 0.5f});
+       HandDownBox(w, "mark", wc, {50, 50}, {100, 100});
      },
      {"label", "mark"}},
 };
