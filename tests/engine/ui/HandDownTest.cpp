@@ -146,6 +146,17 @@ const HandDownCase kHandDownCases[] = {
        HandDownStretched(w, "ownPanel", own, {0.6f, 0.1f}, {0.9f, 0.4f});
      },
      {"frame", "innerPanel", "ownPanel"}},
+    {"two canvases on one object, the first disabled: the second is a root and so is a canvas below it",
+     [](World& w, GameObject*) {
+       auto* pair = w.CreateObject("pair");
+       pair->AddComponent<Canvas>()->SetEnabled(false);
+       pair->AddComponent<Canvas>()->sortingOrder = 2;
+       HandDownStretched(w, "pairPanel", pair, {0.1f, 0.1f}, {0.6f, 0.6f});
+       auto* nested = w.CreateObject("nested", pair);
+       nested->AddComponent<Canvas>()->sortingOrder = 1;
+       HandDownBox(w, "nestedBox", nested, {100, 100}, {900, 500});
+     },
+     {"pairPanel", "nestedBox"}},
     {"a turned, scaled world-space canvas under a rectangle without a canvas",
      [](World& w, GameObject*) {
        auto* holder = w.CreateObject("holder");
