@@ -184,7 +184,8 @@ void Canvas::LayOut(GameObject& g, const Above& above, HitNotes* notes) {
         lg->ApplyIn(*rt, below.rect, below.covered);
   for (auto& ch : g.children()) LayOut(*ch, below, notes);
   if (notes)  // a root canvas holds the graphics of its object's subtree
-    for (std::size_t i = firstCanvas; i < firstCanvas + ownCanvases; ++i) notes->canvases[i].end = notes->graphics.size();
+    for (std::size_t i = firstCanvas; i < firstCanvas + ownCanvases; ++i)
+      notes->canvases[i].end = notes->graphics.size();
 }
 
 std::size_t Canvas::NoteHits(const GameObject& g, const Above& above, const Canvas* canvas, RectTransform* rt,
@@ -232,8 +233,8 @@ Graphic* Canvas::UpdateAllAndHit(const World& w, Vec2 screen) {
   for (auto it = notes.canvases.rbegin(); it != notes.canvases.rend(); ++it)
     for (std::size_t i = it->end; i-- > it->begin;) {
       const HitGraphic& h = notes.graphics[i];
-      if (h.graphic->raycastTarget && h.graphic->isActiveAndEnabled() && h.rt->ContainsIn(h.rect, h.onScreenCanvas, screen))
-        return h.graphic;
+      Graphic* gr = h.graphic;
+      if (gr->raycastTarget && gr->isActiveAndEnabled() && h.rt->ContainsIn(h.rect, h.onScreenCanvas, screen)) return gr;
     }
   return nullptr;
 }
