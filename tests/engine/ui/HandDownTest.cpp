@@ -168,7 +168,7 @@ const HandDownCase kHandDownCases[] = {
        rt->anchorMin = {0.25f, 0};
        rt->anchorMax = {0.75f, 1};
        rt->sizeDelta = {0, -200};
-       wc->transform().localScale = {0.015f, 0.012f, 1};
+       wc->transform().SetLocalScale({0.015f, 0.012f, 1});
        wc->transform().SetLocalEulerAngles({0, 0, 30});
        HandDownStretched(w, "label", wc, {0, 0}, {1, 0.5f});
        HandDownBox(w, "mark", wc, {50, 50}, {100, 100});
