@@ -32,6 +32,8 @@
 
 namespace engine {
 
+struct AnimatorPlan;
+
 /// The current state of a layer.
 struct AnimatorStateInfo {
   std::string name;
@@ -76,14 +78,20 @@ class Animator : public Component {
 
  private:
   void Enter(const std::string& name, float time);
-  bool TryTransition();
-  bool Eligible(const AnimatorTransition& t) const;
-  /// Seconds of state time until an exit-time transition becomes eligible (infinite if none).
-  float TimeToExit() const;
+  /// The first state named `state` in the plan, -1 if none.
+  int StateIndex(const AnimatorPlan& plan);
+  /// Takes the first eligible transition from state `si` (-1: `state` names no state).
+  bool TryTransition(const AnimatorPlan& plan, int si);
+  /// The conditions hold (and, when asked, the exit time of state `si` is reached).
+  bool Eligible(const AnimatorTransition& t, int si, bool exitTime) const;
+  /// Seconds of state time in state `si` until an exit-time transition becomes eligible
+  /// (infinite if none).
+  float TimeToExit(const AnimatorPlan& plan, int si) const;
   /// Plays `step` seconds of the current state, firing its events; false if a handler took over.
   bool Advance(const AnimatorState& s, float step);
   bool fresh_ = true;  ///< not advanced since entering the state
   unsigned entries_ = 0;
+  int stateIndex_ = -1;  ///< where `state` was last found in the plan (checked before use)
 };
 
 }  // namespace engine

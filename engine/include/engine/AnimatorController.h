@@ -9,12 +9,17 @@
 ///    "states": [{"name": "fight1", "length": 0.6, "events": [{"time": 0.3, "method": "Hit", "int": 0}]}],
 ///    "transitions": [{"from": "fight1", "to": "idle", "hasExitTime": true, "exitTime": 1},
 ///                    {"from": "*", "to": "die", "conditions": [{"parameter": "die", "value": true}]}]}
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Asset.h"
+#include "engine/ResetOnCopy.h"
 
 namespace engine {
+
+struct AnimatorPlan;
 
 struct AnimationEvent {
   LH_RECORD(AnimationEvent)
@@ -74,6 +79,13 @@ class AnimatorController : public Asset {
 
   /// Reports states, transitions and events that cannot work as authored.
   void OnLoaded(LoadCtx& c) override;
+
+ private:
+  friend class Animator;
+  /// The plan for the fields as they are now. The fields are compared with those the plan was
+  /// made from unless they were already in pass `pass` (0: compare).
+  const AnimatorPlan& Plan(std::uint64_t pass) const;
+  mutable ResetOnCopy<std::shared_ptr<AnimatorPlan>> plan_;
 };
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "anim/AnimatorPlan.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -18,6 +20,11 @@ constexpr int kMaxTransitionsPerFrame = 8;
 constexpr float kEps = 1e-5f;
 // A frame longer than this many cycles of a looping clip fires the events of the last ones only.
 constexpr long kMaxCyclesPerAdvance = 1000;
+// Controllers' plans are checked against their fields once per pass of the animator system:
+// within a pass nothing but animation event handlers runs other code, and each handler starts a
+// new pass. 0: outside a pass, checked on every use.
+thread_local std::uint64_t tlPass = 0;
+thread_local std::uint64_t tlPasses = 0;
 }  // namespace
 
 void Animator::Fields(FieldList<Animator>& f) {
@@ -63,45 +70,53 @@ bool Animator::HasState(int layer, const std::string& stateName) const {
   return layer == 0 && runtimeAnimatorController && runtimeAnimatorController->FindState(stateName);
 }
 
-bool Animator::Eligible(const AnimatorTransition& t) const {
-  const AnimatorController& c = *runtimeAnimatorController;
-  if (!c.FindState(t.to)) return false;
-  if (t.hasExitTime) {
-    const AnimatorState* s = c.FindState(state);
-    if (!s || stateTime + kEps < t.exitTime * s->length) return false;
+int Animator::StateIndex(const AnimatorPlan& plan) {
+  const int n = int(plan.stateNames.size());
+  if (stateIndex_ >= 0 && stateIndex_ < n && plan.firstOfName[stateIndex_] == stateIndex_ &&
+      plan.stateNames[stateIndex_] == state)
+    return stateIndex_;
+  return stateIndex_ = plan.FindState(state);
+}
+
+bool Animator::Eligible(const AnimatorTransition& t, int si, bool exitTime) const {
+  if (exitTime && t.hasExitTime) {
+    if (si < 0 || stateTime + kEps < t.exitTime * runtimeAnimatorController->states[si].length) return false;
   }
   for (auto& cond : t.conditions)
     if (GetBool(cond.parameter) != cond.value) return false;
   return true;
 }
 
-bool Animator::TryTransition() {
+bool Animator::TryTransition(const AnimatorPlan& plan, int si) {
   const AnimatorController& c = *runtimeAnimatorController;
   for (bool anyState : {true, false}) {
-    for (auto& t : c.transitions) {
-      const bool from = anyState ? (t.from == "*" && t.to != state) : t.from == state;
-      if (!from || !Eligible(t)) continue;
-      for (auto& cond : t.conditions)
-        if (const AnimatorParameter* p = c.FindParameter(cond.parameter); p && p->trigger) parameters[p->name] = false;
-      Enter(t.to, 0);
+    for (std::size_t i = 0; i < plan.transitions.size(); ++i) {
+      const AnimatorPlan::Transition& r = plan.transitions[i];
+      if (r.toState < 0) continue;  // to no state: never taken
+      // A state is found under its first index, so equal names mean equal indices.
+      const bool from = anyState ? r.fromAny && r.toState != si : si >= 0 ? r.fromState == si : r.from == state;
+      if (!from || !Eligible(c.transitions[i], si, true)) continue;
+      for (auto& cond : r.conditions)
+        if (cond.trigger) parameters[cond.parameter] = false;
+      Enter(r.to, 0);
+      stateIndex_ = r.toState;
       return true;
     }
   }
   return false;
 }
 
-float Animator::TimeToExit() const {
+float Animator::TimeToExit(const AnimatorPlan& plan, int si) const {
   const AnimatorController& c = *runtimeAnimatorController;
-  const AnimatorState* s = c.FindState(state);
+  const AnimatorState& s = c.states[si];
   float best = std::numeric_limits<float>::infinity();
-  if (!s) return best;
-  for (auto& t : c.transitions) {
-    if (!t.hasExitTime || !(t.from == state || (t.from == "*" && t.to != state))) continue;
-    const float wait = t.exitTime * s->length - stateTime;
+  for (std::size_t i = 0; i < plan.transitions.size(); ++i) {
+    const AnimatorTransition& t = c.transitions[i];
+    const AnimatorPlan::Transition& r = plan.transitions[i];
+    if (!t.hasExitTime || r.toState < 0 || !(r.fromState == si || (r.fromAny && r.toState != si))) continue;
+    const float wait = t.exitTime * s.length - stateTime;
     if (wait <= kEps) continue;  // already reached: only its conditions keep it back
-    AnimatorTransition reached = t;
-    reached.hasExitTime = false;
-    if (Eligible(reached)) best = std::min(best, wait);
+    if (Eligible(t, si, false)) best = std::min(best, wait);
   }
   return best;
 }
@@ -138,7 +153,10 @@ bool Animator::Advance(const AnimatorState& s, float step) {
   const unsigned entry = entries_;
   for (const Hit& h : hits) {
     stateTime = std::max(from, h.at);  // handlers see the time of their event
+    const std::uint64_t pass = tlPass;
+    tlPass = 0;  // a handler may change any controller: compared on every use meanwhile
     gameObject().SendMessage(h.event->method, MethodArg::Int(h.event->intParameter));
+    tlPass = pass != 0 ? ++tlPasses : 0;
     if (entries_ != entry || destroyPending() || !isActiveAndEnabled()) return false;
   }
   stateTime = to;
@@ -149,26 +167,30 @@ void Animator::Update(float dt) {
   const auto controller = runtimeAnimatorController;  // kept alive while handlers run
   if (!controller) return;
   for (auto& p : controller->parameters) parameters.try_emplace(p.name, p.defaultValue);
-  if (!controller->FindState(state)) {
-    if (!controller->FindState(controller->defaultState)) return;
+  const AnimatorPlan* plan = &controller->Plan(tlPass);
+  if (StateIndex(*plan) < 0) {
+    if (plan->defaultState < 0) return;
     Enter(controller->defaultState, 0);
+    stateIndex_ = plan->defaultState;
   }
   float remaining = dt * speed;
   if (!(remaining > 0)) remaining = 0;
   int transitions = 0;
   bool advanced = false;
   for (;;) {
-    if (transitions < kMaxTransitionsPerFrame && TryTransition()) {
+    if (transitions < kMaxTransitionsPerFrame && TryTransition(*plan, StateIndex(*plan))) {
       ++transitions;
       continue;
     }
     if (advanced && remaining <= 0) return;
-    const AnimatorState* s = controller->FindState(state);
-    if (!s) return;
-    const float step = transitions < kMaxTransitionsPerFrame ? std::min(remaining, TimeToExit()) : remaining;
+    const int si = StateIndex(*plan);
+    if (si < 0) return;
+    const AnimatorState& s = controller->states[si];
+    const float step = transitions < kMaxTransitionsPerFrame ? std::min(remaining, TimeToExit(*plan, si)) : remaining;
     remaining -= step;
     advanced = true;
-    if (!Advance(*s, step) || runtimeAnimatorController != controller) return;
+    if (!Advance(s, step) || runtimeAnimatorController != controller) return;
+    plan = &controller->Plan(tlPass);  // a handler may have changed the controller
   }
 }
 
@@ -177,8 +199,10 @@ class AnimatorSystem : public System {
  public:
   void Run(FramePhase phase, World& world) override {
     if (phase != FramePhase::Animate) return;
+    tlPass = ++tlPasses;
     for (auto* a : world.FindObjectsOfType<Animator>())
       if (a->isActiveAndEnabled() && !a->destroyPending()) a->Update(Time::deltaTime);
+    tlPass = 0;
   }
 };
 const bool registered = World::RegisterSystem([] { return std::make_unique<AnimatorSystem>(); });

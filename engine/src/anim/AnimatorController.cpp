@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "anim/AnimatorPlan.h"
+
 namespace engine {
 
 void AnimationEvent::Fields(FieldList<AnimationEvent>& f) {
@@ -53,6 +55,14 @@ const AnimatorParameter* AnimatorController::FindParameter(const std::string& na
   for (auto& p : parameters)
     if (p.name == name) return &p;
   return nullptr;
+}
+
+const AnimatorPlan& AnimatorController::Plan(std::uint64_t pass) const {
+  std::shared_ptr<AnimatorPlan>& p = plan_.value;
+  if (p && pass != 0 && p->checked == pass) return *p;
+  if (!p || !p->Matches(*this)) p = std::make_shared<AnimatorPlan>(*this);
+  p->checked = pass;
+  return *p;
 }
 
 void AnimatorController::OnLoaded(LoadCtx& c) {

@@ -1,0 +1,42 @@
+#pragma once
+// A controller's names resolved to indices, so that an animator's frame compares numbers instead
+// of state and parameter names. Made from the controller's fields as they were; Matches tells
+// whether they still are (every name and flag it resolved, compared as they are now).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AnimatorController;
+
+struct AnimatorPlan {
+  struct Condition {
+    std::string parameter;
+    bool trigger = false;  ///< the first parameter of that name is a trigger
+  };
+  struct Transition {
+    std::string from, to;
+    bool fromAny = false;  ///< from "*"
+    int fromState = -1;    ///< the first state named `from`, -1 if none
+    int toState = -1;      ///< the first state named `to`, -1 if none
+    std::vector<Condition> conditions;
+  };
+
+  explicit AnimatorPlan(const AnimatorController& c);
+  bool Matches(const AnimatorController& c) const;
+  /// The first state of that name, -1 if none.
+  int FindState(const std::string& name) const;
+
+  std::string defaultName;
+  int defaultState = -1;
+  std::vector<std::string> stateNames;
+  std::vector<int> firstOfName;  ///< per state: the first state of the same name
+  std::vector<std::string> parameterNames;
+  std::vector<bool> parameterTriggers;
+  std::vector<Transition> transitions;
+  /// The pass of the animator system in which the fields were last compared (see Animator.cpp).
+  std::uint64_t checked = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+// An animator resolves its controller's names once and must still follow the controller when
+// its fields change afterwards: each case plays the changed controller and a fresh copy of it
+// (which resolves them anew) side by side and compares the two animators bit for bit.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <functional>
+
+#include "engine/Animator.h"
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<AnimatorController> PlannedController() {
+  auto c = std::make_shared<AnimatorController>();
+  c->defaultState = "idle";
+  c->parameters = {{"walk", false, false}, {"hit", true, false}, {"die", false, false}};
+  c->states = {{"idle", 1, true, {}}, {"walk", 0.8f, true, {}}, {"fight", 0.5f, false, {}}, {"die", 1, false, {}}};
+  c->transitions = {{"idle", "walk", {{"walk", true}}, false, 1},
+                    {"walk", "idle", {{"walk", false}}, false, 1},
+                    {"idle", "fight", {{"hit", true}}, false, 1},
+                    {"fight", "idle", {}, true, 1},
+                    {"*", "die", {{"die", true}}, false, 1}};
+  return c;
+}
+
+void ExpectSameAnimator(const Animator& a, const Animator& b, const std::string& at) {
+  EXPECT_EQ(a.state, b.state) << at;
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(a.stateTime), std::bit_cast<std::uint32_t>(b.stateTime)) << at;
+  EXPECT_EQ(a.parameters, b.parameters) << at;
+}
+
+// Renames a transition's target when its event fires, and gives the copy animator a fresh copy
+// of the changed controller, in the middle of the animators' pass.
+class RetargetOnHit : public Component {
+  LH_COMPONENT(RetargetOnHit)
+ public:
+  std::shared_ptr<AnimatorController> controller;
+  Animator* copy = nullptr;
+  static void Methods(MethodList<RetargetOnHit>& m) { m("Retarget", &RetargetOnHit::Retarget); }
+  void Retarget(int) {
+    controller->transitions[3].to = "die";
+    copy->runtimeAnimatorController = std::make_shared<AnimatorController>(*controller);
+  }
+};
+LH_REGISTER_COMPONENT(RetargetOnHit);
+
+}  // namespace
+
+TEST(AnimatorPlan, FollowsEveryChangeOfTheControllerNames) {
+  struct Case {
+    const char* what;
+    std::function<void(Animator&)> before;  // brings the animator where the change matters
+    std::function<void(AnimatorController&)> change;
+  };
+  const Case cases[] = {
+      {"the current state renamed", {}, [](auto& c) { c.states[0].name = "rest"; }},
+      {"states reordered", [](Animator& a) { a.SetBool("walk", true); },
+       [](auto& c) { std::swap(c.states[0], c.states[1]); }},
+      {"an earlier state of the same name", {},
+       [](auto& c) { c.states.insert(c.states.begin(), AnimatorState{"idle", 0.25f, false, {}}); }},
+      {"a target renamed", [](Animator& a) { a.SetBool("walk", true); }, [](auto& c) { c.transitions[0].to = "die"; }},
+      {"a source renamed", [](Animator& a) { a.SetBool("walk", true); }, [](auto& c) { c.transitions[0].from = "walk"; }},
+      {"a source becomes any state", [](Animator& a) { a.SetBool("walk", true); },
+       [](auto& c) { c.transitions[1].from = "*"; }},
+      {"a target that is no state", [](Animator& a) { a.SetBool("walk", true); },
+       [](auto& c) { c.transitions[0].to = "run"; }},
+      {"a state named as any state", [](Animator& a) { a.SetBool("walk", true); },
+       [](auto& c) { c.states[1].name = "*"; c.transitions[0].to = "*"; }},
+      {"transitions reordered", [](Animator& a) { a.SetBool("walk", true); a.SetTrigger("hit"); },
+       [](auto& c) { std::swap(c.transitions[0], c.transitions[2]); }},
+      {"a transition removed", [](Animator& a) { a.SetBool("die", true); }, [](auto& c) { c.transitions.pop_back(); }},
+      {"a bool becomes a trigger", [](Animator& a) { a.SetBool("walk", true); },
+       [](auto& c) { c.parameters[0].trigger = true; }},
+      {"a condition names another parameter", [](Animator& a) { a.SetBool("die", true); },
+       [](auto& c) { c.transitions[0].conditions[0].parameter = "die"; }},
+      {"a parameter renamed", [](Animator& a) { a.SetTrigger("hit"); }, [](auto& c) { c.parameters[1].name = "struck"; }},
+      {"the default state changed", [](Animator& a) { a.state = "gone"; }, [](auto& c) { c.defaultState = "walk"; }},
+      {"the default state is no state", [](Animator& a) { a.state = "gone"; }, [](auto& c) { c.defaultState = "gone"; }},
+  };
+  for (const Case& k : cases) {
+    World world;
+    auto changed = PlannedController();
+    Animator* a = world.CreateObject("changed")->AddComponent<Animator>();
+    Animator* b = world.CreateObject("fresh")->AddComponent<Animator>();
+    a->runtimeAnimatorController = changed;
+    for (int i = 0; i < 3; ++i) world.Step(0.125f);  // the changed controller's names are resolved
+    if (k.before) k.before(*a);
+    k.change(*changed);
+    b->runtimeAnimatorController = std::make_shared<AnimatorController>(*changed);
+    b->state = a->state;
+    b->stateTime = a->stateTime;
+    b->parameters = a->parameters;
+    for (int i = 0; i < 4; ++i) {
+      world.Step(0.125f);
+      ExpectSameAnimator(*a, *b, std::string(k.what) + ", frame " + std::to_string(i));
+    }
+  }
+}
+
+TEST(AnimatorPlan, FollowsAChangeMadeByAnEventHandlerInTheSamePass) {
+  World world;
+  auto shared = PlannedController();
+  shared->states[2].events = {{0.5f, "Retarget", 0}};
+  GameObject* first = world.CreateObject("first");
+  Animator* hitter = first->AddComponent<Animator>();
+  auto* handler = first->AddComponent<RetargetOnHit>();
+  Animator* a = world.CreateObject("second")->AddComponent<Animator>();
+  Animator* b = world.CreateObject("copy")->AddComponent<Animator>();
+  handler->controller = shared;
+  handler->copy = b;
+  hitter->runtimeAnimatorController = a->runtimeAnimatorController = b->runtimeAnimatorController = shared;
+  world.Step(0.125f);
+  hitter->Play("fight");
+  a->Play("fight");
+  b->Play("fight");
+  // In frame 5 fight reaches its end: the first animator's handler changes where fight goes, and
+  // the two later animators take the changed transition in that same pass.
+  for (int i = 0; i < 6; ++i) {
+    world.Step(0.125f);
+    ExpectSameAnimator(*a, *b, "frame " + std::to_string(i));
+  }
+  EXPECT_EQ(a->state, "die");
+}
