@@ -74,6 +74,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class SceneOrderList;
   friend int detail::CastIndexOf(const Component& c);
   GameObject* owner_ = nullptr;
   mutable int castIndex_ = -1;  ///< dense number of the dynamic type, -1 until asked
@@ -87,6 +88,7 @@ class Component : public Object {
   // it does not search them (checked against the list before use).
   std::size_t startSlot_ = 0;
   std::size_t updateSlot_ = 0;
+  std::size_t sceneSlot_ = 0;  ///< 1 + place in the world's scene-order list; 0: not listed
 };
 
 }  // namespace engine

@@ -242,6 +242,7 @@ class GameObject final : public Object {
   friend class World;
   friend class Component;
   friend class ObjectTag;
+  friend class SceneOrderList;
   void Attach(Component* c);
   void PropagateActive(bool wasActive);
   void SetWorldRecursive(World* w);

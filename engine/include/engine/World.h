@@ -28,6 +28,7 @@
 namespace engine {
 
 class Scene;
+class SceneOrderList;
 class Template;
 struct AsyncOperation;
 
@@ -97,6 +98,12 @@ class World {
       });
     return out;
   }
+  /// Keeps the components of one kind listed in scene order in every world made afterwards
+  /// (registered before main; one kind at most).
+  static bool KeepInSceneOrder(detail::SubtreeKinds kind, bool (*is)(const Component&));
+  /// What FindObjectsOfType finds now of the kept kind, in the same order, without walking the
+  /// scene (empty when no kind is kept).
+  std::vector<Component*> KeptInSceneOrder();
   /// Every component in scene order (depth-first), active objects only unless asked.
   std::vector<Component*> AllComponents(bool includeInactive = false) const;
   /// Depth-first in scene order.
@@ -156,6 +163,9 @@ class World {
   struct InvokeEntry;
 
   void Register(Component* c);
+  void Attached(Component* c);  // Register, and list it where the world keeps its kind
+  /// After `g` moved (from world `from`, which may be null) or was re-ordered among its siblings.
+  static void AfterMove(GameObject& g, World* from);
   void Activate(GameObject& g);    // Awake/OnEnable on a newly active subtree
   void Deactivate(GameObject& g);  // OnDisable on a newly inactive subtree
   void StartPending();
@@ -184,6 +194,7 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<System>> systems_;
+  std::unique_ptr<SceneOrderList> kept_;  // the kind kept in scene order, if any
   std::vector<Component*> starting_;   // awoken, waiting for Start
   std::vector<Component*> updating_;   // started, sorted by (order, seq)
   bool updatingDirty_ = false;

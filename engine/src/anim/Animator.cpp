@@ -200,8 +200,10 @@ class AnimatorSystem : public System {
   void Run(FramePhase phase, World& world) override {
     if (phase != FramePhase::Animate) return;
     tlPass = ++tlPasses;
-    for (auto* a : world.FindObjectsOfType<Animator>())
+    for (Component* c : world.KeptInSceneOrder()) {
+      auto* a = static_cast<Animator*>(c);
       if (a->isActiveAndEnabled() && !a->destroyPending()) a->Update(Time::deltaTime);
+    }
     tlPass = 0;
   }
 };
@@ -209,7 +211,11 @@ const bool registered = World::RegisterSystem([] { return std::make_unique<Anima
 }  // namespace
 
 LH_REGISTER_COMPONENT(Animator);
-const detail::SubtreeKinds Animator::kSubtreeKind =
-    detail::RegisterSubtreeKind([](const Component& c) { return dynamic_cast<const Animator*>(&c) != nullptr; });
+namespace {
+bool IsAnimator(const Component& c) { return dynamic_cast<const Animator*>(&c) != nullptr; }
+}  // namespace
+const detail::SubtreeKinds Animator::kSubtreeKind = detail::RegisterSubtreeKind(IsAnimator);
+// The animator system runs the world's animators in scene order every frame.
+static const bool animatorsKept = World::KeepInSceneOrder(Animator::kSubtreeKind, IsAnimator);
 
 }  // namespace engine

@@ -118,6 +118,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   else if (w) w->roots_.push_back(std::move(self));
   World* nw = np ? np->world_ : w;
   if (nw != me.world_) me.SetWorldRecursive(nw);
+  World::AfterMove(me, w);
 
   if (worldPositionStays) {
     SetPosition(wp);
@@ -174,6 +175,7 @@ void Transform::SetSiblingIndex(int i) {
   auto self = std::move((*v)[cur]);
   v->erase(v->begin() + cur);
   v->insert(v->begin() + i, std::move(self));
+  World::AfterMove(owner_, owner_.world_);
 }
 
 void Transform::SetAsLastSibling() {
@@ -245,8 +247,10 @@ GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   children_.push_back(std::move(child));
   if (world_ != c->world_) {
     c->SetWorldRecursive(world_);
+    World::AfterMove(*c, nullptr);
     if (world_ && c->activeInHierarchy()) world_->Activate(*c);
   } else {
+    World::AfterMove(*c, nullptr);
     c->PropagateActive(was);
   }
   return c;
@@ -281,7 +285,7 @@ void GameObject::Attach(Component* c) {
   c->owner_ = this;
   AddSubtreeKinds(detail::KindsOf(*c));
   components_.emplace_back(c);
-  if (world_) world_->Register(c);
+  if (world_) world_->Attached(c);
 }
 
 bool GameObject::SendMessage(const std::string& method, const MethodArg& arg) {

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "core/SceneOrderList.h"
 
 namespace engine {
 
@@ -17,6 +18,15 @@ thread_local World* gCurrent = nullptr;
 std::vector<World::SystemFactory>& SystemFactories() {
   static std::vector<World::SystemFactory> f;
   return f;
+}
+
+struct KeptKind {
+  detail::SubtreeKinds kind = 0;
+  bool (*is)(const Component&) = nullptr;
+};
+KeptKind& TheKeptKind() {
+  static KeptKind k;
+  return k;
 }
 }  // namespace
 
@@ -94,6 +104,7 @@ World::World() : previous_(gCurrent) {
   Time::Reset();
   Input::Reset();
   for (auto& f : SystemFactories()) systems_.push_back(f());
+  if (const KeptKind& k = TheKeptKind(); k.is) kept_ = std::make_unique<SceneOrderList>(*this, k.kind, k.is);
 }
 
 World::~World() {
@@ -103,6 +114,7 @@ World::~World() {
   invokes_.clear();
   roots_.clear();
   systems_.clear();
+  kept_.reset();
   if (gCurrent == this) gCurrent = previous_;
 }
 
@@ -125,6 +137,20 @@ bool World::RegisterSystem(SystemFactory f) {
   return true;
 }
 
+bool World::KeepInSceneOrder(detail::SubtreeKinds kind, bool (*is)(const Component&)) {
+  KeptKind& k = TheKeptKind();
+  if (!LH_CHECK(!k.is, "a second kind kept in scene order")) return false;
+  k = {kind, is};
+  return true;
+}
+
+std::vector<Component*> World::KeptInSceneOrder() { return kept_ ? kept_->Current() : std::vector<Component*>{}; }
+
+void World::AfterMove(GameObject& g, World* from) {
+  if (from && from->kept_) from->kept_->Moved(g);
+  if (g.world_ && g.world_ != from && g.world_->kept_) g.world_->kept_->Pend(g);
+}
+
 // ---- objects ------------------------------------------------------------------------------
 
 GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
@@ -139,6 +165,7 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
   g->RefreshActiveInHierarchy();
   g->SetWorldRecursive(this);
   roots_.push_back(std::move(root));
+  if (kept_) kept_->Pend(*g);
   if (g->activeInHierarchy()) Activate(*g);
   return g;
 }
@@ -178,6 +205,11 @@ void World::Register(Component* c) {
     c->queuedStart_ = true;
     QueueStart(c);
   }
+}
+
+void World::Attached(Component* c) {
+  if (kept_) kept_->Pend(*c->owner_);
+  Register(c);
 }
 
 void World::Activate(GameObject& g) {
@@ -247,6 +279,7 @@ void World::ForgetComponent(Component* c) {
   if (c->startSlot_ < starting_.size() && starting_[c->startSlot_] == c) starting_[c->startSlot_] = nullptr;
   StopRoutines(c);
   CancelInvokes(c, {});
+  if (kept_) kept_->Forget(*c);
 }
 
 void World::CallOnDestroy(GameObject& g) {
@@ -406,6 +439,7 @@ void World::ApplySceneChange() {
     GameObject* g = b.get();
     g->SetWorldRecursive(this);
     roots_.push_back(std::move(b));
+    if (kept_) kept_->Pend(*g);
     fresh.push_back(g);
   }
   for (auto* g : fresh)
