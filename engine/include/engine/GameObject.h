@@ -25,23 +25,29 @@ namespace detail {
 /// A dense number for the dynamic type of a component, assigned on first use.
 int CastIndexOf(const Component& c);
 
+/// Cast indices with a table entry (there are far fewer types); others take the plain cast.
+constexpr std::size_t kKnownCastTypes = 512;
+/// By cast index, whether that dynamic type is a T: 0 unknown, 1 is a T, 2 is not. Plain
+/// storage, so reading it costs no first-use check.
+template <class T>
+inline thread_local std::int8_t knownCasts[kKnownCastTypes];
+
+/// ComponentCast of `c`, whose cast index is `i`; `c` is read only the first time a type is met.
+template <class T, class C>
+T* CastByIndex(C* c, std::size_t i) {
+  if (i >= kKnownCastTypes) return dynamic_cast<T*>(c);
+  std::int8_t& known = knownCasts<T>[i];
+  if (known == 0) known = dynamic_cast<T*>(c) ? 1 : 2;
+  return known == 1 ? static_cast<T*>(c) : nullptr;
+}
+
 /// dynamic_cast<T*> from a component, with the answer for each dynamic type worked out once:
 /// a failed dynamic_cast walks the whole class hierarchy comparing type names, and lookups
 /// by type run for every unit every frame. Same result as the cast it stands for.
 template <class T, class C>
 T* ComponentCast(C* c) {
-  if constexpr (std::is_base_of_v<C, T>) {
-    // By cast index: 0 unknown, 1 is a T, 2 is not. Plain storage, so reading it costs no
-    // first-use check; types past the table (there are far fewer) take the plain cast.
-    constexpr std::size_t kKnownTypes = 512;
-    thread_local std::int8_t known[kKnownTypes];
-    const auto i = static_cast<std::size_t>(c->castIndex());
-    if (i >= kKnownTypes) return dynamic_cast<T*>(c);
-    if (known[i] == 0) known[i] = dynamic_cast<T*>(c) ? 1 : 2;
-    return known[i] == 1 ? static_cast<T*>(c) : nullptr;
-  } else {
-    return dynamic_cast<T*>(c);
-  }
+  if constexpr (std::is_base_of_v<C, T>) return CastByIndex<T>(c, static_cast<std::size_t>(c->castIndex()));
+  else return dynamic_cast<T*>(c);
 }
 
 /// Kinds of component that walks of the scene look for (canvases, rectangles, animators ...), one
@@ -204,15 +210,15 @@ class GameObject final : public Object {
   Component* AddComponent(const TypeInfo& type);
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (auto* t = detail::ComponentCast<T>(c.get())) return t;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+      if (auto* t = CastAt<T>(i)) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = detail::ComponentCast<T>(c.get())) out.push_back(t);
+    for (std::size_t i = 0; i < components_.size(); ++i)
+      if (auto* t = CastAt<T>(i)) out.push_back(t);
     return out;
   }
   template <class T>
@@ -252,6 +258,14 @@ class GameObject final : public Object {
   void AddSubtreeKinds(detail::SubtreeKinds kinds);
   /// The kind marking subtrees that hold (or held) an object tagged other than "Untagged".
   static const detail::SubtreeKinds kTaggedKind;
+  /// ComponentCast of the i-th component, by the cast index kept beside it: look-ups by type
+  /// then read only the component they find.
+  template <class T>
+  T* CastAt(std::size_t i) const {
+    Component* c = components_[i].get();
+    if constexpr (std::is_base_of_v<Component, T>) return detail::CastByIndex<T>(c, componentCasts_[i]);
+    else return dynamic_cast<T*>(c);
+  }
 
   Transform transform_;
   bool activeSelf_ = true;
@@ -261,6 +275,7 @@ class GameObject final : public Object {
   World* world_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<std::size_t> componentCasts_;  ///< the cast index of each component, in the same order
 };
 
 inline Transform* Transform::parent() const { return owner_.parent_ ? &owner_.parent_->transform_ : nullptr; }

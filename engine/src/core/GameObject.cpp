@@ -285,6 +285,7 @@ void GameObject::Attach(Component* c) {
   c->owner_ = this;
   AddSubtreeKinds(detail::KindsOf(*c));
   components_.emplace_back(c);
+  componentCasts_.push_back(static_cast<std::size_t>(c->castIndex()));
   if (world_) world_->Attached(c);
 }
 

@@ -324,6 +324,7 @@ void World::FlushDestroys() {
       auto it = std::find_if(v.begin(), v.end(), [&](auto& u) { return u.get() == c; });
       if (it != v.end()) {
         std::unique_ptr<Component> dead = std::move(*it);
+        g->componentCasts_.erase(g->componentCasts_.begin() + (it - v.begin()));
         v.erase(it);
       }
     }

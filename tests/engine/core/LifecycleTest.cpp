@@ -2,6 +2,8 @@
 // lookups of components by type.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/World.h"
 
@@ -196,6 +198,56 @@ TEST(ComponentLookup, FirstMatchInOrderWithSubclasses) {
     EXPECT_EQ(g->GetComponent<LookUnregistered>(), nullptr);
     EXPECT_EQ(w.FindObjectsOfType<LookDerived>(), (std::vector<LookDerived*>{derived, unregistered}));
     EXPECT_EQ(w.FindObjectOfType<LookOther>(), other);
+  }
+}
+
+// The cast index kept beside each component follows the components as they come and go.
+template <class T>
+std::vector<T*> ByDynamicCast(const GameObject& g) {
+  std::vector<T*> out;
+  for (auto& c : g.components())
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  return out;
+}
+
+template <class T>
+void ExpectAsDynamicCast(const GameObject& g, const char* what) {
+  const auto all = ByDynamicCast<T>(g);
+  EXPECT_EQ(g.GetComponents<T>(), all) << what;
+  EXPECT_EQ(g.GetComponent<T>(), all.empty() ? nullptr : all.front()) << what;
+}
+
+TEST(ComponentLookup, AnswersAsTheCastAsComponentsComeAndGo) {
+  struct Case {
+    const char* what;
+    std::function<void(World&, GameObject&)> act;
+  };
+  const Case cases[] = {
+      {"as made", [](World&, GameObject&) {}},
+      {"the first one destroyed", [](World& w, GameObject& g) { w.Destroy(g.GetComponent<LookOther>()); }},
+      {"a middle one destroyed", [](World& w, GameObject& g) { w.Destroy(g.GetComponent<LookDerived>()); }},
+      {"the last one destroyed", [](World& w, GameObject& g) { w.Destroy(g.GetComponents<LookBase>().back()); }},
+      {"destroyed, then one added",
+       [](World& w, GameObject& g) {
+         w.Destroy(g.GetComponent<LookDerived>());
+         w.Step(0.1f);
+         g.AddComponent<LookDerived>();
+       }},
+  };
+  for (const Case& k : cases) {
+    World w;
+    GameObject* g = w.CreateObject("g");
+    g->AddComponent<LookOther>();
+    g->AddComponent<LookBase>();
+    g->AddComponent<LookDerived>();
+    g->AddComponent<LookOther>();
+    g->AddComponent<LookBase>();
+    k.act(w, *g);
+    w.Step(0.1f);
+    ExpectAsDynamicCast<LookBase>(*g, k.what);
+    ExpectAsDynamicCast<LookDerived>(*g, k.what);
+    ExpectAsDynamicCast<LookOther>(*g, k.what);
+    ExpectAsDynamicCast<Marked>(*g, k.what);
   }
 }
 
