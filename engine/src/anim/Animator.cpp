@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -166,8 +167,15 @@ bool Animator::Advance(const AnimatorState& s, float step) {
 void Animator::Update(float dt) {
   const auto controller = runtimeAnimatorController;  // kept alive while handlers run
   if (!controller) return;
-  for (auto& p : controller->parameters) parameters.try_emplace(p.name, p.defaultValue);
   const AnimatorPlan* plan = &controller->Plan(tlPass);
+  // The defaults of the parameters not set yet. Visited in the map's order, most are found at
+  // the entry after the last one without a search.
+  auto next = parameters.begin();
+  for (int i : plan->parametersByName) {
+    const AnimatorParameter& p = controller->parameters[i];
+    if (next != parameters.end() && next->first == p.name) ++next;
+    else next = std::next(parameters.try_emplace(p.name, p.defaultValue).first);
+  }
   if (StateIndex(*plan) < 0) {
     if (plan->defaultState < 0) return;
     Enter(controller->defaultState, 0);

@@ -1,5 +1,7 @@
 #include "anim/AnimatorPlan.h"
 
+#include <algorithm>
+
 #include "engine/AnimatorController.h"
 
 namespace engine {
@@ -11,9 +13,12 @@ AnimatorPlan::AnimatorPlan(const AnimatorController& c) : defaultName(c.defaultS
   }
   defaultState = FindState(defaultName);
   for (auto& p : c.parameters) {
+    parametersByName.push_back(int(parameterNames.size()));
     parameterNames.push_back(p.name);
     parameterTriggers.push_back(p.trigger);
   }
+  std::stable_sort(parametersByName.begin(), parametersByName.end(),
+                   [this](int a, int b) { return parameterNames[a] < parameterNames[b]; });
   for (auto& t : c.transitions) {
     Transition& r = transitions.emplace_back();
     r.from = t.from;

@@ -34,6 +34,9 @@ struct AnimatorPlan {
   std::vector<int> firstOfName;  ///< per state: the first state of the same name
   std::vector<std::string> parameterNames;
   std::vector<bool> parameterTriggers;
+  /// The parameters' indices in name order (the order of an animator's map), equal names in
+  /// their own order.
+  std::vector<int> parametersByName;
   std::vector<Transition> transitions;
   /// The pass of the animator system in which the fields were last compared (see Animator.cpp).
   std::uint64_t checked = 0;

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <functional>
+#include <map>
 
 #include "engine/Animator.h"
 #include "engine/World.h"
@@ -123,4 +124,33 @@ TEST(AnimatorPlan, FollowsAChangeMadeByAnEventHandlerInTheSamePass) {
     ExpectSameAnimator(*a, *b, "frame " + std::to_string(i));
   }
   EXPECT_EQ(a->state, "die");
+}
+
+TEST(AnimatorPlan, FillsTheDefaultsOfParametersNotSetYet) {
+  using Params = std::map<std::string, bool>;
+  struct Case {
+    const char* what;
+    std::vector<AnimatorParameter> declared;
+    Params before;
+  };
+  const Case cases[] = {
+      {"none set", {{"walk", false, true}, {"die", false, false}, {"hit", true, false}}, {}},
+      {"some set", {{"walk", false, true}, {"die", false, false}, {"hit", true, false}}, {{"die", true}}},
+      {"others of the animator's own between them", {{"b", false, true}, {"d", false, true}},
+       {{"a", false}, {"c", false}, {"e", false}}},
+      {"one name twice: the first default holds", {{"x", false, true}, {"x", false, false}, {"a", false, true}}, {}},
+      {"all set already", {{"walk", false, true}, {"die", false, true}}, {{"die", false}, {"walk", false}}},
+  };
+  for (const Case& k : cases) {
+    World world;
+    auto c = PlannedController();
+    c->parameters = k.declared;
+    Animator* a = world.CreateObject("a")->AddComponent<Animator>();
+    a->runtimeAnimatorController = c;
+    a->parameters = k.before;
+    Params expected = k.before;
+    for (auto& p : k.declared) expected.try_emplace(p.name, p.defaultValue);
+    a->Update(0);
+    EXPECT_EQ(a->parameters, expected) << k.what;
+  }
 }
