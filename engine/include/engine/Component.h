@@ -31,7 +31,8 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool e);
-  bool isActiveAndEnabled() const;
+  /// Inline: the frame loop asks it of every updating component every frame.
+  bool isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
   // Lifecycle hooks.
   virtual void Awake() {}

@@ -58,8 +58,6 @@ detail::SubtreeKinds detail::KindsOf(const Component& c) {
 
 Component::~Component() = default;
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
-
 void Component::SetEnabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Check.h"
 #include "engine/Component.h"
 #include "engine/World.h"
 
@@ -66,6 +67,7 @@ const Component* SceneOrderList::Before(const GameObject& g) const {
     const auto& siblings = parent ? parent->children_ : world_.roots();
     // Moved and new objects are mostly last among their siblings: look from the end.
     auto it = std::find_if(siblings.rbegin(), siblings.rend(), [x](auto& s) { return s.get() == x; });
+    if (!LH_CHECK(it != siblings.rend(), "an object of the world outside its hierarchy")) return nullptr;
     for (++it; it != siblings.rend(); ++it)
       if (const Component* c = LastIn(**it)) return c;
     if (!parent) return nullptr;
