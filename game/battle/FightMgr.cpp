@@ -86,7 +86,25 @@ void FightMgr::GetTeamMember() {
     if (g.tag == team1.teamName) team1.teamRoleList.emplace_back(&g);
     else if (g.tag == team2.teamName) team2.teamRoleList.emplace_back(&g);
   });
-  TeamsChanged();
+  KeepWhileSame(team1, sharedTeam1_.value, sharedIndex1_.value);
+  KeepWhileSame(team2, sharedTeam2_.value, sharedIndex2_.value);
+}
+
+void FightMgr::KeepWhileSame(const Team& team, std::shared_ptr<const Team>& shared,
+                             std::shared_ptr<const TeamIndex>& index) {
+  // A copy that holds the very units of the list, in its order, is what a new copy would be.
+  auto same = [&](const Team& copy) {
+    if (copy.teamName != team.teamName || copy.teamRoleList.size() != team.teamRoleList.size()) return false;
+    for (std::size_t i = 0; i < copy.teamRoleList.size(); ++i)
+      if (copy.teamRoleList[i].get() != team.teamRoleList[i].get()) return false;
+    return true;
+  };
+  if (!shared || !same(*shared)) {
+    shared = nullptr;
+    index = nullptr;
+  } else if (index && !index->Recent()) {
+    index = nullptr;  // made afresh rather than carry many changes of rows
+  }
 }
 
 std::shared_ptr<const Team> FightMgr::SharedTeam(const Team& team) {

@@ -70,7 +70,7 @@ class FightMgr : public engine::Component {
   std::shared_ptr<const Team> SharedTeam(const Team& team);
   /// The row index of SharedTeam(team), made on first asking; null for a list that is not shared.
   std::shared_ptr<const TeamIndex> SharedIndex(const Team& team);
-  /// Drops the shared copies; called whenever the lists change.
+  /// Drops the shared copies; called whenever the lists may have changed.
   void TeamsChanged();
 
   static void Fields(engine::FieldList<FightMgr>& f);
@@ -80,6 +80,10 @@ class FightMgr : public engine::Component {
   /// A frame after placing: snaps the unit onto its cells, links it to a platform, sets it up.
   engine::Routine StartPlaceRoleFinIE(engine::Ref<engine::GameObject> role, engine::Vec3 pos);
   void ClearHighlights();
+  /// After the lists were walked again: drops the shared copy of `team` and its index unless the
+  /// copy still holds the same units, and an index that has too many changes to carry.
+  static void KeepWhileSame(const Team& team, std::shared_ptr<const Team>& shared,
+                            std::shared_ptr<const TeamIndex>& index);
   void AddRewardCard(const std::shared_ptr<engine::Sprite>& img, const std::string& text);
   engine::ResetOnCopy<std::shared_ptr<const Team>> sharedTeam1_, sharedTeam2_;
   engine::ResetOnCopy<std::shared_ptr<const TeamIndex>> sharedIndex1_, sharedIndex2_;

@@ -19,6 +19,8 @@ struct RowChangeLog {
 thread_local RowChangeLog rowChangeLog;
 thread_local std::uint64_t teamIndexSerials = 0;
 constexpr std::size_t kRowChangesKept = 1u << 14;
+// Each search by row looks up every change since its index was made.
+constexpr std::uint64_t kRecentRowChanges = 16;
 
 bool HasRow(const std::vector<std::shared_ptr<Grid>>& cells, float row) {
   return std::any_of(cells.begin(), cells.end(), [&](auto& c) { return c && c->gridPos.y == row; });
@@ -34,14 +36,19 @@ TeamIndex::TeamIndex(std::shared_ptr<const Team> team)
   const auto& list = team_->teamRoleList;
   auto& registry = RoleAbRegistry::Entries();
   byUnit_.reserve(list.size());
+  parts_.resize(list.size());
   for (std::uint32_t i = 0; i < list.size(); ++i) {
     engine::GameObject* unit = list[i].get();
     if (!unit) continue;  // a destroyed unit stays destroyed
     byUnit_.emplace_back(unit, i);
     // Only the first: a unit's further RoleAbCo, unmarked, is judged as an outsider, which is
     // more than needed and still right.
-    if (auto* ab = unit->GetComponent<RoleAbCo>()) registry[ab->registryPlace()].listedBy = serial_;
+    if (auto* ab = unit->GetComponent<RoleAbCo>()) {
+      registry[ab->registryPlace()].listedBy = serial_;
+      parts_[i].ab = ab;
+    }
     auto* move = unit->GetComponent<RoleMoveCo>();
+    parts_[i].move = move;
     if (!move) {
       unplaced_.push_back(i);
       continue;
@@ -85,6 +92,22 @@ bool TeamIndex::Candidates(const std::vector<std::shared_ptr<Grid>>& cells, std:
   return true;
 }
 
+RoleAbCo* TeamIndex::AbAt(std::uint32_t i, engine::GameObject& unit) const {
+  auto& kept = parts_[i].ab;
+  if (RoleAbCo* ab = kept.get()) return ab;
+  RoleAbCo* ab = unit.GetComponent<RoleAbCo>();
+  if (ab) kept = ab;
+  return ab;
+}
+
+RoleMoveCo* TeamIndex::MoveAt(std::uint32_t i, engine::GameObject& unit) const {
+  auto& kept = parts_[i].move;
+  if (RoleMoveCo* move = kept.get()) return move;
+  RoleMoveCo* move = unit.GetComponent<RoleMoveCo>();
+  if (move) kept = move;
+  return move;
+}
+
 void TeamIndex::UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bool byRow,
                              std::vector<engine::GameObject*>& out) const {
   out.clear();
@@ -104,6 +127,10 @@ void TeamIndex::UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bo
       out.push_back(&e.ab->gameObject());
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+bool TeamIndex::Recent() const {
+  return madeAt_ >= rowChangeLog.first && rowChangeLog.end() - madeAt_ <= kRecentRowChanges;
 }
 
 void TeamIndex::RowsChanged(const engine::GameObject& unit) {

@@ -9,9 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Object.h"
 #include "game/battle/Team.h"
 
 struct Grid;
+class RoleAbCo;
+class RoleMoveCo;
 
 class TeamIndex {
  public:
@@ -35,6 +38,17 @@ class TeamIndex {
   void UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bool byRow,
                     std::vector<engine::GameObject*>& out) const;
 
+  /// GetComponent<RoleAbCo>() and GetComponent<RoleMoveCo>() of `unit`, the unit at `i` in the list.
+  /// Each is kept from the first asking while it lives: components are only ever added after the
+  /// others, so the first of a type stays the first until it is destroyed. A part that was missing
+  /// is looked up again, since one may have been added since.
+  RoleAbCo* AbAt(std::uint32_t i, engine::GameObject& unit) const;
+  RoleMoveCo* MoveAt(std::uint32_t i, engine::GameObject& unit) const;
+
+  /// Whether few rows changed since the index was made, so that it costs searches little to
+  /// carry them.
+  bool Recent() const;
+
   /// Told by a unit whenever the rows of its cells change.
   static void RowsChanged(const engine::GameObject& unit);
   /// Whether two cell lists cover the same rows (the question the index answers by row).
@@ -45,6 +59,11 @@ class TeamIndex {
   std::vector<std::pair<float, std::vector<std::uint32_t>>> rows_;  ///< row → positions, ascending
   std::vector<std::uint32_t> unplaced_;  ///< units without a RoleMoveCo: asked about everywhere
   std::vector<std::pair<const engine::GameObject*, std::uint32_t>> byUnit_;  ///< sorted by unit
+  struct UnitParts {
+    engine::Ref<RoleAbCo> ab;
+    engine::Ref<RoleMoveCo> move;
+  };
+  mutable std::vector<UnitParts> parts_;  ///< by position in the list
   std::uint64_t madeAt_;  ///< changes told before this are in rows_
   std::uint64_t serial_;  ///< marks the registry entries of listed units
   std::uint64_t registeredBefore_;  ///< registry entries from this number on came after the index

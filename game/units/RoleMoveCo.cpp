@@ -129,9 +129,10 @@ void RoleMoveCo::LeaveCellsBehind() {
 }
 
 void RoleMoveCo::GetGridList() {
+  // The cell under the root, asked once: the cell list of a unit without markers is that cell.
+  std::shared_ptr<Grid> here = CellAt(transform().position());
   if (bottomPos.empty()) {
-    auto cell = CellAt(transform().position());
-    if (cell && cell->gridConf) SetGridList({cell});
+    if (here && here->gridConf) SetGridList({here});
   } else {
     std::vector<std::shared_ptr<Grid>> found;
     for (auto& marker : bottomPos)
@@ -140,7 +141,7 @@ void RoleMoveCo::GetGridList() {
     if (!found.empty()) SetGridList(std::move(found));
   }
   lastGrid = grid;
-  grid = CellAt(transform().position());
+  grid = std::move(here);
 }
 
 void RoleMoveCo::SetGridList(std::vector<std::shared_ptr<Grid>> cells) {
@@ -167,22 +168,22 @@ const TeamIndex* RoleMoveCo::IndexFor(const std::shared_ptr<const Team>& team,
   return index.get();
 }
 
-template <class F>
+template <class Near, class F>
 void RoleMoveCo::ForEachValidAim(const std::vector<engine::Ref<engine::GameObject>>& list, const TeamIndex* index,
-                                 const SpecialConditions& sc, F&& f) const {
+                                 const SpecialConditions& sc, Near&& near, F&& f) const {
   float ownX = transform().position().x;
-  auto consider = [&](engine::GameObject* target) {
-    Candidate c = PartsOf(target);
-    if (IsValidAim(c, ownX, sc)) f(c);
+  auto consider = [&](std::uint32_t i) {
+    Candidate c = PartsOf(list, index, i);
+    if (c.ab && near(c) && IsValidAim(c, ownX, sc)) f(c);
   };
   // The index leaves out only units that fail the row test, so it is asked only when the row
   // test applies; the units it gives are judged in full like any other.
   thread_local std::vector<std::uint32_t> picked;
   if (index && !sc.findOtherRow && index->Candidates(gridList, picked)) {
-    for (std::uint32_t i : picked) consider(list[i].get());
+    for (std::uint32_t i : picked) consider(i);
     return;
   }
-  for (auto& ref : list) consider(ref.get());
+  for (std::uint32_t i = 0; i < list.size(); ++i) consider(i);
 }
 
 const std::vector<engine::Ref<engine::GameObject>>& RoleMoveCo::FriendList() const {
@@ -204,13 +205,17 @@ engine::GameObject* RoleMoveCo::FindNearestAim(const std::vector<engine::Ref<eng
   engine::GameObject* found = nullptr;
   engine::Vec3 from = go->transform().position();
   const TeamIndex* index = &list == &EnemyList() ? IndexFor(enemyTeam, enemyIndex_) : nullptr;
-  ForEachValidAim(list, index, sc, [&](const Candidate& c) {
-    float d = engine::Vec3::Distance(c.pos, from);
-    if (d < best) {  // ties keep the earlier unit
-      best = d;
-      found = c.go;
-    }
-  });
+  float d = 0;
+  ForEachValidAim(
+      list, index, sc,
+      [&](const Candidate& c) {
+        d = engine::Vec3::Distance(c.pos, from);
+        return d < best;  // ties keep the earlier unit
+      },
+      [&](const Candidate& c) {
+        best = d;
+        found = c.go;
+      });
   return found;
 }
 
@@ -221,9 +226,9 @@ std::vector<engine::GameObject*> RoleMoveCo::FindNearestAim(engine::Vec3 pos, co
   const auto* list = friends ? &FriendList() : team == "enemy" ? &EnemyList() : nullptr;
   if (!list || gridList.empty()) return out;
   const TeamIndex* index = friends ? IndexFor(friendTeam, friendIndex_) : IndexFor(enemyTeam, enemyIndex_);
-  ForEachValidAim(*list, index, sc, [&](const Candidate& c) {
-    if (engine::Vec3::Distance(c.pos, pos) < dis) out.push_back(c.go);
-  });
+  ForEachValidAim(
+      *list, index, sc, [&](const Candidate& c) { return engine::Vec3::Distance(c.pos, pos) < dis; },
+      [&](const Candidate& c) { out.push_back(c.go); });
   return out;
 }
 
@@ -270,6 +275,19 @@ RoleMoveCo::Candidate RoleMoveCo::PartsOf(engine::GameObject* target) {
   if (!c.ab) return c;
   c.move = target->GetComponent<RoleMoveCo>();
   c.pos = target->transform().position();
+  return c;
+}
+
+RoleMoveCo::Candidate RoleMoveCo::PartsOf(const std::vector<engine::Ref<engine::GameObject>>& list,
+                                          const TeamIndex* index, std::uint32_t i) {
+  if (!index) return PartsOf(list[i].get());
+  Candidate c;
+  c.go = list[i].get();
+  if (!c.go) return c;
+  c.ab = index->AbAt(i, *c.go);
+  if (!c.ab) return c;
+  c.move = index->MoveAt(i, *c.go);
+  c.pos = c.go->transform().position();
   return c;
 }
 

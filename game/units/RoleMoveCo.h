@@ -1,6 +1,7 @@
 #pragma once
 /// Where a unit stands and whom it can reach: its lane cells, settling on its row (sinking in
 /// water), the nearest valid enemy, walking toward it and facing the enemy side.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,13 +100,18 @@ class RoleMoveCo : public engine::Component {
     engine::Vec3 pos;
   };
   static Candidate PartsOf(engine::GameObject* target);
+  /// The same for the unit at `i` of `list`, with the parts `index` keeps when it is the list's.
+  static Candidate PartsOf(const std::vector<engine::Ref<engine::GameObject>>& list, const TeamIndex* index,
+                           std::uint32_t i);
   bool IsValidAim(const Candidate& c, float ownX, const SpecialConditions& sc) const;
   bool JudgeBool(const Candidate& c, float ownX, const SpecialConditions& sc) const;
   /// The search among `list` (FriendList or EnemyList): by `index` where it may be used, else
-  /// every unit; calls `f(candidate)` in team order for each unit that passes the filter.
-  template <class F>
+  /// every unit; calls `f(candidate)` in team order for each unit that passes the filter and for
+  /// which `near(candidate)` holds. `near` is asked first: the filter changes nothing, so a unit
+  /// too far to matter need not be judged.
+  template <class Near, class F>
   void ForEachValidAim(const std::vector<engine::Ref<engine::GameObject>>& list, const TeamIndex* index,
-                       const SpecialConditions& sc, F&& f) const;
+                       const SpecialConditions& sc, Near&& near, F&& f) const;
   /// The index of `team` when it is the index of this very list.
   static const TeamIndex* IndexFor(const std::shared_ptr<const Team>& team,
                                    const std::shared_ptr<const TeamIndex>& index);
