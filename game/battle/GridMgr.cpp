@@ -22,6 +22,9 @@ constexpr double kFarthest = 1e9;
 
 std::int64_t Key(std::int64_t a, std::int64_t b) { return a * 4294967296LL + b; }
 
+// The most unit squares the table of cells by square may span.
+constexpr std::int64_t kMostTableSquares = 1 << 16;
+
 std::optional<std::int64_t> Whole(double v) {
   if (!std::isfinite(v) || std::fabs(v) > kFarthest) return std::nullopt;
   return static_cast<std::int64_t>(std::floor(v));
@@ -96,13 +99,38 @@ void GridMgr::IndexCells() {
   byUnitSquare_.clear();
   byGridPos_.clear();
   byRow_.clear();
+  squareStart_.clear();
+  squareCells_.clear();
+  squareWidth_ = squareHeight_ = 0;
+  std::optional<std::int64_t> x0, y0, x1, y1;
   for (std::size_t i = 0; i < GridList.size(); ++i) {
     const Grid& g = *GridList[i];
     auto x = Whole(g.pos.x), y = Whole(g.pos.y);
-    if (x && y) byUnitSquare_[Key(*x, *y)].push_back(i);
+    if (x && y) {
+      byUnitSquare_[Key(*x, *y)].push_back(i);
+      x0 = std::min(x0.value_or(*x), *x), x1 = std::max(x1.value_or(*x), *x);
+      y0 = std::min(y0.value_or(*y), *y), y1 = std::max(y1.value_or(*y), *y);
+    }
     byGridPos_.emplace(Key(std::int64_t(g.gridPos.x), std::int64_t(g.gridPos.y)), i);
     byRow_[int(g.gridPos.y)].push_back(i);
   }
+  if (!x0 || (*x1 - *x0 + 1) * (*y1 - *y0 + 1) > kMostTableSquares) return;
+  squareX0_ = *x0, squareY0_ = *y0;
+  squareWidth_ = *x1 - *x0 + 1, squareHeight_ = *y1 - *y0 + 1;
+  squareStart_.assign(std::size_t(squareWidth_ * squareHeight_) + 1, 0);
+  auto squareOf = [&](const Grid& g) -> std::optional<std::size_t> {
+    auto x = Whole(g.pos.x), y = Whole(g.pos.y);
+    if (!x || !y) return std::nullopt;
+    return std::size_t((*y - squareY0_) * squareWidth_ + (*x - squareX0_));
+  };
+  for (auto& g : GridList)
+    if (auto s = squareOf(*g)) ++squareStart_[*s + 1];
+  for (std::size_t s = 1; s < squareStart_.size(); ++s) squareStart_[s] += squareStart_[s - 1];
+  squareCells_.resize(squareStart_.back());
+  std::vector<std::size_t> filled(squareStart_.begin(), squareStart_.end() - 1);
+  for (std::size_t i = 0; i < GridList.size(); ++i)
+    if (auto s = squareOf(*GridList[i])) squareCells_[filled[*s]++] = i;
+  byUnitSquare_.clear();
 }
 
 std::shared_ptr<Grid> GridMgr::GetGridByPos(engine::Vec3 pos) const {
@@ -111,14 +139,22 @@ std::shared_ptr<Grid> GridMgr::GetGridByPos(engine::Vec3 pos) const {
   auto x = Whole(pos.x), y = Whole(pos.y);
   if (!x || !y) return nullptr;
   std::size_t best = GridList.size();
+  auto consider = [&](std::size_t i) {
+    const Grid& g = *GridList[i];
+    if (i < best && std::fabs(pos.x - g.pos.x) <= 1 && std::fabs(pos.y - g.pos.y) <= 1) best = i;
+  };
   for (std::int64_t dx = -1; dx <= 1; ++dx)
     for (std::int64_t dy = -1; dy <= 1; ++dy) {
+      if (squareWidth_ > 0) {
+        std::int64_t sx = *x + dx - squareX0_, sy = *y + dy - squareY0_;
+        if (sx < 0 || sx >= squareWidth_ || sy < 0 || sy >= squareHeight_) continue;
+        auto s = std::size_t(sy * squareWidth_ + sx);
+        for (std::size_t k = squareStart_[s]; k < squareStart_[s + 1]; ++k) consider(squareCells_[k]);
+        continue;
+      }
       auto it = byUnitSquare_.find(Key(*x + dx, *y + dy));
       if (it == byUnitSquare_.end()) continue;
-      for (std::size_t i : it->second) {
-        const Grid& g = *GridList[i];
-        if (i < best && std::fabs(pos.x - g.pos.x) <= 1 && std::fabs(pos.y - g.pos.y) <= 1) best = i;
-      }
+      for (std::size_t i : it->second) consider(i);
     }
   return best < GridList.size() ? GridList[best] : nullptr;
 }

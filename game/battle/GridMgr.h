@@ -54,6 +54,11 @@ class GridMgr : public engine::Component {
   // Indexes into GridList, built with it, so that the lookups units make every frame cost the
   // same on any size of grid.
   void IndexCells();
+  /// Cells by the unit square holding their position (floor x, floor y), as a table over the
+  /// squares the cells span: the cells of square s are squareCells_[squareStart_[s] ..
+  /// squareStart_[s + 1]). Cells spread too far for a table are found by byUnitSquare_ instead.
+  std::int64_t squareX0_ = 0, squareY0_ = 0, squareWidth_ = 0, squareHeight_ = 0;
+  std::vector<std::size_t> squareStart_, squareCells_;
   std::unordered_map<std::int64_t, std::vector<std::size_t>> byUnitSquare_;  ///< floor(x), floor(y) of pos
   std::unordered_map<std::int64_t, std::size_t> byGridPos_;                   ///< column, row
   std::unordered_map<int, std::vector<std::size_t>> byRow_;

@@ -43,12 +43,8 @@ TeamIndex::TeamIndex(std::shared_ptr<const Team> team)
     byUnit_.emplace_back(unit, i);
     // Only the first: a unit's further RoleAbCo, unmarked, is judged as an outsider, which is
     // more than needed and still right.
-    if (auto* ab = unit->GetComponent<RoleAbCo>()) {
-      registry[ab->registryPlace()].listedBy = serial_;
-      parts_[i].ab = ab;
-    }
-    auto* move = unit->GetComponent<RoleMoveCo>();
-    parts_[i].move = move;
+    if (auto* ab = parts_[i].ab.Of(unit)) registry[ab->registryPlace()].listedBy = serial_;
+    auto* move = parts_[i].move.Of(unit);
     if (!move) {
       unplaced_.push_back(i);
       continue;
@@ -92,21 +88,9 @@ bool TeamIndex::Candidates(const std::vector<std::shared_ptr<Grid>>& cells, std:
   return true;
 }
 
-RoleAbCo* TeamIndex::AbAt(std::uint32_t i, engine::GameObject& unit) const {
-  auto& kept = parts_[i].ab;
-  if (RoleAbCo* ab = kept.get()) return ab;
-  RoleAbCo* ab = unit.GetComponent<RoleAbCo>();
-  if (ab) kept = ab;
-  return ab;
-}
+RoleAbCo* TeamIndex::AbAt(std::uint32_t i, engine::GameObject& unit) const { return parts_[i].ab.Of(&unit); }
 
-RoleMoveCo* TeamIndex::MoveAt(std::uint32_t i, engine::GameObject& unit) const {
-  auto& kept = parts_[i].move;
-  if (RoleMoveCo* move = kept.get()) return move;
-  RoleMoveCo* move = unit.GetComponent<RoleMoveCo>();
-  if (move) kept = move;
-  return move;
-}
+RoleMoveCo* TeamIndex::MoveAt(std::uint32_t i, engine::GameObject& unit) const { return parts_[i].move.Of(&unit); }
 
 void TeamIndex::UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bool byRow,
                              std::vector<engine::GameObject*>& out) const {

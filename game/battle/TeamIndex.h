@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Object.h"
 #include "game/battle/Team.h"
+#include "game/units/KeptComponent.h"
 
 struct Grid;
 class RoleAbCo;
@@ -38,10 +38,8 @@ class TeamIndex {
   void UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bool byRow,
                     std::vector<engine::GameObject*>& out) const;
 
-  /// GetComponent<RoleAbCo>() and GetComponent<RoleMoveCo>() of `unit`, the unit at `i` in the list.
-  /// Each is kept from the first asking while it lives: components are only ever added after the
-  /// others, so the first of a type stays the first until it is destroyed. A part that was missing
-  /// is looked up again, since one may have been added since.
+  /// GetComponent<RoleAbCo>() and GetComponent<RoleMoveCo>() of `unit`, the unit at `i` in the list,
+  /// kept as KeptComponent keeps them.
   RoleAbCo* AbAt(std::uint32_t i, engine::GameObject& unit) const;
   RoleMoveCo* MoveAt(std::uint32_t i, engine::GameObject& unit) const;
 
@@ -60,8 +58,8 @@ class TeamIndex {
   std::vector<std::uint32_t> unplaced_;  ///< units without a RoleMoveCo: asked about everywhere
   std::vector<std::pair<const engine::GameObject*, std::uint32_t>> byUnit_;  ///< sorted by unit
   struct UnitParts {
-    engine::Ref<RoleAbCo> ab;
-    engine::Ref<RoleMoveCo> move;
+    KeptComponent<RoleAbCo> ab;
+    KeptComponent<RoleMoveCo> move;
   };
   mutable std::vector<UnitParts> parts_;  ///< by position in the list
   std::uint64_t madeAt_;  ///< changes told before this are in rows_

@@ -1,4 +1,5 @@
 // The lane grid: cell types, position queries, distances and the sorting-order rule.
+#include <cmath>
 #include <limits>
 
 #include "LaneFixture.h"
@@ -111,6 +112,28 @@ TEST_F(Lane, PositionsMapToTheFirstCellWithinReach) {
   EXPECT_EQ(grid->GetGridByGridPos(3, 0), nullptr);
   EXPECT_EQ(grid->GetGridByGridPos(0, -1), nullptr);
   EXPECT_EQ(grid->GetGridByRow(1).size(), 3u);
+}
+
+TEST_F(Lane, PositionLookupsAgreeWithAScanOfTheCells) {
+  // The first cell of GridList within 1 on both axes, found by walking them all.
+  auto scanned = [&](engine::Vec3 p) -> std::shared_ptr<Grid> {
+    for (auto& g : grid->GridList)
+      if (std::fabs(p.x - g->pos.x) <= 1 && std::fabs(p.y - g->pos.y) <= 1) return g;
+    return nullptr;
+  };
+  const engine::Vec3 probes[] = {{0, 0, 0},       {1, 1, 0},     {1.0001f, 0, 0}, {-1, -1, 0}, {-1.0001f, 0, 0},
+                                 {3, 2.5f, 0},    {4, 2, 0},     {5, 3, 0},       {5, 3.01f, 0}, {2.99f, 0.5f, 0},
+                                 {-0.5f, 2, 0},   {1e6f, 0, 0},  {-3, -3, 7}};
+  auto agree = [&](const char* grids) {
+    for (auto& p : probes) EXPECT_EQ(grid->GetGridByPos(p), scanned(p)) << grids << " " << p.x << "," << p.y;
+  };
+  Build(2, 3);  // cells 2 apart: some probes reach two, and the earlier wins
+  agree("near");
+  // Cells far apart are looked up another way; the answers stay the scan's.
+  world.FindPath("GridGo/row1/cell2")->transform().SetPosition({1e6f - 0.5f, 0.5f, 0});
+  world.FindPath("GridGo/row0/cell0")->transform().SetPosition({1, 0.5f, 0});
+  grid->GetGrid();
+  agree("far");
 }
 
 TEST_F(Lane, RowAndColumnDistances) {
