@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "engine/Animator.h"
 #include "engine/MeshRenderer.h"
@@ -43,6 +44,13 @@ std::string GridName(const std::shared_ptr<Grid>& g) { return g ? g->gridName : 
 
 bool Listed(const Grid& cell, const engine::GameObject& unit) {
   return std::any_of(cell.placeRoleList.begin(), cell.placeRoleList.end(), [&](auto& r) { return r.get() == &unit; });
+}
+
+// Transform::Find of one name, without making strings of it every frame.
+engine::GameObject* MoveChildNamed(const engine::GameObject& parent, std::string_view name) {
+  for (auto& c : parent.children())
+    if (c->name == name) return c.get();
+  return nullptr;
 }
 
 bool Contains(const std::vector<std::shared_ptr<Grid>>& cells, const std::shared_ptr<Grid>& cell) {
@@ -399,13 +407,15 @@ void RoleMoveCo::GridChangeMaskInteraction(const std::shared_ptr<Grid>& cell, en
 void RoleMoveCo::ChangeMaskInteraction(engine::MaskInteraction interaction) {
   if (!roleCo) return;
   bool outside = interaction == engine::MaskInteraction::VisibleOutside;
-  if (auto* bottom = transform().Find("bottom")) bottom->gameObject().SetActive(!outside);
+  if (auto* bottom = MoveChildNamed(gameObject(), "bottom")) bottom->SetActive(!outside);
   if (auto* body = roleCo->rolePlayer.get()) {
-    if (auto* mr = body->GetComponent<engine::MeshRenderer>()) mr->maskInteraction = interaction;
+    if (auto* mr = bodyMesh_.value.Of(body)) mr->maskInteraction = interaction;
+    auto& kept = maskedParts_.value;
+    if (kept.size() < body->children().size()) kept.resize(body->children().size());
     for (int i = 0; i < body->transform().childCount(); ++i) {
       auto& part = body->transform().GetChild(i)->gameObject();
-      auto* mr = part.GetComponent<engine::MeshRenderer>();
-      if (!mr || !part.GetComponent<engine::SkeletonPartsRenderer>()) continue;
+      auto* mr = kept[std::size_t(i)].mesh.Of(&part);
+      if (!mr || !kept[std::size_t(i)].parts.Of(&part)) continue;
       if (outside) {
         bool keepNormal = std::any_of(bodyAlwaysNormalList.begin(), bodyAlwaysNormalList.end(),
                                       [&](auto& r) { return r.get() == &part; });

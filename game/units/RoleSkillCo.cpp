@@ -101,8 +101,10 @@ bool RoleSkillCo::ChargeSkillingReturnBool() {
   if (!anim) return false;
   auto info = anim->GetCurrentAnimatorStateInfo(0);
   stateName_ = info.name;
+  if (!(info.normalizedTime < kBusyUntil)) return false;
+  // Compared as they are, without making a string of each name.
   for (const auto& e : engine::EnumValues<SkillingName>())
-    if (info.IsName(e.name) && info.normalizedTime < kBusyUntil) return true;
+    if (info.name == e.name) return true;
   return false;
 }
 

@@ -37,14 +37,18 @@ void RoleUICo::Fields(engine::FieldList<RoleUICo>& f) {
 }
 
 void RoleUICo::Update() {
-  if (!LH_CHECK(roleCo, "no RoleCo on the unit")) return;
-  if (!roleCo->isPlaced) {
-    showUI = false;
-    if (RoleUI && RoleUI->activeSelf()) RoleUI->SetActive(false);
-  } else if (RoleUI && RoleUI->activeSelf() != showUI) {
-    RoleUI->SetActive(showUI);
+  RoleCo* role = roleCo.get();
+  if (!LH_CHECK(role, "no RoleCo on the unit")) return;
+  engine::GameObject* panel = RoleUI.get();
+  bool shows = role->isPlaced && showUI;
+  if (!role->isPlaced) showUI = false;
+  if (panel && panel->activeSelf() != shows) {
+    panel->SetActive(shows);
+    // Showing or hiding the panel ran its handlers, which may have changed anything.
+    role = roleCo.get();
+    if (!role) return;
   }
-  auto* ab = roleCo->roleAbCo.get();
+  auto* ab = role->roleAbCo.get();
   if (!ab || ab->isDead) return;
   SetLabel(damageLabel_.value, DamageGo, ab->roleAb.damage);
   SetLabel(hpLabel_.value, HpGo, ab->roleAb.hp);
