@@ -178,8 +178,7 @@ const TeamIndex* RoleMoveCo::IndexFor(const std::shared_ptr<const Team>& team,
 
 template <class Near, class F>
 void RoleMoveCo::ForEachValidAim(const std::vector<engine::Ref<engine::GameObject>>& list, const TeamIndex* index,
-                                 const SpecialConditions& sc, Near&& near, F&& f) const {
-  float ownX = transform().position().x;
+                                 const SpecialConditions& sc, float ownX, Near&& near, F&& f) const {
   auto consider = [&](std::uint32_t i) {
     Candidate c = PartsOf(list, index, i);
     if (c.ab && near(c) && IsValidAim(c, ownX, sc)) f(c);
@@ -214,8 +213,10 @@ engine::GameObject* RoleMoveCo::FindNearestAim(const std::vector<engine::Ref<eng
   engine::Vec3 from = go->transform().position();
   const TeamIndex* index = &list == &EnemyList() ? IndexFor(enemyTeam, enemyIndex_) : nullptr;
   float d = 0;
+  // Searches mostly start from the unit itself, whose place is then asked once.
+  float ownX = go == &gameObject() ? from.x : transform().position().x;
   ForEachValidAim(
-      list, index, sc,
+      list, index, sc, ownX,
       [&](const Candidate& c) {
         d = engine::Vec3::Distance(c.pos, from);
         return d < best;  // ties keep the earlier unit
@@ -235,7 +236,7 @@ std::vector<engine::GameObject*> RoleMoveCo::FindNearestAim(engine::Vec3 pos, co
   if (!list || gridList.empty()) return out;
   const TeamIndex* index = friends ? IndexFor(friendTeam, friendIndex_) : IndexFor(enemyTeam, enemyIndex_);
   ForEachValidAim(
-      *list, index, sc, [&](const Candidate& c) { return engine::Vec3::Distance(c.pos, pos) < dis; },
+      *list, index, sc, transform().position().x, [&](const Candidate& c) { return engine::Vec3::Distance(c.pos, pos) < dis; },
       [&](const Candidate& c) { out.push_back(c.go); });
   return out;
 }
@@ -246,8 +247,8 @@ engine::GameObject* RoleMoveCo::FindAppointAim(int index, engine::GameObject* go
   int mask = engine::LayerMask::GetMask({"Role"});
   float best = kFarthest;
   engine::GameObject* found = nullptr;
-  float ownX = transform().position().x;
   engine::Vec3 from = go->transform().position();
+  float ownX = go == &gameObject() ? from.x : transform().position().x;
   const std::vector<AppointDirection> rays = roleCo->ReturnAppointDirection(index);
   // Only hits on valid enemies count, so the rays need look only at their colliders: the index
   // names every object that may be one, and each is judged here as its hit would be.

@@ -111,10 +111,10 @@ class RoleMoveCo : public engine::Component {
   /// The search among `list` (FriendList or EnemyList): by `index` where it may be used, else
   /// every unit; calls `f(candidate)` in team order for each unit that passes the filter and for
   /// which `near(candidate)` holds. `near` is asked first: the filter changes nothing, so a unit
-  /// too far to matter need not be judged.
+  /// too far to matter need not be judged. `ownX` is this unit's world x.
   template <class Near, class F>
   void ForEachValidAim(const std::vector<engine::Ref<engine::GameObject>>& list, const TeamIndex* index,
-                       const SpecialConditions& sc, Near&& near, F&& f) const;
+                       const SpecialConditions& sc, float ownX, Near&& near, F&& f) const;
   /// The index of `team` when it is the index of this very list.
   static const TeamIndex* IndexFor(const std::shared_ptr<const Team>& team,
                                    const std::shared_ptr<const TeamIndex>& index);
