@@ -139,14 +139,17 @@ void RoleMoveCo::LeaveCellsBehind() {
 void RoleMoveCo::GetGridList() {
   // The cell under the root, asked once: the cell list of a unit without markers is that cell.
   std::shared_ptr<Grid> here = CellAt(transform().position());
+  // The same cells again (most frames) leave the list as it is.
   if (bottomPos.empty()) {
-    if (here && here->gridConf) SetGridList({here});
+    if (here && here->gridConf && !(gridList.size() == 1 && gridList[0] == here)) SetGridList({here});
   } else {
-    std::vector<std::shared_ptr<Grid>> found;
+    thread_local std::vector<std::shared_ptr<Grid>> found;
+    found.clear();
     for (auto& marker : bottomPos)
       if (marker)
-        if (auto cell = CellAt(marker->transform().position())) found.push_back(cell);
-    if (!found.empty()) SetGridList(std::move(found));
+        if (auto cell = CellAt(marker->transform().position())) found.push_back(std::move(cell));
+    if (!found.empty() && found != gridList) SetGridList(found);
+    found.clear();
   }
   lastGrid = grid;
   grid = std::move(here);
