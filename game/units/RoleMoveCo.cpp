@@ -182,9 +182,18 @@ const TeamIndex* RoleMoveCo::IndexFor(const std::shared_ptr<const Team>& team,
 template <class Near, class F>
 void RoleMoveCo::ForEachValidAim(const std::vector<engine::Ref<engine::GameObject>>& list, const TeamIndex* index,
                                  const SpecialConditions& sc, float ownX, Near&& near, F&& f) const {
+  // Where a unit stands is asked first: most are too far to matter, and their parts are not
+  // looked at. The parts are those PartsOf finds, kept by the index where there is one.
   auto consider = [&](std::uint32_t i) {
-    Candidate c = PartsOf(list, index, i);
-    if (c.ab && near(c) && IsValidAim(c, ownX, sc)) f(c);
+    Candidate c;
+    c.go = list[i].get();
+    if (!c.go) return;
+    c.pos = c.go->transform().position();
+    if (!near(c)) return;
+    c.ab = index ? index->AbAt(i, *c.go) : c.go->GetComponent<RoleAbCo>();
+    if (!c.ab) return;
+    c.move = index ? index->MoveAt(i, *c.go) : c.go->GetComponent<RoleMoveCo>();
+    if (IsValidAim(c, ownX, sc)) f(c);
   };
   // The index leaves out only units that fail the row test, so it is asked only when the row
   // test applies; the units it gives are judged in full like any other.
@@ -287,19 +296,6 @@ RoleMoveCo::Candidate RoleMoveCo::PartsOf(engine::GameObject* target) {
   if (!c.ab) return c;
   c.move = target->GetComponent<RoleMoveCo>();
   c.pos = target->transform().position();
-  return c;
-}
-
-RoleMoveCo::Candidate RoleMoveCo::PartsOf(const std::vector<engine::Ref<engine::GameObject>>& list,
-                                          const TeamIndex* index, std::uint32_t i) {
-  if (!index) return PartsOf(list[i].get());
-  Candidate c;
-  c.go = list[i].get();
-  if (!c.go) return c;
-  c.ab = index->AbAt(i, *c.go);
-  if (!c.ab) return c;
-  c.move = index->MoveAt(i, *c.go);
-  c.pos = c.go->transform().position();
   return c;
 }
 

@@ -103,15 +103,13 @@ class RoleMoveCo : public engine::Component {
     engine::Vec3 pos;
   };
   static Candidate PartsOf(engine::GameObject* target);
-  /// The same for the unit at `i` of `list`, with the parts `index` keeps when it is the list's.
-  static Candidate PartsOf(const std::vector<engine::Ref<engine::GameObject>>& list, const TeamIndex* index,
-                           std::uint32_t i);
   bool IsValidAim(const Candidate& c, float ownX, const SpecialConditions& sc) const;
   bool JudgeBool(const Candidate& c, float ownX, const SpecialConditions& sc) const;
   /// The search among `list` (FriendList or EnemyList): by `index` where it may be used, else
   /// every unit; calls `f(candidate)` in team order for each unit that passes the filter and for
-  /// which `near(candidate)` holds. `near` is asked first: the filter changes nothing, so a unit
-  /// too far to matter need not be judged. `ownX` is this unit's world x.
+  /// which `near(candidate)` holds. `near` is asked first, knowing only the unit and where it
+  /// stands: the filter changes nothing, so a unit too far to matter need not be judged. `ownX` is
+  /// this unit's world x.
   template <class Near, class F>
   void ForEachValidAim(const std::vector<engine::Ref<engine::GameObject>>& list, const TeamIndex* index,
                        const SpecialConditions& sc, float ownX, Near&& near, F&& f) const;
