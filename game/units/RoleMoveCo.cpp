@@ -409,13 +409,11 @@ void RoleMoveCo::ChangeMaskInteraction(engine::MaskInteraction interaction) {
   bool outside = interaction == engine::MaskInteraction::VisibleOutside;
   if (auto* bottom = MoveChildNamed(gameObject(), "bottom")) bottom->SetActive(!outside);
   if (auto* body = roleCo->rolePlayer.get()) {
-    if (auto* mr = bodyMesh_.value.Of(body)) mr->maskInteraction = interaction;
-    auto& kept = maskedParts_.value;
-    if (kept.size() < body->children().size()) kept.resize(body->children().size());
+    if (auto* mr = body->GetComponent<engine::MeshRenderer>()) mr->maskInteraction = interaction;
     for (int i = 0; i < body->transform().childCount(); ++i) {
       auto& part = body->transform().GetChild(i)->gameObject();
-      auto* mr = kept[std::size_t(i)].mesh.Of(&part);
-      if (!mr || !kept[std::size_t(i)].parts.Of(&part)) continue;
+      auto* mr = part.GetComponent<engine::MeshRenderer>();
+      if (!mr || !part.GetComponent<engine::SkeletonPartsRenderer>()) continue;
       if (outside) {
         bool keepNormal = std::any_of(bodyAlwaysNormalList.begin(), bodyAlwaysNormalList.end(),
                                       [&](auto& r) { return r.get() == &part; });

@@ -16,14 +16,11 @@
 #include "game/battle/Team.h"
 #include "game/battle/TeamIndex.h"
 #include "game/frame/records/Enums.h"
-#include "game/units/KeptComponent.h"
 #include "game/units/TargetFilter.h"
 
 namespace engine {
 enum class MaskInteraction;
-class MeshRenderer;
-class SkeletonPartsRenderer;
-}  // namespace engine
+}
 class RoleAbCo;
 class RoleCo;
 struct Grid;
@@ -118,13 +115,6 @@ class RoleMoveCo : public engine::Component {
                                    const std::shared_ptr<const TeamIndex>& index);
   void SetGridList(std::vector<std::shared_ptr<Grid>> cells);
   engine::ResetOnCopy<std::shared_ptr<const TeamIndex>> friendIndex_, enemyIndex_;
-  /// The renderers the water look sets every frame: the body's, and by child of the body.
-  struct MaskedPart {
-    KeptComponent<engine::MeshRenderer> mesh;
-    KeptComponent<engine::SkeletonPartsRenderer> parts;
-  };
-  engine::ResetOnCopy<KeptComponent<engine::MeshRenderer>> bodyMesh_;
-  engine::ResetOnCopy<std::vector<MaskedPart>> maskedParts_;
   std::shared_ptr<Grid> lastGrid;
   std::vector<std::shared_ptr<Grid>> claimedCells;  ///< the cells Init claimed and not yet left
 };

@@ -116,25 +116,20 @@ void RoleWeaponCo::SetBodySort() {
     auto& types = ab->roleAb.roleSpecialTypeList;
     if (std::find(types.begin(), types.end(), RoleSpecialType::平台) != types.end()) base -= kPlatformBehind;
   }
-  if (auto* mr = bodyMesh_.value.Of(roleCo->rolePlayer.get())) mr->sortingOrder = base;
-  auto& kept = sortedParts_.value;
-  if (kept.size() != roleBodySortList.size()) kept.resize(roleBodySortList.size());
+  if (auto* mr = roleCo->rolePlayer->GetComponent<engine::MeshRenderer>()) mr->sortingOrder = base;
   for (size_t i = 0; i < roleBodySortList.size(); ++i) {
     engine::GameObject* entry = roleBodySortList[i].get();
     if (!entry) continue;
-    SortedParts& k = kept[i];
     engine::Renderer* r = nullptr;
-    // The parts renderer draws through the mesh renderer of its own object.
-    if (k.part.Of(entry)) r = k.partMesh.Of(entry);
+    if (auto* pr = entry->GetComponent<engine::SkeletonPartsRenderer>()) r = pr->meshRenderer();
     if (!r) {
       // An attachment point: the body of the piece hanging on it.
       auto slot = std::find_if(roleWeaponBodyList.begin(), roleWeaponBodyList.end(),
                                [&](auto& s) { return s && s->bodyGo.get() == entry && s->hasWeapon; });
-      const RoleWeaponBody* held = slot == roleWeaponBodyList.end() ? nullptr : slot->get();
-      WeaponCo* piece = held && held->weaponGo ? k.piece.Of(held->weaponGo.get()) : nullptr;
+      WeaponCo* piece = slot == roleWeaponBodyList.end() ? nullptr : PieceOf(slot->get());
       engine::GameObject* body = piece ? piece->weapon.get() : nullptr;
-      if (body) r = k.pieceMesh.Of(body);
-      if (body && !r) r = k.pieceSprite.Of(body);
+      if (body) r = body->GetComponent<engine::MeshRenderer>();
+      if (body && !r) r = body->GetComponent<engine::SpriteRenderer>();
     }
     if (r) r->sortingOrder = base + int(i);
   }
