@@ -116,20 +116,25 @@ void RoleWeaponCo::SetBodySort() {
     auto& types = ab->roleAb.roleSpecialTypeList;
     if (std::find(types.begin(), types.end(), RoleSpecialType::平台) != types.end()) base -= kPlatformBehind;
   }
-  if (auto* mr = roleCo->rolePlayer->GetComponent<engine::MeshRenderer>()) mr->sortingOrder = base;
+  if (auto* mr = bodyMesh_.value.Of(roleCo->rolePlayer.get())) mr->sortingOrder = base;
+  auto& kept = sortedParts_.value;
+  if (kept.size() != roleBodySortList.size()) kept.resize(roleBodySortList.size());
   for (size_t i = 0; i < roleBodySortList.size(); ++i) {
     engine::GameObject* entry = roleBodySortList[i].get();
     if (!entry) continue;
+    SortedParts& k = kept[i];
     engine::Renderer* r = nullptr;
-    if (auto* pr = entry->GetComponent<engine::SkeletonPartsRenderer>()) r = pr->meshRenderer();
+    // The parts renderer draws through the mesh renderer of its own object.
+    if (k.part.Of(entry)) r = k.partMesh.Of(entry);
     if (!r) {
       // An attachment point: the body of the piece hanging on it.
       auto slot = std::find_if(roleWeaponBodyList.begin(), roleWeaponBodyList.end(),
                                [&](auto& s) { return s && s->bodyGo.get() == entry && s->hasWeapon; });
-      WeaponCo* piece = slot == roleWeaponBodyList.end() ? nullptr : PieceOf(slot->get());
+      const RoleWeaponBody* held = slot == roleWeaponBodyList.end() ? nullptr : slot->get();
+      WeaponCo* piece = held && held->weaponGo ? k.piece.Of(held->weaponGo.get()) : nullptr;
       engine::GameObject* body = piece ? piece->weapon.get() : nullptr;
-      if (body) r = body->GetComponent<engine::MeshRenderer>();
-      if (body && !r) r = body->GetComponent<engine::SpriteRenderer>();
+      if (body) r = k.pieceMesh.Of(body);
+      if (body && !r) r = k.pieceSprite.Of(body);
     }
     if (r) r->sortingOrder = base + int(i);
   }

@@ -7,11 +7,18 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ResetOnCopy.h"
 #include "engine/Routine.h"
 #include "game/frame/records/Enums.h"
 #include "game/frame/records/LevelConf.h"
+#include "game/units/KeptComponent.h"
 #include "game/units/RoleWeaponBody.h"
 
+namespace engine {
+class MeshRenderer;
+class SkeletonPartsRenderer;
+class SpriteRenderer;
+}  // namespace engine
 class RoleCo;
 class WeaponCo;
 class WeaponConf;
@@ -66,4 +73,15 @@ class RoleWeaponCo : public engine::Component {
 
  private:
   engine::Routine AttachRoutine(std::shared_ptr<WeaponConf> weaponConf, RoleWeaponBodyEnum bodySlotName);
+
+  /// The renderers SetBodySort looks up every frame, kept per entry of roleBodySortList.
+  struct SortedParts {
+    KeptComponent<engine::SkeletonPartsRenderer> part;
+    KeptComponent<engine::MeshRenderer> partMesh;
+    KeptComponent<WeaponCo> piece;
+    KeptComponent<engine::MeshRenderer> pieceMesh;
+    KeptComponent<engine::SpriteRenderer> pieceSprite;
+  };
+  engine::ResetOnCopy<KeptComponent<engine::MeshRenderer>> bodyMesh_;
+  engine::ResetOnCopy<std::vector<SortedParts>> sortedParts_;
 };
