@@ -1,6 +1,7 @@
 #include "engine/BoxCollider2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -13,11 +14,14 @@ ColliderShape BoxCollider2D::WorldShape() const {
   ColliderShape s;
   const Transform& t = transform();
   Vec2 h = size * 0.5f;
-  const Vec2 local[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+  // The four corners and the offset itself (for the plane), placed in one walk up the parents.
+  const std::array<Vec3, 5> world = t.TransformPoints(std::array<Vec3, 5>{
+      Vec3(offset + Vec2{-h.x, -h.y}), Vec3(offset + Vec2{h.x, -h.y}), Vec3(offset + Vec2{h.x, h.y}),
+      Vec3(offset + Vec2{-h.x, h.y}), Vec3(offset)});
   s.min = {INFINITY, INFINITY};
   s.max = {-INFINITY, -INFINITY};
   for (int i = 0; i < 4; ++i) {
-    Vec2 p = t.TransformPoint(Vec3(offset + local[i])).xy();
+    Vec2 p = world[i].xy();
     s.corners[i] = p;
     s.min = {std::min(s.min.x, p.x), std::min(s.min.y, p.y)};
     s.max = {std::max(s.max.x, p.x), std::max(s.max.y, p.y)};
@@ -28,7 +32,7 @@ ColliderShape BoxCollider2D::WorldShape() const {
   if (area < 0) std::swap(s.corners[1], s.corners[3]);
   s.empty = std::fabs(area) < 1e-12f;
   s.center = (s.corners[0] + s.corners[2]) * 0.5f;
-  s.z = t.TransformPoint(Vec3(offset)).z;
+  s.z = world[4].z;
   return s;
 }
 

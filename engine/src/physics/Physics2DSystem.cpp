@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/Physics2D.h"
+
 namespace engine {
 
 namespace {
@@ -20,12 +22,12 @@ bool TakesPart(const Collider2D& c) {
 }
 
 // Contacts are told to the components of an object that is still there and active.
-void Tell(Collider2D* self, Collider2D* other, bool enter) {
+void Tell(Collider2D* self, Collider2D* other, bool enter, std::vector<Ref<Component>>& targets) {
   if (!self) return;
   GameObject& g = self->gameObject();
   if (g.destroyPending() || !g.activeInHierarchy()) return;
   // A handler may add components or destroy things: work on a snapshot and recheck each one.
-  std::vector<Ref<Component>> targets;
+  targets.clear();
   for (auto& c : g.components()) targets.emplace_back(c.get());
   Ref<Collider2D> otherRef(other);
   for (auto& t : targets) {
@@ -61,6 +63,10 @@ void Physics2DSystem::Remove(Collider2D* c) {
   auto at = std::lower_bound(colliders_.begin(), colliders_.end(), c->instanceId(),
                              [](const Slot& s, std::uint64_t v) { return s.id < v; });
   if (at == colliders_.end() || at->id != c->instanceId() || !at->collider) return;
+  // The last step may have seen it; whether its object comes to hear before the next still counts.
+  auto seen = std::lower_bound(lastStep_.begin(), lastStep_.end(), at->id,
+                               [](const StepCollider& s, std::uint64_t v) { return s.id < v; });
+  if (seen != lastStep_.end() && seen->id == at->id) leftSinceStep_.push_back(at->collider);
   at->collider = nullptr;
   if (++emptySlots_ * 2 > colliders_.size()) {
     std::erase_if(colliders_, [](const Slot& s) { return !s.collider; });
@@ -72,13 +78,6 @@ bool Physics2DSystem::OnLayers(const Collider2D& c, int layerMask) {
   if (!TakesPart(c)) return false;
   int layer = c.gameObject().layer;
   return layer >= 0 && layer < 32 && ((static_cast<unsigned>(layerMask) >> layer) & 1u);
-}
-
-std::vector<Physics2DSystem::Entry> Physics2DSystem::Snapshot(int layerMask) const {
-  std::vector<Entry> out;
-  out.reserve(colliders_.size());
-  ForEachTakingPart(layerMask, [&](const Entry& e) { out.push_back(e); });
-  return out;
 }
 
 std::vector<Physics2DSystem::Entry> Physics2DSystem::TakingPartOf(const std::vector<GameObject*>& objects,
@@ -110,38 +109,58 @@ void Physics2DSystem::Run(FramePhase phase, World&) {
 
 bool Physics2DSystem::Hears(const Collider2D& c) { return c.gameObject().SubtreeMayHold(kHearsTriggers); }
 
-void Physics2DSystem::AdoptContactsOfNewListeners() {
-  std::vector<std::size_t> fresh;
-  for (std::size_t i = 0; i < lastStep_.size(); ++i) {
-    const Seen& s = lastStep_[i];
-    if (s.hears) continue;
-    Collider2D* c = s.collider.get();
-    if (c && Hears(*c)) fresh.push_back(i);
-  }
-  if (fresh.empty()) return;
-  // The pairs the last step's sweep found with each such collider, by the same tests.
-  std::vector<Contact> adopted;
-  auto touch = [&](const Seen& a, const Seen& b) {
-    if (b.shape.empty || b.shape.min.y >= a.shape.max.y || a.shape.min.y >= b.shape.max.y) return;
-    if (!a.trigger && !b.trigger) return;
-    if (a.objectId == b.objectId || !a.shape.Overlaps(b.shape)) return;
-    const Seen* lo = &a;
-    const Seen* hi = &b;
-    if (hi->id < lo->id) std::swap(lo, hi);
-    adopted.push_back({{lo->id, hi->id}, lo->collider, hi->collider});
+const Ref<Collider2D>* Physics2DSystem::LeftSinceStep(std::uint64_t id) const {
+  for (const auto& r : leftSinceStep_)
+    if (r.get() && r->instanceId() == id) return &r;
+  return nullptr;
+}
+
+Ref<Collider2D> Physics2DSystem::RefOf(std::uint64_t id) const {
+  auto at = std::lower_bound(colliders_.begin(), colliders_.end(), id,
+                             [](const Slot& s, std::uint64_t v) { return s.id < v; });
+  if (at != colliders_.end() && at->id == id && at->collider) return at->collider;
+  const Ref<Collider2D>* left = LeftSinceStep(id);
+  return left ? *left : Ref<Collider2D>();
+}
+
+void Physics2DSystem::TakeStep() {
+  step_.clear();
+  fresh_.clear();
+  // The last step's colliders are in id order like the slots: walk both together.
+  std::size_t k = 0;
+  auto noSlot = [&](std::size_t at) {
+    const Ref<Collider2D>* left = LeftSinceStep(lastStep_[at].id);
+    Collider2D* c = left ? left->get() : nullptr;
+    if (!lastStep_[at].hears && c && Hears(*c)) fresh_.push_back(at);
   };
-  for (std::size_t f : fresh) {
-    const Seen& x = lastStep_[f];
-    if (x.shape.empty) continue;
-    for (std::size_t j = 0; j < f; ++j) {
-      const Seen& y = lastStep_[j];
-      if (!y.shape.empty && x.shape.min.x < y.shape.max.x) touch(y, x);
+  for (const Slot& slot : colliders_) {
+    while (k < lastStep_.size() && lastStep_[k].id < slot.id) noSlot(k++);
+    const bool seen = k < lastStep_.size() && lastStep_[k].id == slot.id;
+    Collider2D* c = slot.collider.get();
+    if (!c) {
+      if (seen) noSlot(k++);
+      continue;
     }
-    for (std::size_t j = f + 1; j < lastStep_.size(); ++j) {
-      const Seen& y = lastStep_[j];
-      if (y.shape.min.x >= x.shape.max.x) break;
-      touch(x, y);
-    }
+    const bool takesPart = OnLayers(*c, -1);
+    const bool wasDeaf = seen && !lastStep_[k].hears;
+    const bool hears = (takesPart || wasDeaf) && Hears(*c);
+    if (wasDeaf && hears) fresh_.push_back(k);
+    if (seen) ++k;
+    if (takesPart)
+      step_.push_back({slot.id, c->gameObject().instanceId(), c, c->CurrentShape(), c->isTrigger, hears});
+  }
+  while (k < lastStep_.size()) noSlot(k++);
+}
+
+void Physics2DSystem::AdoptContactsOfNewListeners() {
+  // The pairs the last step's search met with each such collider, by the same tests.
+  pairs_.Among(lastStep_, fresh_, found_);
+  std::vector<Contact> adopted;
+  for (auto [i, j] : found_) {
+    const StepCollider* lo = &lastStep_[i];
+    const StepCollider* hi = &lastStep_[j];
+    if (hi->id < lo->id) std::swap(lo, hi);
+    adopted.push_back({{lo->id, hi->id}, RefOf(lo->id), RefOf(hi->id)});
   }
   // Contacts already followed keep their place; a pair of two new listeners is found twice.
   for (auto& c : contacts_) adopted.push_back(std::move(c));
@@ -152,88 +171,57 @@ void Physics2DSystem::AdoptContactsOfNewListeners() {
 }
 
 void Physics2DSystem::UpdateContacts() {
-  AdoptContactsOfNewListeners();
-  std::vector<Entry> live = Snapshot();
+  TakeStep();
+  if (!fresh_.empty()) AdoptContactsOfNewListeners();
 
-  // Sweep along x: only colliders whose bounds overlap in x are tested further. The order of
-  // the sweep does not matter: contacts are sorted by their instance ids below.
-  std::sort(live.begin(), live.end(), [](const Entry& l, const Entry& r) { return l.shape.min.x < r.shape.min.x; });
-  std::vector<char> hears(live.size());
-  std::vector<std::size_t> hearing;  // positions in `live` of colliders whose objects hear
-  for (std::size_t i = 0; i < live.size(); ++i)
-    if ((hears[i] = Hears(*live[i].collider))) hearing.push_back(i);
-  struct Touch {
-    PairKey key;
-    Collider2D *a, *b;
-  };
-  std::vector<Touch> now;
-  auto touch = [&](const Entry& a, const Entry& b) {
-    if (b.shape.empty || b.shape.min.y >= a.shape.max.y || a.shape.min.y >= b.shape.max.y) return;
-    if (!a.collider->isTrigger && !b.collider->isTrigger) return;
-    if (&a.collider->gameObject() == &b.collider->gameObject()) return;
-    if (!a.shape.Overlaps(b.shape)) return;
-    Collider2D* lo = a.collider;
-    Collider2D* hi = b.collider;
-    if (hi->instanceId() < lo->instanceId()) std::swap(lo, hi);
-    now.push_back({{lo->instanceId(), hi->instanceId()}, lo, hi});
-  };
-  // A pair where neither object hears is not followed: from a collider that does not hear, only
-  // the later ones that do are tried, in the order the plain sweep meets them.
-  for (std::size_t i = 0; i < live.size(); ++i) {
-    const Entry& a = live[i];
-    if (a.shape.empty) continue;
-    if (hears[i]) {
-      for (std::size_t j = i + 1; j < live.size(); ++j) {
-        if (live[j].shape.min.x >= a.shape.max.x) break;
-        touch(a, live[j]);
-      }
-    } else {
-      for (auto k = std::upper_bound(hearing.begin(), hearing.end(), i); k != hearing.end(); ++k) {
-        if (live[*k].shape.min.x >= a.shape.max.x) break;
-        touch(a, live[*k]);
-      }
-    }
+  // Contacts are sorted by their instance ids, so the order the pairs are found in does not matter.
+  pairs_.Find(step_, Physics2D::plainContactSweep, found_);
+  now_.clear();
+  for (auto [i, j] : found_) {
+    Collider2D* lo = step_[i].collider;
+    Collider2D* hi = step_[j].collider;
+    if (step_[j].id < step_[i].id) std::swap(lo, hi);
+    now_.push_back({{lo->instanceId(), hi->instanceId()}, lo, hi});
   }
-  lastStep_.clear();
-  lastStep_.reserve(live.size());
-  for (std::size_t i = 0; i < live.size(); ++i) {
-    Collider2D* c = live[i].collider;
-    lastStep_.push_back({c->instanceId(), c->gameObject().instanceId(), Ref<Collider2D>(c), live[i].shape, c->isTrigger,
-                         bool(hears[i])});
-  }
+  std::swap(lastStep_, step_);
+  leftSinceStep_.clear();
 
   // Exits first (a collider that left one volume and entered another hears it in that order),
   // then enters, each in order of the pair's instance ids. The contact lists are settled before
   // any handler runs, so handlers that move or destroy things are seen next frame.
-  std::sort(now.begin(), now.end(), [](const Touch& l, const Touch& r) { return l.key < r.key; });
-  std::vector<Contact> exits, enters, kept;
-  kept.reserve(now.size());
+  std::sort(now_.begin(), now_.end(), [](const Touch& l, const Touch& r) { return l.key < r.key; });
+  kept_.clear();
+  exits_.clear();
+  enters_.clear();
   std::size_t o = 0, n = 0;
-  while (o < contacts_.size() || n < now.size()) {
-    if (n == now.size() || (o < contacts_.size() && contacts_[o].key < now[n].key)) {
-      exits.push_back(std::move(contacts_[o++]));
-    } else if (o == contacts_.size() || now[n].key < contacts_[o].key) {
-      enters.push_back({now[n].key, now[n].a, now[n].b});
-      kept.push_back(enters.back());
+  while (o < contacts_.size() || n < now_.size()) {
+    if (n == now_.size() || (o < contacts_.size() && contacts_[o].key < now_[n].key)) {
+      exits_.push_back(std::move(contacts_[o++]));
+    } else if (o == contacts_.size() || now_[n].key < contacts_[o].key) {
+      enters_.push_back({now_[n].key, now_[n].a, now_[n].b});
+      kept_.push_back(enters_.back());
       ++n;
     } else {
-      kept.push_back(std::move(contacts_[o++]));
+      kept_.push_back(std::move(contacts_[o++]));
       ++n;
     }
   }
-  contacts_ = std::move(kept);
+  std::swap(contacts_, kept_);
 
-  for (auto& c : exits) {
+  for (auto& c : exits_) {
     // Either side may be gone; a destroyed collider is reported to the other side as null.
     Collider2D* a = c.a.get();
     Collider2D* b = c.b.get();
-    Tell(a, b, false);
-    Tell(b, a, false);
+    Tell(a, b, false, told_);
+    Tell(b, a, false, told_);
   }
-  for (auto& c : enters) {
-    Tell(c.a.get(), c.b.get(), true);
-    Tell(c.b.get(), c.a.get(), true);
+  for (auto& c : enters_) {
+    Tell(c.a.get(), c.b.get(), true, told_);
+    Tell(c.b.get(), c.a.get(), true, told_);
   }
+  exits_.clear();
+  enters_.clear();
+  told_.clear();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/Collider2D.h"
 #include "engine/World.h"
+#include "physics/ContactPairs.h"
 
 namespace engine {
 
@@ -24,10 +25,7 @@ class Physics2DSystem final : public System {
     ColliderShape shape;
   };
   /// The colliders on the layers of `layerMask` that take part now (not being destroyed), in
-  /// creation order.
-  std::vector<Entry> Snapshot(int layerMask = -1) const;
-  /// The same colliders in the same order, one at a time, without copying the list (for queries
-  /// that run no game code while they look).
+  /// creation order, one at a time (for queries that run no game code while they look).
   template <class F>
   void ForEachTakingPart(int layerMask, F&& f) const {
     for (auto& s : colliders_) {
@@ -49,35 +47,46 @@ class Physics2DSystem final : public System {
     PairKey key;
     Ref<Collider2D> a, b;  // a has the lower instance id
   };
+  struct Touch {
+    PairKey key;
+    Collider2D *a, *b;
+  };
   struct Slot {
     std::uint64_t id;
     Ref<Collider2D> collider;  // null once removed or destroyed
-  };
-  /// A collider as the last step saw it, to tell which contacts an object that has just come to
-  /// hear them already had.
-  struct Seen {
-    std::uint64_t id;
-    std::uint64_t objectId;
-    Ref<Collider2D> collider;
-    ColliderShape shape;
-    bool trigger;
-    bool hears;
   };
   static bool OnLayers(const Collider2D& c, int layerMask);
   /// Whether the collider's object may hold a component that hears contacts (once true, stays).
   static bool Hears(const Collider2D& c);
   void UpdateContacts();
-  /// Adds to contacts_ the contacts of the last step of colliders whose objects have come to
-  /// hear since: they were touching then, so they must not hear an enter now.
+  /// Takes the colliders that take part now into step_, in creation order, and notes in fresh_
+  /// the colliders of the last step whose objects did not hear then and do now.
+  void TakeStep();
+  /// Adds to contacts_ the contacts of the last step of the fresh_ colliders: they were touching
+  /// then, so they must not hear an enter now.
   void AdoptContactsOfNewListeners();
+  /// The collider with this instance id, if it is still there (null if not).
+  Ref<Collider2D> RefOf(std::uint64_t id) const;
+  /// Among the colliders removed since the last step.
+  const Ref<Collider2D>* LeftSinceStep(std::uint64_t id) const;
 
   // Sorted by instance id. Removed colliders leave an empty slot, swept once they are half of
   // the list, so adding and removing stay cheap with thousands of units.
   std::vector<Slot> colliders_;
   std::size_t emptySlots_ = 0;
+  std::vector<Ref<Collider2D>> leftSinceStep_;
   // Sorted by key: every touching pair (at least one a trigger) where at least one object hears.
   std::vector<Contact> contacts_;
-  std::vector<Seen> lastStep_;  // the colliders of the last step, in its sweep order
+  // The colliders of the last step, in creation order; their `collider` is not to be used.
+  std::vector<StepCollider> lastStep_;
+  ContactPairs pairs_;  // how the last step's pairs were found
+  // Work lists of one step, kept to save allocating them again.
+  std::vector<StepCollider> step_;
+  std::vector<std::size_t> fresh_;
+  std::vector<ContactPairs::IndexPair> found_;
+  std::vector<Touch> now_;
+  std::vector<Contact> kept_, exits_, enters_;
+  std::vector<Ref<Component>> told_;
 };
 
 }  // namespace engine
