@@ -63,7 +63,12 @@ class Collider2D : public Component {
   /// Compares the figures the kept outline was made of with those of now, keeping the new ones.
   bool KeepFigures() const;
 
-  mutable std::vector<Placement> keptPlacements_;  // this object's first, then up the parents
+  // This object's placement first, then up the parents; the nearest ones inside the collider,
+  // where asking for its outline reads them anyway.
+  static constexpr std::size_t kNearPlacements = 4;
+  mutable std::array<Placement, kNearPlacements> keptNear_{};
+  mutable std::vector<Placement> keptFar_;
+  mutable std::size_t keptDepth_ = 0;
   mutable Vec2 keptOffset_, keptExtent_;
   mutable ColliderShape keptShape_;
   mutable bool shapeKept_ = false;

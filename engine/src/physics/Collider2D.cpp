@@ -40,19 +40,17 @@ bool Collider2D::KeepFigures() const {
   std::size_t depth = 0;
   for (const Transform* t = &transform(); t; t = t->parent(), ++depth) {
     Placement now{t->localPosition(), t->localRotation(), t->localScale()};
-    if (depth < keptPlacements_.size()) {
-      if (!SameShapeFigures(keptPlacements_[depth], now)) {
-        same = false;
-        keptPlacements_[depth] = now;
-      }
-    } else {
+    if (depth >= kNearPlacements && depth - kNearPlacements >= keptFar_.size()) keptFar_.emplace_back();
+    Placement& kept = depth < kNearPlacements ? keptNear_[depth] : keptFar_[depth - kNearPlacements];
+    if (depth >= keptDepth_ || !SameShapeFigures(kept, now)) {
       same = false;
-      keptPlacements_.push_back(now);
+      kept = now;
     }
   }
-  if (depth != keptPlacements_.size()) {
+  if (depth != keptDepth_) {
     same = false;
-    keptPlacements_.resize(depth);
+    keptDepth_ = depth;
+    keptFar_.resize(depth > kNearPlacements ? depth - kNearPlacements : 0);
   }
   return same;
 }

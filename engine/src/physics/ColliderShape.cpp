@@ -9,9 +9,8 @@ namespace {
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
-// The point of a box's outline (or inside it) nearest to `p`.
-Vec2 ClosestOnBox(const ColliderShape& s, Vec2 p) {
-  if (s.Contains(p)) return p;
+// The point of a box's outline nearest to `p`, a point outside the box.
+Vec2 ClosestOnBoxOutline(const ColliderShape& s, Vec2 p) {
   Vec2 best = s.corners[0];
   float bestD = INFINITY;
   for (int i = 0; i < 4; ++i) {
@@ -65,7 +64,7 @@ bool ColliderShape::Overlaps(const ColliderShape& o) const {
     const ColliderShape& c = circle ? *this : o;
     const ColliderShape& box = circle ? o : *this;
     if (box.Contains(c.center)) return true;
-    Vec2 q = ClosestOnBox(box, c.center);
+    Vec2 q = ClosestOnBoxOutline(box, c.center);
     return Vec2::Dot(q - c.center, q - c.center) < c.radius * c.radius;
   }
   return BoxesOverlap(*this, o);

@@ -21,14 +21,16 @@ bool TakesPart(const Collider2D& c) {
   return c.isActiveAndEnabled() && !c.destroyPending() && !c.gameObject().destroyPending();
 }
 
-// Contacts are told to the components of an object that is still there and active.
+// Contacts are told to the components of an object that is still there and active, those
+// that handle them (the others would do nothing).
 void Tell(Collider2D* self, Collider2D* other, bool enter, std::vector<Ref<Component>>& targets) {
   if (!self) return;
   GameObject& g = self->gameObject();
-  if (g.destroyPending() || !g.activeInHierarchy()) return;
+  if (g.destroyPending() || !g.activeInHierarchy() || !g.SubtreeMayHold(kHearsTriggers)) return;
   // A handler may add components or destroy things: work on a snapshot and recheck each one.
   targets.clear();
-  for (auto& c : g.components()) targets.emplace_back(c.get());
+  for (auto& c : g.components())
+    if (c->Type().hearsTriggers) targets.emplace_back(c.get());
   Ref<Collider2D> otherRef(other);
   for (auto& t : targets) {
     Component* c = t.get();
@@ -126,6 +128,14 @@ Ref<Collider2D> Physics2DSystem::RefOf(std::uint64_t id) const {
 void Physics2DSystem::TakeStep() {
   step_.clear();
   fresh_.clear();
+  // In passes, so that the reads of many colliders and objects are under way at once.
+  const std::size_t slots = colliders_.size();
+  slotColliders_.resize(slots);
+  for (std::size_t i = 0; i < slots; ++i) slotColliders_[i] = colliders_[i].collider.get();
+  slotState_.resize(slots);
+  for (std::size_t i = 0; i < slots; ++i)
+    if (Collider2D* c = slotColliders_[i])
+      slotState_[i] = {OnLayers(*c, -1), Hears(*c), c->isTrigger, c->gameObject().instanceId()};
   // The last step's colliders are in id order like the slots: walk both together.
   std::size_t k = 0;
   auto noSlot = [&](std::size_t at) {
@@ -133,21 +143,19 @@ void Physics2DSystem::TakeStep() {
     Collider2D* c = left ? left->get() : nullptr;
     if (!lastStep_[at].hears && c && Hears(*c)) fresh_.push_back(at);
   };
-  for (const Slot& slot : colliders_) {
-    while (k < lastStep_.size() && lastStep_[k].id < slot.id) noSlot(k++);
-    const bool seen = k < lastStep_.size() && lastStep_[k].id == slot.id;
-    Collider2D* c = slot.collider.get();
+  for (std::size_t i = 0; i < slots; ++i) {
+    const std::uint64_t id = colliders_[i].id;
+    while (k < lastStep_.size() && lastStep_[k].id < id) noSlot(k++);
+    const bool seen = k < lastStep_.size() && lastStep_[k].id == id;
+    Collider2D* c = slotColliders_[i];
     if (!c) {
       if (seen) noSlot(k++);
       continue;
     }
-    const bool takesPart = OnLayers(*c, -1);
-    const bool wasDeaf = seen && !lastStep_[k].hears;
-    const bool hears = (takesPart || wasDeaf) && Hears(*c);
-    if (wasDeaf && hears) fresh_.push_back(k);
+    const SlotState& state = slotState_[i];
+    if (seen && !lastStep_[k].hears && state.hears) fresh_.push_back(k);
     if (seen) ++k;
-    if (takesPart)
-      step_.push_back({slot.id, c->gameObject().instanceId(), c, c->CurrentShape(), c->isTrigger, hears});
+    if (state.takesPart) step_.push_back({id, state.objectId, c, c->CurrentShape(), state.trigger, state.hears});
   }
   while (k < lastStep_.size()) noSlot(k++);
 }
@@ -176,20 +184,27 @@ void Physics2DSystem::UpdateContacts() {
 
   // Contacts are sorted by their instance ids, so the order the pairs are found in does not matter.
   pairs_.Find(step_, Physics2D::plainContactSweep, found_);
-  now_.clear();
-  for (auto [i, j] : found_) {
-    Collider2D* lo = step_[i].collider;
-    Collider2D* hi = step_[j].collider;
-    if (step_[j].id < step_[i].id) std::swap(lo, hi);
-    now_.push_back({{lo->instanceId(), hi->instanceId()}, lo, hi});
+  // Positions in the step follow the instance ids: ordering the pairs by their positions, the
+  // lower first, orders them by key. By the lower position into buckets, each bucket sorted.
+  bucketStart_.assign(step_.size() + 1, 0);
+  for (auto& [i, j] : found_) {
+    if (j < i) std::swap(i, j);
+    ++bucketStart_[i + 1];
   }
+  for (std::size_t b = 1; b < bucketStart_.size(); ++b) bucketStart_[b] += bucketStart_[b - 1];
+  byLower_.resize(found_.size());
+  for (auto [i, j] : found_) byLower_[bucketStart_[i]++] = ContactPairs::IndexPair{i, j};
+  // Each bucket now ends where the next began.
+  for (std::size_t b = 0, from = 0; b < step_.size(); from = bucketStart_[b++])
+    std::sort(byLower_.begin() + std::ptrdiff_t(from), byLower_.begin() + std::ptrdiff_t(bucketStart_[b]));
+  now_.clear();
+  for (auto [i, j] : byLower_) now_.push_back({{step_[i].id, step_[j].id}, step_[i].collider, step_[j].collider});
   std::swap(lastStep_, step_);
   leftSinceStep_.clear();
 
   // Exits first (a collider that left one volume and entered another hears it in that order),
   // then enters, each in order of the pair's instance ids. The contact lists are settled before
   // any handler runs, so handlers that move or destroy things are seen next frame.
-  std::sort(now_.begin(), now_.end(), [](const Touch& l, const Touch& r) { return l.key < r.key; });
   kept_.clear();
   exits_.clear();
   enters_.clear();
@@ -198,14 +213,15 @@ void Physics2DSystem::UpdateContacts() {
     if (n == now_.size() || (o < contacts_.size() && contacts_[o].key < now_[n].key)) {
       exits_.push_back(std::move(contacts_[o++]));
     } else if (o == contacts_.size() || now_[n].key < contacts_[o].key) {
-      enters_.push_back({now_[n].key, now_[n].a, now_[n].b});
-      kept_.push_back(enters_.back());
+      enters_.push_back(kept_.size());
+      kept_.push_back({now_[n].key, now_[n].a, now_[n].b});
       ++n;
     } else {
       kept_.push_back(std::move(contacts_[o++]));
       ++n;
     }
   }
+  // Handlers cannot reach the contact list, so the entered contacts stay where they are.
   std::swap(contacts_, kept_);
 
   for (auto& c : exits_) {
@@ -215,12 +231,12 @@ void Physics2DSystem::UpdateContacts() {
     Tell(a, b, false, told_);
     Tell(b, a, false, told_);
   }
-  for (auto& c : enters_) {
+  for (std::size_t at : enters_) {
+    const Contact& c = contacts_[at];
     Tell(c.a.get(), c.b.get(), true, told_);
     Tell(c.b.get(), c.a.get(), true, told_);
   }
   exits_.clear();
-  enters_.clear();
   told_.clear();
 }
 

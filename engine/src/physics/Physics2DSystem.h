@@ -83,9 +83,17 @@ class Physics2DSystem final : public System {
   // Work lists of one step, kept to save allocating them again.
   std::vector<StepCollider> step_;
   std::vector<std::size_t> fresh_;
-  std::vector<ContactPairs::IndexPair> found_;
+  std::vector<Collider2D*> slotColliders_;
+  struct SlotState {
+    bool takesPart, hears, trigger;
+    std::uint64_t objectId;
+  };
+  std::vector<SlotState> slotState_;
+  std::vector<ContactPairs::IndexPair> found_, byLower_;
+  std::vector<std::uint32_t> bucketStart_;
   std::vector<Touch> now_;
-  std::vector<Contact> kept_, exits_, enters_;
+  std::vector<Contact> kept_, exits_;
+  std::vector<std::size_t> enters_;  // positions in contacts_
   std::vector<Ref<Component>> told_;
 };
 
