@@ -84,10 +84,13 @@ bool Physics2DSystem::OnLayers(const Collider2D& c, int layerMask) {
 
 std::vector<Physics2DSystem::Entry> Physics2DSystem::TakingPartOf(const std::vector<GameObject*>& objects,
                                                                   int layerMask) const {
-  std::vector<std::pair<std::uint64_t, Collider2D*>> found;
+  std::vector<std::pair<std::uint64_t, Collider2D*>>& found = ofObjects_;
+  found.clear();
   for (GameObject* g : objects) {
     if (!g) continue;
-    for (Collider2D* c : g->GetComponents<Collider2D>()) {
+    for (auto& component : g->components()) {
+      Collider2D* c = detail::ComponentCast<Collider2D>(component.get());
+      if (!c) continue;
       // Known here exactly when the whole walk would meet it: a live slot of its own.
       const std::uint64_t id = c->instanceId();
       auto at = std::lower_bound(colliders_.begin(), colliders_.end(), id,

@@ -95,6 +95,7 @@ class Physics2DSystem final : public System {
   std::vector<Contact> kept_, exits_;
   std::vector<std::size_t> enters_;  // positions in contacts_
   std::vector<Ref<Component>> told_;
+  mutable std::vector<std::pair<std::uint64_t, Collider2D*>> ofObjects_;  // TakingPartOf's, runs no game code
 };
 
 }  // namespace engine
