@@ -214,6 +214,13 @@ class GameObject final : public Object {
       if (auto* t = CastAt<T>(i)) return t;
     return nullptr;
   }
+  /// Calls `f` with each component that is a T, in order, reading only the ones it finds (walks
+  /// over many objects ask this rather than casting every component).
+  template <class T, class F>
+  void ForEachComponent(F f) const {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+      if (auto* t = CastAt<T>(i)) f(t);
+  }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;

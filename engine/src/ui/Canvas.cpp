@@ -97,11 +97,10 @@ namespace {
 void CollectRootCanvases(const GameObject& g, bool covered, std::vector<Canvas*>& out) {
   if (!g.activeSelf() || !g.SubtreeMayHold(Canvas::kSubtreeKind)) return;
   Canvas* first = nullptr;
-  for (auto& c : g.components())
-    if (auto* canvas = detail::ComponentCast<Canvas>(c.get())) {
-      if (!first) first = canvas;
-      if (!g.destroyPending() && !covered && !c->destroyPending() && c->enabled()) out.push_back(canvas);
-    }
+  g.ForEachComponent<Canvas>([&](Canvas* canvas) {
+    if (!first) first = canvas;
+    if (!g.destroyPending() && !covered && !canvas->destroyPending() && canvas->enabled()) out.push_back(canvas);
+  });
   if (first && first->enabled()) covered = true;
   for (auto& ch : g.children()) CollectRootCanvases(*ch, covered, out);
 }
@@ -149,20 +148,12 @@ void Canvas::LayOut(GameObject& g, const Above& above, HitNotes* notes) {
                                                  ? RectTransform::kSubtreeKind | Canvas::kSubtreeKind | LayoutGroup::kSubtreeKind
                                                  : 0;
   if (!g.SubtreeMayHold(laidOut)) return;  // nothing below to lay out
-  // The first canvas and rect transform, in one look at the components (this runs for every
-  // object with UI below it, twice a frame), asking only for the kinds the subtree may hold.
-  Canvas* canvas = nullptr;
-  RectTransform* rt = nullptr;
-  bool grouped = false;
-  const bool seekCanvas = g.SubtreeMayHold(Canvas::kSubtreeKind);
-  const bool seekRt = g.SubtreeMayHold(RectTransform::kSubtreeKind);
-  const bool seekGroup = g.SubtreeMayHold(LayoutGroup::kSubtreeKind);
-  for (auto& c : g.components()) {
-    if (seekCanvas && !canvas) canvas = detail::ComponentCast<Canvas>(c.get());
-    if (seekRt && !rt) rt = detail::ComponentCast<RectTransform>(c.get());
-    if (seekGroup && !grouped) grouped = detail::ComponentCast<LayoutGroup>(c.get());
-    if ((canvas || !seekCanvas) && (rt || !seekRt) && (grouped || !seekGroup)) break;
-  }
+  // The first canvas and rect transform, asking only for the kinds the subtree may hold (this
+  // runs for every object with UI below it, twice a frame; the look-ups by type read only the
+  // components they find).
+  Canvas* canvas = g.SubtreeMayHold(Canvas::kSubtreeKind) ? g.GetComponent<Canvas>() : nullptr;
+  RectTransform* rt = g.SubtreeMayHold(RectTransform::kSubtreeKind) ? g.GetComponent<RectTransform>() : nullptr;
+  const bool grouped = g.SubtreeMayHold(LayoutGroup::kSubtreeKind) && g.GetComponent<LayoutGroup>();
   const bool screenRoot = canvas && canvas->renderMode == RenderMode::ScreenSpace && !above.covered;
   RectTransform::Place place{above.rt, {}, screenRoot};
   if (RectTransform::Drives(place)) place.parentRect = above.rect;
@@ -179,9 +170,9 @@ void Canvas::LayOut(GameObject& g, const Above& above, HitNotes* notes) {
     ownCanvases = NoteHits(g, above, canvas, rt, below, *notes);
   }
   if (grouped && rt)
-    for (auto& c : g.components())  // a group places children and leaves the components alone
-      if (auto* lg = detail::ComponentCast<LayoutGroup>(c.get()); lg && lg->enabled())
-        lg->ApplyIn(*rt, below.rect, below.covered);
+    g.ForEachComponent<LayoutGroup>([&](LayoutGroup* lg) {  // places children, adds no components
+      if (lg->enabled()) lg->ApplyIn(*rt, below.rect, below.covered);
+    });
   for (auto& ch : g.children()) LayOut(*ch, below, notes);
   if (notes)  // a root canvas holds the graphics of its object's subtree
     for (std::size_t i = firstCanvas; i < firstCanvas + ownCanvases; ++i)
@@ -193,28 +184,27 @@ std::size_t Canvas::NoteHits(const GameObject& g, const Above& above, const Canv
   // The root canvases as CollectRootCanvases finds them; `canvas` is the first on the object.
   std::size_t own = 0;
   if (!above.covered && canvas && !g.destroyPending())
-    for (auto& c : g.components())
-      if (auto* cv = detail::ComponentCast<Canvas>(c.get()); cv && !c->destroyPending() && cv->enabled()) {
-        notes.canvases.push_back({cv, notes.graphics.size(), notes.graphics.size()});
-        ++own;
-      }
+    g.ForEachComponent<Canvas>([&](Canvas* cv) {
+      if (cv->destroyPending() || !cv->enabled()) return;
+      notes.canvases.push_back({cv, notes.graphics.size(), notes.graphics.size()});
+      ++own;
+    });
   below.outer = above.outer ? above.outer : canvas;
   // CanvasGroup::AllowsRaycasts, from the parent's answer: this object's enabled groups, and
   // those above unless one of them ignores its parents.
   bool groupsAllow = true, ignoresParents = false;
   if (g.SubtreeMayHold(CanvasGroup::kSubtreeKind))
-    for (auto& c : g.components())
-      if (auto* cg = detail::ComponentCast<CanvasGroup>(c.get()); cg && cg->enabled()) {
-        groupsAllow = groupsAllow && cg->blocksRaycasts;
-        ignoresParents = ignoresParents || cg->ignoreParentGroups;
-      }
+    g.ForEachComponent<CanvasGroup>([&](CanvasGroup* cg) {
+      if (!cg->enabled()) return;
+      groupsAllow = groupsAllow && cg->blocksRaycasts;
+      ignoresParents = ignoresParents || cg->ignoreParentGroups;
+    });
   below.raycasts = groupsAllow && (ignoresParents || above.raycasts);
   // Graphic::RaycastHits needs a rectangle and groups that let ray casts through; the rest is
   // asked when the pointer is tested.
   if (rt && below.raycasts && g.SubtreeMayHold(Graphic::kSubtreeKind)) {
     const bool onScreen = below.outer && below.outer->renderMode == RenderMode::ScreenSpace;
-    for (auto& c : g.components())
-      if (auto* gr = detail::ComponentCast<Graphic>(c.get())) notes.graphics.push_back({gr, rt, below.rect, onScreen});
+    g.ForEachComponent<Graphic>([&](Graphic* gr) { notes.graphics.push_back({gr, rt, below.rect, onScreen}); });
   }
   return own;
 }
