@@ -112,6 +112,9 @@ class RectTransform : public Component {
   void SyncSelf(const Place& p) { TakeOverMove(p); WriteTransform(p); }
   bool isRootScreenCanvas() const;
   static bool Drives(const Place& p) { return p.parent && !p.rootScreenCanvas; }
+  /// The place of an element under `parent` (rectangle `parentRect`), as a layout pass hands it
+  /// down: `canvas` is the element's first canvas, `covered` whether an enabled canvas is above.
+  static Place PlaceUnder(const RectTransform* parent, const Rect& parentRect, const Canvas* canvas, bool covered);
   bool drivesTransform() const;
   /// The pivot's place in the parent's local space, from the anchors and `anchoredPosition`.
   Vec2 PivotIn(const Place& p) const;

@@ -154,12 +154,10 @@ void Canvas::LayOut(GameObject& g, const Above& above, HitNotes* notes) {
   Canvas* canvas = g.SubtreeMayHold(Canvas::kSubtreeKind) ? g.GetComponent<Canvas>() : nullptr;
   RectTransform* rt = g.SubtreeMayHold(RectTransform::kSubtreeKind) ? g.GetComponent<RectTransform>() : nullptr;
   const bool grouped = g.SubtreeMayHold(LayoutGroup::kSubtreeKind) && g.GetComponent<LayoutGroup>();
-  const bool screenRoot = canvas && canvas->renderMode == RenderMode::ScreenSpace && !above.covered;
-  RectTransform::Place place{above.rt, {}, screenRoot};
-  if (RectTransform::Drives(place)) place.parentRect = above.rect;
+  const RectTransform::Place place = RectTransform::PlaceUnder(above.rt, above.rect, canvas, above.covered);
   if (rt) {
     rt->SyncSelf(place);
-  } else if (screenRoot && canvas->enabled()) {
+  } else if (place.rootScreenCanvas && canvas->enabled()) {
     canvas->Place();
   }
   // A group moves only its children, so the rectangle it is given is the one they are placed in.

@@ -50,13 +50,8 @@ void LayoutGroup::ApplyIn(RectTransform& rt, const Rect& own, bool covered) {
     if (!ch->activeSelf() || ch->destroyPending()) continue;
     auto* k = ch->GetComponent<RectTransform>();
     if (!k) continue;
-    bool screenRoot = false;
-    if (!covered)
-      if (auto* c = ch->GetComponent<Canvas>()) screenRoot = c->renderMode == RenderMode::ScreenSpace;
-    RectTransform::Place p{&rt, {}, screenRoot};
-    if (RectTransform::Drives(p)) p.parentRect = own;
     kids.push_back({k, {}});
-    places.push_back(p);
+    places.push_back(RectTransform::PlaceUnder(&rt, own, covered ? nullptr : ch->GetComponent<Canvas>(), covered));
   }
   // Moves made to the children directly are overridden by the layout, not added to it later.
   for (size_t i = 0; i < kids.size(); ++i) {

@@ -81,6 +81,13 @@ RectTransform::Place RectTransform::PlaceNow() const {
   return p;
 }
 
+RectTransform::Place RectTransform::PlaceUnder(const RectTransform* parent, const Rect& parentRect, const Canvas* canvas,
+                                               bool covered) {
+  Place p{parent, {}, canvas && canvas->renderMode == RenderMode::ScreenSpace && !covered};
+  if (Drives(p)) p.parentRect = parentRect;
+  return p;
+}
+
 Rect RectTransform::RectIn(const Place& p) const {
   Vec2 size = sizeDelta;
   if (p.rootScreenCanvas) {
