@@ -225,10 +225,8 @@ engine::GameObject* RoleMoveCo::FindNearestAim(const std::vector<engine::Ref<eng
   engine::Vec3 from = go->transform().position();
   const TeamIndex* index = &list == &EnemyList() ? IndexFor(enemyTeam, enemyIndex_) : nullptr;
   float d = 0;
-  // Searches mostly start from the unit itself, whose place is then asked once.
-  float ownX = go == &gameObject() ? from.x : transform().position().x;
   ForEachValidAim(
-      list, index, sc, ownX,
+      list, index, sc, transform().position().x,
       [&](const Candidate& c) {
         d = engine::Vec3::Distance(c.pos, from);
         return d < best;  // ties keep the earlier unit
@@ -259,8 +257,8 @@ engine::GameObject* RoleMoveCo::FindAppointAim(int index, engine::GameObject* go
   int mask = engine::LayerMask::GetMask({"Role"});
   float best = kFarthest;
   engine::GameObject* found = nullptr;
+  float ownX = transform().position().x;
   engine::Vec3 from = go->transform().position();
-  float ownX = go == &gameObject() ? from.x : transform().position().x;
   const std::vector<AppointDirection> rays = roleCo->ReturnAppointDirection(index);
   // Only hits on valid enemies count, so the rays need look only at their colliders: the index
   // names every object that may be one, and each is judged here as its hit would be.
