@@ -32,8 +32,9 @@ const bool kRegistered = engine::ContentChecks::Add([](engine::AssetStore& store
   for (auto& t : store.LoadAll<engine::Template>(""))
     if (t->root) CheckGrids(*t->root, store.FileOf(t->assetPath), problems);
   for (auto& scene : store.LoadAll<engine::Scene>("")) {
-    std::vector<std::string> ignored;  // reported once already, when the check built the scene
-    for (auto& root : scene->Build(&ignored)) CheckGrids(*root, store.FileOf(scene->assetPath), problems);
+    engine::ContentChecks::Roots fresh;
+    for (auto& root : engine::ContentChecks::SceneRoots(*scene, fresh))
+      CheckGrids(*root, store.FileOf(scene->assetPath), problems);
   }
 });
 

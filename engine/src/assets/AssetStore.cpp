@@ -89,7 +89,10 @@ bool AssetStore::Open(const std::string& contentDir, const std::string& indexFil
          it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
       if (ec) break;
       if (!it->is_regular_file()) continue;
-      std::string rel = std::filesystem::relative(it->path(), root_).generic_string();
+      // The walk does not enter linked folders, so only a linked file has a place of its own
+      // that the resolving (and costly) relative() finds; every other path is root + name.
+      std::string rel = it->is_symlink() ? std::filesystem::relative(it->path(), root_).generic_string()
+                                         : it->path().lexically_relative(root_).generic_string();
       bool hidden = rel[0] == '.' || rel.find("/.") != std::string::npos;
       if (!hidden && rel != "content.index") files_.push_back(rel);
     }

@@ -14,7 +14,34 @@ std::vector<ContentChecks::Check>& Checks() {
   static std::vector<ContentChecks::Check> c;
   return c;
 }
+
+// The scenes the running check has built, by the (cached, kept alive) scene.
+struct BuiltScene {
+  std::shared_ptr<const Scene> scene;
+  ContentChecks::Roots roots;
+};
+thread_local std::map<const Scene*, BuiltScene>* gBuiltScenes = nullptr;
+
+class BuiltScenesDuringRun {
+ public:
+  BuiltScenesDuringRun() : previous_(gBuiltScenes) { gBuiltScenes = &built_; }
+  ~BuiltScenesDuringRun() { gBuiltScenes = previous_; }
+  BuiltScenesDuringRun(const BuiltScenesDuringRun&) = delete;
+  BuiltScenesDuringRun& operator=(const BuiltScenesDuringRun&) = delete;
+
+ private:
+  std::map<const Scene*, BuiltScene> built_;
+  std::map<const Scene*, BuiltScene>* previous_;
+};
 }  // namespace
+
+const ContentChecks::Roots& ContentChecks::SceneRoots(const Scene& scene, Roots& fresh) {
+  if (gBuiltScenes)
+    if (auto it = gBuiltScenes->find(&scene); it != gBuiltScenes->end()) return it->second.roots;
+  std::vector<std::string> reported;
+  fresh = scene.Build(&reported);
+  return fresh;
+}
 
 bool ContentChecks::Add(Check c) {
   Checks().push_back(std::move(c));
@@ -23,6 +50,7 @@ bool ContentChecks::Add(Check c) {
 
 std::vector<std::string> ContentChecks::Run(AssetStore& store) {
   std::vector<std::string> problems;
+  BuiltScenesDuringRun built;
   // Two files with one content path ("a.json" and "a.png") make lookups ambiguous.
   std::map<std::string, std::string> seen;
   for (auto& f : store.files()) {
@@ -40,7 +68,10 @@ std::vector<std::string> ContentChecks::Run(AssetStore& store) {
     // one file's problem, never the end of the check.
     try {
       auto a = store.Load(path, &problems);
-      if (auto scene = std::dynamic_pointer_cast<Scene>(a)) scene->Build(&problems);
+      if (auto scene = std::dynamic_pointer_cast<const Scene>(a)) {
+        auto roots = scene->Build(&problems);
+        (*gBuiltScenes)[scene.get()] = {scene, std::move(roots)};
+      }
     } catch (const Json::exception& e) {
       problems.push_back(store.FileOf(path) + ": -: -: " + e.what());
     }

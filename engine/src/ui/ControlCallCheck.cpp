@@ -46,8 +46,8 @@ const bool kRegistered = ContentChecks::Add([](AssetStore& store, std::vector<st
     } else if (type == "Scene") {
       auto scene = store.Load<Scene>(path);
       if (!scene) continue;
-      std::vector<std::string> reported;  // the scene's own problems were listed when it was loaded
-      for (auto& root : scene->Build(&reported)) CheckTree(*root, store.FileOf(path), problems);
+      ContentChecks::Roots fresh;
+      for (auto& root : ContentChecks::SceneRoots(*scene, fresh)) CheckTree(*root, store.FileOf(path), problems);
     }
   }
 });

@@ -153,9 +153,8 @@ void CollectReferences(const engine::GameObject& g, const std::string& typeField
   for (auto& ch : g.children()) CollectReferences(*ch, typeField, out);
 }
 
-// Every template's root and every scene built once: the objects whose fields may refer to
-// templates. Built on first use and shared by all the "Type.field" rules of one check, since a
-// scene's build is the dearest step of the whole check.
+// Every template's root and every scene's objects: the objects whose fields may refer to
+// templates. Gathered on first use and shared by all the "Type.field" rules of one check.
 class ReferringObjects {
  public:
   explicit ReferringObjects(engine::AssetStore& store) : store_(store) {}
@@ -163,7 +162,6 @@ class ReferringObjects {
   const std::vector<const engine::GameObject*>& Roots() {
     if (built_) return roots_;
     built_ = true;
-    std::vector<std::string> ignored;  // the load itself reports a scene's problems
     for (auto& p : store_.List("")) {
       if (store_.IsOfType(p, "Template")) {
         if (auto t = store_.Load<engine::Template>(p); t && t->root) {
@@ -171,11 +169,10 @@ class ReferringObjects {
           templates_.push_back(std::move(t));
         }
       } else if (store_.IsOfType(p, "Scene")) {
-        if (auto scene = store_.Load<engine::Scene>(p))
-          for (auto& root : scene->Build(&ignored)) {
-            roots_.push_back(root.get());
-            sceneRoots_.push_back(std::move(root));
-          }
+        if (auto scene = store_.Load<engine::Scene>(p)) {
+          sceneRoots_.emplace_back();
+          for (auto& root : engine::ContentChecks::SceneRoots(*scene, sceneRoots_.back())) roots_.push_back(root.get());
+        }
       }
     }
     return roots_;
@@ -185,7 +182,7 @@ class ReferringObjects {
   engine::AssetStore& store_;
   bool built_ = false;
   std::vector<std::shared_ptr<engine::Template>> templates_;
-  std::vector<std::unique_ptr<engine::GameObject>> sceneRoots_;
+  std::vector<engine::ContentChecks::Roots> sceneRoots_;  // scenes built here, outside a check
   std::vector<const engine::GameObject*> roots_;
 };
 
