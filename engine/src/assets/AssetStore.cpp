@@ -1,9 +1,11 @@
 #include "engine/AssetStore.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "engine/Log.h"
@@ -33,10 +35,12 @@ std::string BinaryType(const std::string& ext) {
 
 bool SafeRelative(const std::string& p) {
   if (p.empty() || p[0] == '/' || p.find('\\') != std::string::npos) return false;
-  std::stringstream ss(p);
-  std::string part;
-  while (std::getline(ss, part, '/'))
-    if (part == "..") return false;
+  // No part between slashes may be "..".
+  for (std::size_t from = 0; from <= p.size();) {
+    std::size_t to = std::min(p.find('/', from), p.size());
+    if (p.compare(from, to - from, "..") == 0) return false;
+    from = to + 1;
+  }
   return true;
 }
 }  // namespace
@@ -117,9 +121,16 @@ std::vector<std::string> AssetStore::List(const std::string& folder) const {
   std::string f = folder;
   while (!f.empty() && f.back() == '/') f.pop_back();
   std::vector<std::string> out;
-  for (auto& [path, file] : fileOf_)
-    if (f.empty() || path.starts_with(f + "/")) out.push_back(path);
-  return out;  // map order = sorted by path, the index order
+  if (f.empty()) {
+    out.reserve(fileOf_.size());
+    for (auto& [path, file] : fileOf_) out.push_back(path);
+    return out;  // map order = sorted by path, the index order
+  }
+  // The paths below a folder are one run of the sorted map, from the folder's prefix on.
+  const std::string prefix = f + "/";
+  for (auto it = fileOf_.lower_bound(prefix); it != fileOf_.end() && it->first.starts_with(prefix); ++it)
+    out.push_back(it->first);
+  return out;
 }
 
 std::string AssetStore::FileOf(const std::string& contentPath) const {
@@ -129,11 +140,20 @@ std::string AssetStore::FileOf(const std::string& contentPath) const {
 
 bool AssetStore::ReadFile(const std::string& rel, std::string& out) const {
   if (!SafeRelative(rel)) return false;
-  std::ifstream in(FullPath(rel), std::ios::binary);
+  // Read at once into a string of the file's size; what opens but cannot be read (a folder)
+  // reads as empty, as a stream copy would.
+  std::FILE* in = std::fopen(FullPath(rel).c_str(), "rb");
   if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+  out.clear();
+  struct stat st {};
+  if (fstat(fileno(in), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.resize(std::size_t(st.st_size));
+  std::size_t got = out.empty() ? 0 : std::fread(out.data(), 1, out.size(), in);
+  out.resize(got);
+  // A file that grew since, or one whose size was not told: the rest in pieces.
+  char more[4096];
+  if (got == 0 || !std::feof(in))
+    for (std::size_t n; !std::ferror(in) && (n = std::fread(more, 1, sizeof more, in)) > 0;) out.append(more, n);
+  std::fclose(in);
   return true;
 }
 

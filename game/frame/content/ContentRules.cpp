@@ -139,18 +139,18 @@ void Bundle(engine::AssetStore& store, std::vector<std::string>& problems) {
   }
 }
 
-void CollectReferences(const engine::GameObject& g, const std::string& typeField, std::set<std::string>& out) {
-  size_t dot = typeField.find('.');
+void CollectReferences(const engine::GameObject& g, const std::string& type, const std::string& field,
+                       std::set<std::string>& out) {
   for (auto& c : g.components()) {
     const engine::TypeInfo& t = c->Type();
-    if (t.name != typeField.substr(0, dot)) continue;
-    const engine::FieldInfo* f = t.FindField(typeField.substr(dot + 1));
+    if (t.name != type) continue;
+    const engine::FieldInfo* f = t.FindField(field);
     if (!f) continue;
     engine::DumpCtx ctx;
     engine::OJson v = f->dump(t.self(c.get()), ctx);
     if (v.is_object() && v.contains("asset") && v["asset"].is_string()) out.insert(v["asset"].get<std::string>());
   }
-  for (auto& ch : g.children()) CollectReferences(*ch, typeField, out);
+  for (auto& ch : g.children()) CollectReferences(*ch, type, field, out);
 }
 
 // Every template's root and every scene's objects: the objects whose fields may refer to
@@ -193,7 +193,9 @@ std::vector<std::shared_ptr<engine::Template>> TemplatesAt(engine::AssetStore& s
   if (where.ends_with("/")) return store.LoadAll<engine::Template>(where);
   std::set<std::string> paths;
   if (where.find('/') == std::string::npos && where.find('.') != std::string::npos) {
-    for (const engine::GameObject* root : referring.Roots()) CollectReferences(*root, where, paths);
+    size_t dot = where.find('.');
+    const std::string type = where.substr(0, dot), field = where.substr(dot + 1);
+    for (const engine::GameObject* root : referring.Roots()) CollectReferences(*root, type, field, paths);
   } else {
     paths.insert(where);
   }
