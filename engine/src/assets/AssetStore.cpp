@@ -89,14 +89,17 @@ bool AssetStore::Open(const std::string& contentDir, const std::string& indexFil
 #else
     std::error_code ec;
     if (!std::filesystem::is_directory(root_, ec)) return false;
+    const std::string under = root_ + "/";
     for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
          it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
       if (ec) break;
       if (!it->is_regular_file()) continue;
       // The walk does not enter linked folders, so only a linked file has a place of its own
-      // that the resolving (and costly) relative() finds; every other path is root + name.
-      std::string rel = it->is_symlink() ? std::filesystem::relative(it->path(), root_).generic_string()
-                                         : it->path().lexically_relative(root_).generic_string();
+      // that the resolving (and costly) relative() finds; every other path is root + "/" + name.
+      const std::string& found = it->path().native();
+      std::string rel = it->is_symlink()          ? std::filesystem::relative(it->path(), root_).generic_string()
+                        : found.starts_with(under) ? found.substr(under.size())
+                                                   : it->path().lexically_relative(root_).generic_string();
       bool hidden = rel[0] == '.' || rel.find("/.") != std::string::npos;
       if (!hidden && rel != "content.index") files_.push_back(rel);
     }

@@ -209,8 +209,12 @@ std::vector<std::shared_ptr<engine::Template>> TemplatesAt(engine::AssetStore& s
 void TemplateShapes(engine::AssetStore& store, std::vector<std::string>& problems) {
   std::set<std::pair<std::string, std::string>> missing;  // (template, path) reported once
   ReferringObjects referring(store);
-  for (auto& rule : Shapes())
-    for (auto& t : TemplatesAt(store, referring, rule.where)) {
+  // Many rules share a `where`; a second look-up would find the very templates again (loads are cached).
+  std::map<std::string, std::vector<std::shared_ptr<engine::Template>>> at;
+  for (auto& rule : Shapes()) {
+    auto found = at.find(rule.where);
+    if (found == at.end()) found = at.emplace(rule.where, TemplatesAt(store, referring, rule.where)).first;
+    for (auto& t : found->second) {
       if (!t->root) continue;
       engine::GameObject* g = engine::FindBelow(t->root.get(), rule.path);
       const std::string& root = t->root->name;
@@ -229,6 +233,7 @@ void TemplateShapes(engine::AssetStore& store, std::vector<std::string>& problem
         problems.push_back(Problem(store, t->assetPath, rule.path.empty() ? root : root + "/" + rule.path,
                                    "components", "needs a " + rule.type));
     }
+  }
 }
 
 // The names of the character templates the catalogue can find: its folder, then the bundle.
