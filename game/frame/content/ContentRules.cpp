@@ -139,18 +139,28 @@ void Bundle(engine::AssetStore& store, std::vector<std::string>& problems) {
   }
 }
 
-void CollectReferences(const engine::GameObject& g, const std::string& type, const std::string& field,
-                       std::set<std::string>& out) {
+// The referring fields sought, by component type: each field with the set its references go to.
+using SoughtFields = std::map<std::string, std::vector<std::pair<std::string, std::set<std::string>*>>>;
+
+void CollectReferences(const engine::GameObject& g, const SoughtFields& sought) {
   for (auto& c : g.components()) {
     const engine::TypeInfo& t = c->Type();
-    if (t.name != type) continue;
-    const engine::FieldInfo* f = t.FindField(field);
-    if (!f) continue;
-    engine::DumpCtx ctx;
-    engine::OJson v = f->dump(t.self(c.get()), ctx);
-    if (v.is_object() && v.contains("asset") && v["asset"].is_string()) out.insert(v["asset"].get<std::string>());
+    auto fields = sought.find(t.name);
+    if (fields == sought.end()) continue;
+    for (auto& [field, out] : fields->second) {
+      const engine::FieldInfo* f = t.FindField(field);
+      if (!f) continue;
+      engine::DumpCtx ctx;
+      engine::OJson v = f->dump(t.self(c.get()), ctx);
+      if (v.is_object() && v.contains("asset") && v["asset"].is_string()) out->insert(v["asset"].get<std::string>());
+    }
   }
-  for (auto& ch : g.children()) CollectReferences(*ch, type, field, out);
+  for (auto& ch : g.children()) CollectReferences(*ch, sought);
+}
+
+// A `where` naming a component field ("UIMgr.roleCard") rather than a folder or a template.
+bool IsFieldWhere(const std::string& where) {
+  return where.find('/') == std::string::npos && where.find('.') != std::string::npos;
 }
 
 // Every template's root and every scene's objects: the objects whose fields may refer to
@@ -178,12 +188,30 @@ class ReferringObjects {
     return roots_;
   }
 
+  /// The content paths that the field `where` ("Type.field") refers to, in every root. The first
+  /// call walks the roots once for every such field the rules name.
+  const std::set<std::string>& Referred(const std::string& where) {
+    if (!walked_) {
+      walked_ = true;
+      SoughtFields sought;
+      for (auto& rule : Shapes())
+        if (IsFieldWhere(rule.where) && !referred_.contains(rule.where)) {
+          size_t dot = rule.where.find('.');
+          sought[rule.where.substr(0, dot)].emplace_back(rule.where.substr(dot + 1), &referred_[rule.where]);
+        }
+      for (const engine::GameObject* root : Roots()) CollectReferences(*root, sought);
+    }
+    return referred_[where];
+  }
+
  private:
   engine::AssetStore& store_;
   bool built_ = false;
   std::vector<std::shared_ptr<engine::Template>> templates_;
   std::vector<engine::ContentChecks::Roots> sceneRoots_;  // scenes built here, outside a check
   std::vector<const engine::GameObject*> roots_;
+  bool walked_ = false;
+  std::map<std::string, std::set<std::string>> referred_;  // by "Type.field"
 };
 
 // `where` is "Type.field" (the templates that field refers to, in every template and scene), a
@@ -191,14 +219,7 @@ class ReferringObjects {
 std::vector<std::shared_ptr<engine::Template>> TemplatesAt(engine::AssetStore& store, ReferringObjects& referring,
                                                            const std::string& where) {
   if (where.ends_with("/")) return store.LoadAll<engine::Template>(where);
-  std::set<std::string> paths;
-  if (where.find('/') == std::string::npos && where.find('.') != std::string::npos) {
-    size_t dot = where.find('.');
-    const std::string type = where.substr(0, dot), field = where.substr(dot + 1);
-    for (const engine::GameObject* root : referring.Roots()) CollectReferences(*root, type, field, paths);
-  } else {
-    paths.insert(where);
-  }
+  const std::set<std::string> paths = IsFieldWhere(where) ? referring.Referred(where) : std::set<std::string>{where};
   std::vector<std::shared_ptr<engine::Template>> out;
   for (auto& p : paths)
     if (store.IsOfType(p, "Template"))
