@@ -44,11 +44,13 @@ class AssetStore {
   template <class T>
   std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
     std::vector<std::shared_ptr<T>> out;
-    for (auto& p : List(folder))
-      if (IsOfType(p, T::kTypeName))
-        if (auto a = std::dynamic_pointer_cast<T>(Load(p))) out.push_back(a);
+    for (auto& a : LoadAllOfType(folder, T::kTypeName))
+      if (auto t = std::dynamic_pointer_cast<T>(a)) out.push_back(t);
     return out;
   }
+  /// What Load gives for each path of List(folder) that IsOfType(path, type), in index order (null
+  /// where the load fails); each path is asked and loaded in turn.
+  std::vector<std::shared_ptr<Asset>> LoadAllOfType(const std::string& folder, const std::string& type);
   /// The "type" of a JSON asset (read without loading it), "Image" for a PNG, or empty.
   std::string TypeOfPath(const std::string& path) const;
   bool IsOfType(const std::string& path, const std::string& type) const;

@@ -187,6 +187,39 @@ bool AssetStore::IsOfType(const std::string& path, const std::string& type) cons
   return TypeOfPath(path) == type;
 }
 
+std::vector<std::shared_ptr<Asset>> AssetStore::LoadAllOfType(const std::string& folder, const std::string& type) {
+  // IsOfType for each path in turn, with the look-ups walking both sorted maps alongside the
+  // sorted paths instead of searching them afresh; a search again only after something may have
+  // added entries (a load, a first look at a file's kind).
+  std::vector<std::shared_ptr<Asset>> out;
+  auto loaded = cache_.end();
+  auto kinds = typeCache_.end();
+  bool seek = true;
+  for (auto& p : List(folder)) {
+    if (seek) {
+      loaded = cache_.lower_bound(p);
+      kinds = typeCache_.lower_bound(p);
+      seek = false;
+    } else {
+      while (loaded != cache_.end() && loaded->first < p) ++loaded;
+      while (kinds != typeCache_.end() && kinds->first < p) ++kinds;
+    }
+    bool of;
+    if (loaded != cache_.end() && loaded->first == p) {
+      of = loaded->second && loaded->second->Type().name == type;
+    } else if (kinds != typeCache_.end() && kinds->first == p) {
+      of = kinds->second == type;
+    } else {
+      of = TypeOfPath(p) == type;
+      seek = true;
+    }
+    if (!of) continue;
+    out.push_back(Load(p));
+    seek = true;
+  }
+  return out;
+}
+
 std::shared_ptr<Asset> AssetStore::LoadFromJson(const Json& j, const std::string& path, const std::string& file,
                                                 std::vector<std::string>* problems) {
   LoadCtx c;
