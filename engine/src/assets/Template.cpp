@@ -1,6 +1,7 @@
 #include "engine/Template.h"
 
 #include <set>
+#include <string_view>
 
 #include "engine/AssetStore.h"
 #include "engine/Component.h"
@@ -118,10 +119,10 @@ std::unique_ptr<GameObject> HierarchyLoader::Build(const Json& node, const std::
 }
 
 void HierarchyLoader::ApplyNode(GameObject& g, const Json& node, const std::string& path) {
-  static const char* known[] = {"template", "components", "children", "remove", "override"};
+  static constexpr std::string_view known[] = {"template", "components", "children", "remove", "override"};
   for (auto it = node.begin(); it != node.end(); ++it) {
     bool ok = it.key().starts_with("//");
-    for (auto* k : known) ok |= it.key() == k;
+    for (std::string_view k : known) ok |= std::string_view(it.key()) == k;
     for (const auto& f : ObjectFields()) ok |= !f.dumpOnly && it.key() == f.name;
     if (!ok) Error(path, it.key(), "unknown key");
   }
