@@ -32,9 +32,13 @@ void CheckCalls(const std::vector<MethodCall>& calls, const std::string& where, 
 }
 
 void CheckTree(const GameObject& g, const std::string& file, std::vector<std::string>& problems) {
-  std::string at = file + ": " + g.Path() + ": ";
-  for (auto* b : g.GetComponents<Button>()) CheckCalls(b->onClick.calls, at + "Button.onClick", problems);
-  for (auto* t : g.GetComponents<Toggle>()) CheckCalls(t->onValueChanged.calls, at + "Toggle.onValueChanged", problems);
+  auto buttons = g.GetComponents<Button>();
+  auto toggles = g.GetComponents<Toggle>();
+  if (!buttons.empty() || !toggles.empty()) {  // the object's path only for the objects with calls
+    std::string at = file + ": " + g.Path() + ": ";
+    for (auto* b : buttons) CheckCalls(b->onClick.calls, at + "Button.onClick", problems);
+    for (auto* t : toggles) CheckCalls(t->onValueChanged.calls, at + "Toggle.onValueChanged", problems);
+  }
   for (auto& ch : g.children()) CheckTree(*ch, file, problems);
 }
 
