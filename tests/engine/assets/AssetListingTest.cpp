@@ -50,7 +50,7 @@ class AssetListing : public ::testing::Test {
 };
 
 // What a store answers: each asset's path (or "null"), then every loaded path and its kind.
-std::vector<std::string> Outcome(const AssetStore& store, const std::vector<std::shared_ptr<Asset>>& got) {
+std::vector<std::string> ListingOutcome(const AssetStore& store, const std::vector<std::shared_ptr<Asset>>& got) {
   std::vector<std::string> out;
   for (auto& a : got) out.push_back(a ? a->assetPath : "null");
   out.push_back("--");
@@ -58,7 +58,7 @@ std::vector<std::string> Outcome(const AssetStore& store, const std::vector<std:
   return out;
 }
 
-std::vector<std::shared_ptr<Asset>> PathByPath(AssetStore& store, const std::string& folder, const std::string& type) {
+std::vector<std::shared_ptr<Asset>> LoadPathByPath(AssetStore& store, const std::string& folder, const std::string& type) {
   std::vector<std::shared_ptr<Asset>> out;
   for (auto& p : store.List(folder))
     if (store.IsOfType(p, type)) out.push_back(store.Load(p));
@@ -94,15 +94,15 @@ TEST_F(AssetListing, LoadAllOfTypeAnswersAsAskingPathByPath) {
           AssetStore plain;
           ASSERT_TRUE(plain.Open(dir_));
           prepare(plain);
-          auto assets = PathByPath(plain, folder, type);
-          want = Outcome(plain, assets);
+          auto assets = LoadPathByPath(plain, folder, type);
+          want = ListingOutcome(plain, assets);
         }
         {
           AssetStore walked;
           ASSERT_TRUE(walked.Open(dir_));
           prepare(walked);
           auto assets = walked.LoadAllOfType(folder, type);
-          got = Outcome(walked, assets);
+          got = ListingOutcome(walked, assets);
         }
         EXPECT_EQ(got, want) << name << ", folder \"" << folder << "\", " << type;
       }
