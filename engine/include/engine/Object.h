@@ -2,11 +2,43 @@
 /// Identity and lifetime of scene objects and components, and the weak reference `Ref<T>` that the
 /// game holds to them. A `Ref` turns null once its target is gone (destroyed at the end of a frame
 /// or unloaded with its scene), so a stale reference never dangles.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
 
 namespace engine {
+
+namespace detail {
+/// Whether objects still live, by a place each holds while it lives: a small dense table, so that
+/// asking costs a read that is usually cached. A place's generation grows when its object dies, so
+/// a mark taken while it lived never matches again. Pages never move once made: asking takes no
+/// lock; taking and freeing places do.
+class Lives {
+ public:
+  static constexpr std::uint32_t kPageBits = 12;
+  static constexpr std::uint32_t kPages = 1u << 16;
+
+  /// A free place (its current generation is that of the new object).
+  static std::uint32_t Take();
+  /// The object at `slot` died.
+  static void Free(std::uint32_t slot);
+  static std::uint32_t Generation(std::uint32_t slot) {
+    return pages_[slot >> kPageBits].load(std::memory_order_acquire)[slot & ((1u << kPageBits) - 1)].load(
+        std::memory_order_relaxed);
+  }
+
+ private:
+  static std::atomic<std::atomic<std::uint32_t>*> pages_[kPages];
+};
+}  // namespace detail
+
+/// One object's life as seen when the mark was taken: alive while that object is.
+struct LifeMark {
+  std::uint32_t slot = 0;        // place 0 is never handed out; its generation never matches 0
+  std::uint32_t generation = 0;
+  bool alive() const { return detail::Lives::Generation(slot) == generation; }
+};
 
 class Object {
  public:
@@ -20,8 +52,8 @@ class Object {
   /// Destroy() was called; the object goes away at the end of the frame.
   bool destroyPending() const { return destroyPending_; }
 
-  /// The token that `Ref` observes; reset when the object dies.
-  std::weak_ptr<void> lifeToken() const { return life_; }
+  /// The mark that `Ref` observes; no longer alive once the object has died.
+  LifeMark life() const { return {slot_, detail::Lives::Generation(slot_)}; }
 
  protected:
   friend class World;
@@ -30,8 +62,8 @@ class Object {
 
  private:
   std::uint64_t id_;
+  std::uint32_t slot_;
   bool destroyPending_ = false;
-  std::shared_ptr<char> life_;
 };
 
 /// A non-owning reference that reads as null once its target has been destroyed.
@@ -44,7 +76,7 @@ class Ref {
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& o) { Reset(o.get()); }
 
-  T* get() const { return (ptr_ && !life_.expired()) ? ptr_ : nullptr; }
+  T* get() const { return (ptr_ && life_.alive()) ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -55,12 +87,12 @@ class Ref {
 
   void Reset(T* p = nullptr) {
     ptr_ = p;
-    life_ = p ? static_cast<const Object*>(p)->lifeToken() : std::weak_ptr<void>{};
+    life_ = p ? static_cast<const Object*>(p)->life() : LifeMark{};
   }
 
  private:
   T* ptr_ = nullptr;
-  std::weak_ptr<void> life_;
+  LifeMark life_;
 };
 
 }  // namespace engine

@@ -15,10 +15,10 @@ constexpr int kMaxPlaysPerFrame = 1000;
 
 void TweenCore::SetTarget(const Object* t) {
   target = t;
-  targetLife = t ? t->lifeToken() : std::weak_ptr<void>{};
+  targetLife = t ? t->life() : LifeMark{};
 }
 
-bool TweenCore::TargetGone() const { return target && targetLife.expired(); }
+bool TweenCore::TargetGone() const { return target && !targetLife.alive(); }
 
 float TweenCore::Length() const {
   if (loops < 0 && duration > 0) return INFINITY;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/Tween.h"
 
 namespace engine::detail {
@@ -21,7 +22,7 @@ struct TweenCore {
   Ease ease = Ease::OutQuad;
   bool unscaled = false;
   const Object* target = nullptr;
-  std::weak_ptr<void> targetLife;
+  LifeMark targetLife;
   std::function<void()> onComplete;
 
   bool playing = true;
