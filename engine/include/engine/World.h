@@ -196,7 +196,17 @@ class World {
   std::vector<std::unique_ptr<System>> systems_;
   std::unique_ptr<SceneOrderList> kept_;  // the kind kept in scene order, if any
   std::vector<Component*> starting_;   // awoken, waiting for Start
-  std::vector<Component*> updating_;   // started, sorted by (order, seq)
+  struct Updating {
+    int order;          // the component type's execution order
+    std::uint64_t seq;  // the component's
+    Component* c;       // null once forgotten
+  };
+  /// Sorts the components queued since the last time in among the others.
+  void SortUpdating();
+  // Started components: up to updatingSorted_ sorted by (order, seq), the ones queued since after.
+  std::vector<Updating> updating_;
+  std::size_t updatingSorted_ = 0;
+  std::vector<Updating> updatingMerged_;  // kept to save allocating it again
   bool updatingDirty_ = false;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;

@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/Check.h"
 #include "engine/Input.h"
@@ -270,12 +271,12 @@ void World::QueueStart(Component* c) {
 
 void World::QueueUpdate(Component* c) {
   c->updateSlot_ = updating_.size();
-  updating_.push_back(c);
+  updating_.push_back({c->Type().executionOrder, c->seq_, c});
 }
 
 void World::ForgetComponent(Component* c) {
   // A component sits at most once in each list.
-  if (c->updateSlot_ < updating_.size() && updating_[c->updateSlot_] == c) updating_[c->updateSlot_] = nullptr;
+  if (c->updateSlot_ < updating_.size() && updating_[c->updateSlot_].c == c) updating_[c->updateSlot_].c = nullptr;
   if (c->startSlot_ < starting_.size() && starting_[c->startSlot_] == c) starting_[c->startSlot_] = nullptr;
   StopRoutines(c);
   CancelInvokes(c, {});
@@ -624,19 +625,41 @@ void World::StartPending() {
   for (Component* c : keep) QueueStart(c);
 }
 
+void World::SortUpdating() {
+  auto before = [](const Updating& a, const Updating& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; };
+  // Gaps out, each part keeping its order.
+  std::size_t kept = 0, sorted = 0, firstMoved = updating_.size();
+  for (std::size_t i = 0; i < updating_.size(); ++i) {
+    if (!updating_[i].c) {
+      firstMoved = std::min(firstMoved, i);
+      continue;
+    }
+    if (i < updatingSorted_) ++sorted;
+    updating_[kept++] = updating_[i];
+  }
+  updating_.resize(kept);
+  // Sorting the newcomers stably and merging them after their equals among the others gives
+  // what sorting the whole list stably gives, without reading every component.
+  auto mid = updating_.begin() + std::ptrdiff_t(sorted);
+  if (mid != updating_.end()) {
+    std::stable_sort(mid, updating_.end(), before);
+    firstMoved = std::min(firstMoved, std::size_t(std::upper_bound(updating_.begin(), mid, *mid, before) - updating_.begin()));
+    updatingMerged_.clear();
+    std::merge(updating_.begin(), mid, mid, updating_.end(), std::back_inserter(updatingMerged_), before);
+    std::swap(updating_, updatingMerged_);
+  }
+  for (std::size_t i = firstMoved; i < updating_.size(); ++i) updating_[i].c->updateSlot_ = i;
+  updatingSorted_ = updating_.size();
+}
+
 void World::RunUpdates(bool late) {
   if (updatingDirty_) {
-    updating_.erase(std::remove(updating_.begin(), updating_.end(), nullptr), updating_.end());
-    std::stable_sort(updating_.begin(), updating_.end(), [](Component* a, Component* b) {
-      int oa = a->Type().executionOrder, ob = b->Type().executionOrder;
-      return oa != ob ? oa < ob : a->seq_ < b->seq_;
-    });
-    for (std::size_t i = 0; i < updating_.size(); ++i) updating_[i]->updateSlot_ = i;
+    SortUpdating();
     updatingDirty_ = false;
   }
   size_t n = updating_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = updating_[i];
+    Component* c = updating_[i].c;
     if (!c || c->destroyPending() || !c->isActiveAndEnabled()) continue;
     if (late) c->LateUpdate();
     else c->Update();
