@@ -657,8 +657,16 @@ void World::RunUpdates(bool late) {
     SortUpdating();
     updatingDirty_ = false;
   }
+  // The components and their objects lie all over memory: they are asked for a few places ahead,
+  // the object once its component has come (a listed component is alive: dying takes it off).
+  constexpr size_t kAhead = 8;
   size_t n = updating_.size();
   for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n)
+      if (const Component* ahead = updating_[i + kAhead].c) __builtin_prefetch(ahead);
+    if (i + kAhead / 2 < n)
+      if (const Component* ahead = updating_[i + kAhead / 2].c)
+        if (const GameObject* g = ahead->owner_) __builtin_prefetch(&g->activeInHierarchy_);
     Component* c = updating_[i].c;
     if (!c || c->destroyPending() || !c->isActiveAndEnabled()) continue;
     if (late) c->LateUpdate();
