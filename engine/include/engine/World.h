@@ -188,6 +188,9 @@ class World {
         if (!c->destroyPending() && (includeInactive || c->enabled_)) f(c.get());
     for (auto& ch : g.children_) VisitComponents(*ch, includeInactive, kinds, f);
   }
+  /// A plain recursion: a recursive std::function costs a second indirect call per object.
+  static void WalkObjects(GameObject& g, const std::function<void(GameObject&)>& f, bool includeInactive,
+                          detail::SubtreeKinds kinds = 0);
   void QueueStart(Component* c);
   void QueueUpdate(Component* c);
   static void MarkSubtree(GameObject& g);

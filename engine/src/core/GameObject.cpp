@@ -65,6 +65,8 @@ void Transform::KnowWorld() const {
 void Transform::ForgetWorld() {
   if (!worldKnown_) return;
   worldKnown_ = false;
+  // The children lie all over memory: asked for together, their reads overlap.
+  for (auto& c : owner_.children_) __builtin_prefetch(&c->transform_.worldKnown_);
   for (auto& c : owner_.children_) c->transform_.ForgetWorld();
 }
 

@@ -354,16 +354,19 @@ void World::FlushDestroys() {
 
 // ---- finding ------------------------------------------------------------------------------
 
-namespace {
-// A plain recursion: a recursive std::function costs a second indirect call per object.
-void WalkObjects(GameObject& g, const std::function<void(GameObject&)>& f, bool includeInactive,
-                 detail::SubtreeKinds kinds = 0) {
+void World::WalkObjects(GameObject& g, const std::function<void(GameObject&)>& f, bool includeInactive,
+                        detail::SubtreeKinds kinds) {
   if (!includeInactive && !g.activeSelf()) return;
   if (!g.SubtreeMayHold(kinds)) return;
+  // The children lie all over memory: each is asked for a few places ahead of its visit.
+  constexpr size_t kAhead = 4;
+  for (size_t i = 0; i < kAhead && i < g.children_.size(); ++i) __builtin_prefetch(&g.children_[i]->activeSelf_);
   f(g);
-  for (size_t i = 0; i < g.children().size(); ++i) WalkObjects(*g.children()[i], f, includeInactive, kinds);
+  for (size_t i = 0; i < g.children_.size(); ++i) {
+    if (i + kAhead < g.children_.size()) __builtin_prefetch(&g.children_[i + kAhead]->activeSelf_);
+    WalkObjects(*g.children_[i], f, includeInactive, kinds);
+  }
 }
-}  // namespace
 
 void World::ForEachObject(const std::function<void(GameObject&)>& f, bool includeInactive) const {
   for (size_t i = 0; i < roots_.size(); ++i) WalkObjects(*roots_[i], f, includeInactive);
