@@ -109,6 +109,52 @@ TEST_F(Lifecycle, DestroyDuringIterationLeavesTheRestRunning) {
   EXPECT_EQ(world.Find("c"), &c->gameObject());
 }
 
+// Components started in later frames join the running ones in execution order, then creation
+// order; ones destroyed after the list moved them are still taken off it (a place not kept up to
+// date would leave a freed component listed, which the address checker reports).
+TEST_F(Lifecycle, LaterStartsJoinInOrderAndDestroyedOnesLeave) {
+  auto early = [&](const std::string& label) {
+    auto* p = world.CreateObject(label)->AddComponent<Early>();
+    p->label = label;
+    return p;
+  };
+  auto updates = [&] {
+    gEvents.clear();
+    world.Step(0.1f);
+    std::vector<std::string> out;
+    for (auto& e : gEvents)
+      if (e.ends_with(".Update")) out.push_back(e.substr(0, e.size() - 7));
+    return out;
+  };
+  auto* l1 = Make(world, "l1");
+  Make(world, "l2");
+  EXPECT_EQ(updates(), (std::vector<std::string>{"l1", "l2"}));
+  early("e1");
+  Make(world, "l3");
+  EXPECT_EQ(updates(), (std::vector<std::string>{"e1", "l1", "l2", "l3"}));
+  auto* e2 = early("e2");
+  EXPECT_EQ(updates(), (std::vector<std::string>{"e1", "e2", "l1", "l2", "l3"}));
+  world.Destroy(&l1->gameObject());
+  world.Destroy(&e2->gameObject());
+  EXPECT_EQ(updates(), (std::vector<std::string>{"e1", "l2", "l3"})) << "both go at the end of this frame";
+  EXPECT_EQ(updates(), (std::vector<std::string>{"e1", "l2", "l3"}));
+}
+
+// A dead object's place among the lives is taken again by later objects; references to the dead
+// one stay null.
+TEST_F(Lifecycle, AReferenceStaysNullOnceItsObjectsPlaceIsTakenAgain) {
+  std::vector<Ref<GameObject>> dead;
+  for (int i = 0; i < 8; ++i) {
+    dead.emplace_back(world.CreateObject("gone"));
+    world.Destroy(dead.back().get());
+    world.Step(0.1f);
+  }
+  std::vector<Ref<GameObject>> alive;
+  for (int i = 0; i < 16; ++i) alive.emplace_back(world.CreateObject("here"));
+  for (auto& r : dead) EXPECT_FALSE(r);
+  for (auto& r : alive) EXPECT_TRUE(r);
+}
+
 TEST_F(Lifecycle, InactiveObjectsWaitForAwakeAndAreNotFound) {
   auto* parent = world.CreateObject("parent");
   parent->SetActive(false);
