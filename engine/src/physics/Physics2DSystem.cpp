@@ -136,9 +136,21 @@ void Physics2DSystem::TakeStep() {
   slotColliders_.resize(slots);
   for (std::size_t i = 0; i < slots; ++i) slotColliders_[i] = colliders_[i].collider.get();
   slotState_.resize(slots);
-  for (std::size_t i = 0; i < slots; ++i)
+  // The colliders and their objects lie all over memory: each is asked for a few places ahead
+  // (an object's flags follow its transform).
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < slots; ++i) {
+    if (i + kAhead < slots)
+      if (const Collider2D* ahead = slotColliders_[i + kAhead]) __builtin_prefetch(ahead);
+    if (i + kAhead / 2 < slots)
+      if (const Collider2D* ahead = slotColliders_[i + kAhead / 2]) {
+        const GameObject& g = ahead->gameObject();
+        __builtin_prefetch(&g);
+        __builtin_prefetch(&g.transform() + 1);
+      }
     if (Collider2D* c = slotColliders_[i])
       slotState_[i] = {OnLayers(*c, -1), Hears(*c), c->isTrigger, c->gameObject().instanceId()};
+  }
   // The last step's colliders are in id order like the slots: walk both together.
   std::size_t k = 0;
   auto noSlot = [&](std::size_t at) {
@@ -147,6 +159,9 @@ void Physics2DSystem::TakeStep() {
     if (!lastStep_[at].hears && c && Hears(*c)) fresh_.push_back(at);
   };
   for (std::size_t i = 0; i < slots; ++i) {
+    // The outline reads the transforms above the collider: the nearest is asked for ahead.
+    if (i + kAhead / 2 < slots)
+      if (const Collider2D* ahead = slotColliders_[i + kAhead / 2]) __builtin_prefetch(&ahead->transform());
     const std::uint64_t id = colliders_[i].id;
     while (k < lastStep_.size() && lastStep_[k].id < id) noSlot(k++);
     const bool seen = k < lastStep_.size() && lastStep_[k].id == id;
