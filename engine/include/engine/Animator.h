@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/AnimatorController.h"
 #include "engine/Component.h"
@@ -82,16 +83,26 @@ class Animator : public Component {
   int StateIndex(const AnimatorPlan& plan);
   /// Takes the first eligible transition from state `si` (-1: `state` names no state).
   bool TryTransition(const AnimatorPlan& plan, int si);
-  /// The conditions hold (and, when asked, the exit time of state `si` is reached).
-  bool Eligible(const AnimatorTransition& t, int si, bool exitTime) const;
+  /// The conditions hold (and, when asked, the exit time of state `si` is reached); `t` is the
+  /// plan's transition `ti`.
+  bool Eligible(const AnimatorTransition& t, const AnimatorPlan& plan, std::size_t ti, int si,
+                bool exitTime) const;
+  /// The value a condition reads: its parameter's entry found for this advance, else by name.
+  bool ConditionValue(const std::string& name, int index) const;
+  /// Points parameterEntries_ at the map's entries of the plan's parameters (null if absent).
+  void FindParameterEntries(const AnimatorPlan& plan);
   /// Seconds of state time in state `si` until an exit-time transition becomes eligible
   /// (infinite if none).
   float TimeToExit(const AnimatorPlan& plan, int si) const;
   /// Plays `step` seconds of the current state, firing its events; false if a handler took over.
-  bool Advance(const AnimatorState& s, float step);
+  /// `handled`: an event's handler ran.
+  bool Advance(const AnimatorState& s, float step, bool& handled);
   bool fresh_ = true;  ///< not advanced since entering the state
   unsigned entries_ = 0;
   int stateIndex_ = -1;  ///< where `state` was last found in the plan (checked before use)
+  /// Per parameter of the plan, its entry in `parameters`, found anew by each Update and after
+  /// each event handler (which may change the map), so only valid inside Update.
+  std::vector<bool*> parameterEntries_;
 };
 
 }  // namespace engine

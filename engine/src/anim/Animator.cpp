@@ -79,13 +79,28 @@ int Animator::StateIndex(const AnimatorPlan& plan) {
   return stateIndex_ = plan.FindState(state);
 }
 
-bool Animator::Eligible(const AnimatorTransition& t, int si, bool exitTime) const {
+bool Animator::ConditionValue(const std::string& name, int index) const {
+  const bool* entry = index >= 0 ? parameterEntries_[index] : nullptr;
+  return entry ? *entry : GetBool(name);
+}
+
+bool Animator::Eligible(const AnimatorTransition& t, const AnimatorPlan& plan, std::size_t ti, int si,
+                        bool exitTime) const {
   if (exitTime && t.hasExitTime) {
     if (si < 0 || stateTime + kEps < t.exitTime * runtimeAnimatorController->states[si].length) return false;
   }
-  for (auto& cond : t.conditions)
-    if (GetBool(cond.parameter) != cond.value) return false;
+  const std::vector<AnimatorPlan::Condition>& resolved = plan.transitions[ti].conditions;
+  for (std::size_t k = 0; k < t.conditions.size(); ++k)
+    if (ConditionValue(t.conditions[k].parameter, resolved[k].index) != t.conditions[k].value) return false;
   return true;
+}
+
+void Animator::FindParameterEntries(const AnimatorPlan& plan) {
+  parameterEntries_.resize(plan.parameterNames.size());
+  for (std::size_t i = 0; i < plan.parameterNames.size(); ++i) {
+    auto it = parameters.find(plan.parameterNames[i]);
+    parameterEntries_[i] = it == parameters.end() ? nullptr : &it->second;
+  }
 }
 
 bool Animator::TryTransition(const AnimatorPlan& plan, int si) {
@@ -96,9 +111,12 @@ bool Animator::TryTransition(const AnimatorPlan& plan, int si) {
       if (r.toState < 0) continue;  // to no state: never taken
       // A state is found under its first index, so equal names mean equal indices.
       const bool from = anyState ? r.fromAny && r.toState != si : si >= 0 ? r.fromState == si : r.from == state;
-      if (!from || !Eligible(c.transitions[i], si, true)) continue;
-      for (auto& cond : r.conditions)
-        if (cond.trigger) parameters[cond.parameter] = false;
+      if (!from || !Eligible(c.transitions[i], plan, i, si, true)) continue;
+      for (auto& cond : r.conditions) {
+        if (!cond.trigger) continue;
+        if (bool* entry = parameterEntries_[cond.index]) *entry = false;
+        else parameters[cond.parameter] = false;
+      }
       Enter(r.to, 0);
       stateIndex_ = r.toState;
       return true;
@@ -117,12 +135,12 @@ float Animator::TimeToExit(const AnimatorPlan& plan, int si) const {
     if (!t.hasExitTime || r.toState < 0 || !(r.fromState == si || (r.fromAny && r.toState != si))) continue;
     const float wait = t.exitTime * s.length - stateTime;
     if (wait <= kEps) continue;  // already reached: only its conditions keep it back
-    if (Eligible(t, si, false)) best = std::min(best, wait);
+    if (Eligible(t, plan, i, si, false)) best = std::min(best, wait);
   }
   return best;
 }
 
-bool Animator::Advance(const AnimatorState& s, float step) {
+bool Animator::Advance(const AnimatorState& s, float step, bool& handled) {
   if (!(step > 0)) return true;
   const float from = stateTime, to = from + step;
   const bool first = fresh_;
@@ -157,6 +175,7 @@ bool Animator::Advance(const AnimatorState& s, float step) {
     const std::uint64_t pass = tlPass;
     tlPass = 0;  // a handler may change any controller: compared on every use meanwhile
     gameObject().SendMessage(h.event->method, MethodArg::Int(h.event->intParameter));
+    handled = true;
     tlPass = pass != 0 ? ++tlPasses : 0;
     if (entries_ != entry || destroyPending() || !isActiveAndEnabled()) return false;
   }
@@ -168,13 +187,20 @@ void Animator::Update(float dt) {
   const auto controller = runtimeAnimatorController;  // kept alive while handlers run
   if (!controller) return;
   const AnimatorPlan* plan = &controller->Plan(tlPass);
-  // The defaults of the parameters not set yet. Visited in the map's order, most are found at
-  // the entry after the last one without a search.
+  // The defaults of the parameters not set yet, each parameter's entry kept for the conditions.
+  // Visited in the map's order, most are found at the entry after the last one without a search.
+  parameterEntries_.resize(plan->parameterNames.size());
   auto next = parameters.begin();
   for (int i : plan->parametersByName) {
     const AnimatorParameter& p = controller->parameters[i];
-    if (next != parameters.end() && next->first == p.name) ++next;
-    else next = std::next(parameters.try_emplace(p.name, p.defaultValue).first);
+    if (next != parameters.end() && next->first == p.name) {
+      parameterEntries_[i] = &next->second;
+      ++next;
+    } else {
+      auto it = parameters.try_emplace(p.name, p.defaultValue).first;
+      parameterEntries_[i] = &it->second;
+      next = std::next(it);
+    }
   }
   if (StateIndex(*plan) < 0) {
     if (plan->defaultState < 0) return;
@@ -186,19 +212,23 @@ void Animator::Update(float dt) {
   int transitions = 0;
   bool advanced = false;
   for (;;) {
-    if (transitions < kMaxTransitionsPerFrame && TryTransition(*plan, StateIndex(*plan))) {
+    // A transition not taken changes nothing: the state found for it holds for the advance.
+    const int si = StateIndex(*plan);
+    if (transitions < kMaxTransitionsPerFrame && TryTransition(*plan, si)) {
       ++transitions;
       continue;
     }
     if (advanced && remaining <= 0) return;
-    const int si = StateIndex(*plan);
     if (si < 0) return;
     const AnimatorState& s = controller->states[si];
     const float step = transitions < kMaxTransitionsPerFrame ? std::min(remaining, TimeToExit(*plan, si)) : remaining;
     remaining -= step;
     advanced = true;
-    if (!Advance(s, step) || runtimeAnimatorController != controller) return;
+    bool handled = false;
+    if (!Advance(s, step, handled) || runtimeAnimatorController != controller) return;
+    if (!handled) continue;
     plan = &controller->Plan(tlPass);  // a handler may have changed the controller
+    FindParameterEntries(*plan);       // or the parameters
   }
 }
 

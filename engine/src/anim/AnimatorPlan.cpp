@@ -28,7 +28,7 @@ AnimatorPlan::AnimatorPlan(const AnimatorController& c) : defaultName(c.defaultS
     r.toState = FindState(t.to);
     for (auto& cond : t.conditions) {
       const AnimatorParameter* p = c.FindParameter(cond.parameter);
-      r.conditions.push_back({cond.parameter, p && p->trigger});
+      r.conditions.push_back({cond.parameter, p && p->trigger, p ? int(p - c.parameters.data()) : -1});
     }
   }
 }

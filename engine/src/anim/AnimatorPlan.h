@@ -14,6 +14,7 @@ struct AnimatorPlan {
   struct Condition {
     std::string parameter;
     bool trigger = false;  ///< the first parameter of that name is a trigger
+    int index = -1;        ///< the first parameter of that name, -1 if none
   };
   struct Transition {
     std::string from, to;

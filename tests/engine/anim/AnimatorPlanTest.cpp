@@ -154,3 +154,55 @@ TEST(AnimatorPlan, FillsTheDefaultsOfParametersNotSetYet) {
     EXPECT_EQ(a->parameters, expected) << k.what;
   }
 }
+
+namespace {
+// Changes the animator's parameters from an animation event, in the middle of its advance.
+class ChangeParametersOnEvent : public Component {
+  LH_COMPONENT(ChangeParametersOnEvent)
+ public:
+  std::function<void(Animator&)> change;
+  static void Methods(MethodList<ChangeParametersOnEvent>& m) { m("Change", &ChangeParametersOnEvent::Change); }
+  void Change(int) { change(*gameObject().GetComponent<Animator>()); }
+};
+LH_REGISTER_COMPONENT(ChangeParametersOnEvent);
+}  // namespace
+
+// The conditions tried after a handler ran read the parameters as the handler left them, also
+// when it removed or replaced their entries (then the controller's default counts).
+TEST(AnimatorPlan, ReadsTheParametersAsAnEventHandlerLeftThem) {
+  using Params = std::map<std::string, bool>;
+  struct Case {
+    const char* what;
+    std::function<void(Animator&)> change;
+    const char* state;  // after the frame in which the handler ran
+    Params after;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](Animator&) {}, "idle", {{"hit", false}, {"walk", false}}},
+      {"set", [](Animator& a) { a.SetBool("walk", true); }, "walk", {{"hit", false}, {"walk", true}}},
+      {"removed: its default holds", [](Animator& a) { a.parameters.erase("walk"); }, "walk", {{"hit", false}}},
+      {"all removed", [](Animator& a) { a.parameters.clear(); }, "walk", {}},
+      {"the map replaced", [](Animator& a) { a.parameters = {{"walk", false}, {"zz", true}}; }, "idle",
+       {{"walk", false}, {"zz", true}}},
+      {"the map replaced, a trigger set: consumed", [](Animator& a) { a.parameters = {{"hit", true}, {"walk", false}}; },
+       "fight", {{"hit", false}, {"walk", false}}},
+  };
+  for (const Case& k : cases) {
+    World world;
+    auto c = std::make_shared<AnimatorController>();
+    c->defaultState = "idle";
+    c->parameters = {{"walk", false, true}, {"hit", true, false}};
+    c->states = {{"idle", 1, true, {{0.5f, "Change", 0}}}, {"walk", 1, true, {}}, {"fight", 1, false, {}}};
+    c->transitions = {{"idle", "walk", {{"walk", true}}, false, 1}, {"idle", "fight", {{"hit", true}}, false, 1}};
+    GameObject* go = world.CreateObject("unit");
+    Animator* a = go->AddComponent<Animator>();
+    go->AddComponent<ChangeParametersOnEvent>()->change = k.change;
+    a->runtimeAnimatorController = c;
+    a->SetBool("walk", false);
+    world.Step(0.25f);  // enters idle, before the event
+    ASSERT_EQ(a->state, "idle") << k.what;
+    world.Step(0.5f);  // the event fires, then the transitions are tried again
+    EXPECT_EQ(a->state, k.state) << k.what;
+    EXPECT_EQ(a->parameters, k.after) << k.what;
+  }
+}
