@@ -108,15 +108,18 @@ int RoleWeaponCo::ChangeSort(float x, float y) { return -int(500 * y) - int(50 *
 int RoleWeaponCo::ChangeSortOnlyY(float /*x*/, float y) { return -int(500 * y); }
 
 void RoleWeaponCo::SetBodySort() {
-  if (!roleCo || !roleCo->rolePlayer) return;
-  if (roleCo->roleSkillCo && roleCo->roleSkillCo->bodyBreaking) return;
-  auto p = roleCo->rolePlayer->transform().position();
+  // Each reference is read once: nothing here runs code that could destroy what they name.
+  RoleCo* role = roleCo.get();
+  engine::GameObject* player = role ? role->rolePlayer.get() : nullptr;
+  if (!player) return;
+  if (RoleSkillCo* skill = role->roleSkillCo.get(); skill && skill->bodyBreaking) return;
+  auto p = player->transform().position();
   int base = ChangeSort(p.x, p.y);
-  if (auto* ab = roleCo->roleAbCo.get()) {
+  if (auto* ab = role->roleAbCo.get()) {
     auto& types = ab->roleAb.roleSpecialTypeList;
     if (std::find(types.begin(), types.end(), RoleSpecialType::平台) != types.end()) base -= kPlatformBehind;
   }
-  if (auto* mr = bodyMesh_.value.Of(roleCo->rolePlayer.get())) mr->sortingOrder = base;
+  if (auto* mr = bodyMesh_.value.Of(player)) mr->sortingOrder = base;
   auto& kept = sortedParts_.value;
   if (kept.size() != roleBodySortList.size()) kept.resize(roleBodySortList.size());
   for (size_t i = 0; i < roleBodySortList.size(); ++i) {
@@ -131,7 +134,8 @@ void RoleWeaponCo::SetBodySort() {
       auto slot = std::find_if(roleWeaponBodyList.begin(), roleWeaponBodyList.end(),
                                [&](auto& s) { return s && s->bodyGo.get() == entry && s->hasWeapon; });
       const RoleWeaponBody* held = slot == roleWeaponBodyList.end() ? nullptr : slot->get();
-      WeaponCo* piece = held && held->weaponGo ? k.piece.Of(held->weaponGo.get()) : nullptr;
+      engine::GameObject* pieceGo = held ? held->weaponGo.get() : nullptr;
+      WeaponCo* piece = pieceGo ? k.piece.Of(pieceGo) : nullptr;
       engine::GameObject* body = piece ? piece->weapon.get() : nullptr;
       if (body) r = k.pieceMesh.Of(body);
       if (body && !r) r = k.pieceSprite.Of(body);
