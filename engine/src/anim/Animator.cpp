@@ -105,23 +105,28 @@ void Animator::FindParameterEntries(const AnimatorPlan& plan) {
 
 bool Animator::TryTransition(const AnimatorPlan& plan, int si) {
   const AnimatorController& c = *runtimeAnimatorController;
-  for (bool anyState : {true, false}) {
-    for (std::size_t i = 0; i < plan.transitions.size(); ++i) {
-      const AnimatorPlan::Transition& r = plan.transitions[i];
-      if (r.toState < 0) continue;  // to no state: never taken
-      // A state is found under its first index, so equal names mean equal indices.
-      const bool from = anyState ? r.fromAny && r.toState != si : si >= 0 ? r.fromState == si : r.from == state;
-      if (!from || !Eligible(c.transitions[i], plan, i, si, true)) continue;
-      for (auto& cond : r.conditions) {
-        if (!cond.trigger) continue;
-        if (bool* entry = parameterEntries_[cond.index]) *entry = false;
-        else parameters[cond.parameter] = false;
-      }
-      Enter(r.to, 0);
-      stateIndex_ = r.toState;
-      return true;
+  auto take = [&](std::size_t i) {
+    const AnimatorPlan::Transition& r = plan.transitions[i];
+    if (!Eligible(c.transitions[i], plan, i, si, true)) return false;
+    for (auto& cond : r.conditions) {
+      if (!cond.trigger) continue;
+      if (bool* entry = parameterEntries_[cond.index]) *entry = false;
+      else parameters[cond.parameter] = false;
     }
+    Enter(r.to, 0);
+    stateIndex_ = r.toState;
+    return true;
+  };
+  for (int i : plan.fromAnyState)
+    if (plan.transitions[i].toState != si && take(std::size_t(i))) return true;
+  // A state is found under its first index, so equal names mean equal indices.
+  if (si >= 0) {
+    for (int i : plan.fromState[si])
+      if (take(std::size_t(i))) return true;
+    return false;
   }
+  for (std::size_t i = 0; i < plan.transitions.size(); ++i)
+    if (plan.transitions[i].toState >= 0 && plan.transitions[i].from == state && take(i)) return true;
   return false;
 }
 
@@ -129,14 +134,17 @@ float Animator::TimeToExit(const AnimatorPlan& plan, int si) const {
   const AnimatorController& c = *runtimeAnimatorController;
   const AnimatorState& s = c.states[si];
   float best = std::numeric_limits<float>::infinity();
-  for (std::size_t i = 0; i < plan.transitions.size(); ++i) {
+  // The least wait of all: the order the transitions are visited in does not matter.
+  auto consider = [&](int i) {
     const AnimatorTransition& t = c.transitions[i];
-    const AnimatorPlan::Transition& r = plan.transitions[i];
-    if (!t.hasExitTime || r.toState < 0 || !(r.fromState == si || (r.fromAny && r.toState != si))) continue;
+    if (!t.hasExitTime) return;
     const float wait = t.exitTime * s.length - stateTime;
-    if (wait <= kEps) continue;  // already reached: only its conditions keep it back
-    if (Eligible(t, plan, i, si, false)) best = std::min(best, wait);
-  }
+    if (wait <= kEps) return;  // already reached: only its conditions keep it back
+    if (Eligible(t, plan, std::size_t(i), si, false)) best = std::min(best, wait);
+  };
+  for (int i : plan.fromAnyState)
+    if (plan.transitions[i].toState != si) consider(i);
+  for (int i : plan.fromState[si]) consider(i);
   return best;
 }
 

@@ -31,6 +31,13 @@ AnimatorPlan::AnimatorPlan(const AnimatorController& c) : defaultName(c.defaultS
       r.conditions.push_back({cond.parameter, p && p->trigger, p ? int(p - c.parameters.data()) : -1});
     }
   }
+  fromState.resize(stateNames.size());
+  for (std::size_t i = 0; i < transitions.size(); ++i) {
+    const Transition& r = transitions[i];
+    if (r.toState < 0) continue;
+    if (r.fromAny) fromAnyState.push_back(int(i));
+    if (r.fromState >= 0) fromState[r.fromState].push_back(int(i));
+  }
 }
 
 int AnimatorPlan::FindState(const std::string& name) const {

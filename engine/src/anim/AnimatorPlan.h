@@ -39,6 +39,10 @@ struct AnimatorPlan {
   /// their own order.
   std::vector<int> parametersByName;
   std::vector<Transition> transitions;
+  /// The transitions from any state, and per state those from it, that go to a state: indices
+  /// into `transitions` in authored order (a state's list is filled under its first index).
+  std::vector<int> fromAnyState;
+  std::vector<std::vector<int>> fromState;
   /// The pass of the animator system in which the fields were last compared (see Animator.cpp).
   std::uint64_t checked = 0;
 };
