@@ -99,12 +99,12 @@ void RoleSkillCo::Update() {
 bool RoleSkillCo::ChargeSkillingReturnBool() {
   auto* anim = roleCo ? roleCo->anim.get() : nullptr;
   if (!anim) return false;
-  auto info = anim->GetCurrentAnimatorStateInfo(0);
-  stateName_ = info.name;
-  if (!(info.normalizedTime < kBusyUntil)) return false;
+  // The state's name and time as GetCurrentAnimatorStateInfo would give them, read in place.
+  stateName_ = anim->state;
+  if (!(anim->NormalizedTime() < kBusyUntil)) return false;
   // Compared as they are, without making a string of each name.
   for (const auto& e : engine::EnumValues<SkillingName>())
-    if (info.name == e.name) return true;
+    if (stateName_ == e.name) return true;
   return false;
 }
 

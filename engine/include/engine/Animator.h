@@ -72,6 +72,8 @@ class Animator : public Component {
   void ResetTrigger(const std::string& name) { parameters[name] = false; }
   /// Layer 0 is the only layer; other layers report an empty state.
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+  /// GetCurrentAnimatorStateInfo(0).normalizedTime, without making the rest (0 in no state).
+  float NormalizedTime() const;
   bool HasState(int layer, const std::string& stateName) const;
   /// Advances by `dt` seconds (before speed). Update(0) enters the default state at once.
   void Update(float dt);

@@ -67,6 +67,12 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   return info;
 }
 
+float Animator::NormalizedTime() const {
+  const AnimatorState* s = runtimeAnimatorController ? runtimeAnimatorController->FindState(state) : nullptr;
+  if (!s) return 0;
+  return s->length > 0 ? stateTime / s->length : 1;
+}
+
 bool Animator::HasState(int layer, const std::string& stateName) const {
   return layer == 0 && runtimeAnimatorController && runtimeAnimatorController->FindState(stateName);
 }
