@@ -86,7 +86,7 @@ class Animator : public Component {
   /// Takes the first eligible transition from state `si` (-1: `state` names no state).
   bool TryTransition(const AnimatorPlan& plan, int si);
   /// The conditions hold (and, when asked, the exit time of state `si` is reached); `t` is the
-  /// plan's transition `ti`.
+  /// controller's transition `ti`.
   bool Eligible(const AnimatorTransition& t, const AnimatorPlan& plan, std::size_t ti, int si,
                 bool exitTime) const;
   /// The value a condition reads: its parameter's entry found for this advance, else by name.
