@@ -97,8 +97,9 @@ void LevelChooseMgr::GenLevelCard() {
     card->name = levelCard->root->name + std::to_string(level->levelId);  // one path per card
     card->transform().SetLocalScale({kCardScale, kCardScale, 1});
     if (auto* rt = card->GetComponent<engine::RectTransform>()) {
-      rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-      rt->anchoredPosition = kMapSlots[i % kPerPage];
+      rt->SetAnchorMin({0.5f, 0.5f});
+      rt->SetAnchorMax({0.5f, 0.5f});
+      rt->SetAnchoredPosition(kMapSlots[i % kPerPage]);
     }
     auto* co = card->GetComponent<LevelCardCo>();
     if (co) {
@@ -147,8 +148,9 @@ void LevelChooseMgr::ShowPage(int p) {
         dot->transform().SetSiblingIndex(0);
         float t = float(d) / float(kDotsPerStep + 1);
         if (auto* rt = dot->GetComponent<engine::RectTransform>()) {
-          rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-          rt->anchoredPosition = a + (b - a) * t;
+          rt->SetAnchorMin({0.5f, 0.5f});
+          rt->SetAnchorMax({0.5f, 0.5f});
+          rt->SetAnchoredPosition(a + (b - a) * t);
         }
         // A walked stretch of the path is golden.
         if (auto* img = dot->GetComponent<engine::Image>(); img && finished(i))

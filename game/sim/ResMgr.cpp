@@ -61,7 +61,10 @@ void ResMgr::SpawnToken(const std::shared_ptr<SimRes>& simRes, engine::Vec3 worl
     token->Init();
   }
   go->transform().SetPosition({screen.x, screen.y, 0});
-  if (auto* rt = go->GetComponent<engine::RectTransform>()) rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+  if (auto* rt = go->GetComponent<engine::RectTransform>()) {
+    rt->SetAnchorMin({0.5f, 0.5f});
+    rt->SetAnchorMax({0.5f, 0.5f});
+  }
 }
 
 void ResMgr::Update() {

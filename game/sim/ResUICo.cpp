@@ -33,7 +33,7 @@ void ResUICo::FlyTo() {
   ResMgr* rm = ResMgr::Instance.get();
   engine::Vec2 bar;
   if (rm && rm->resCostGo)
-    if (auto* barRt = rm->resCostGo->GetComponent<engine::RectTransform>()) bar = barRt->anchoredPosition;
+    if (auto* barRt = rm->resCostGo->GetComponent<engine::RectTransform>()) bar = barRt->anchoredPosition();
   // The token is anchored at the canvas centre; the bar's slots are 200 apart from 40 right of it.
   const int k = simRes ? SlotOf(simRes->simResType) : 0;
   const engine::Vec2 target{bar.x - 1280 + 40 + 200.f * k, bar.y + 720};
@@ -47,9 +47,9 @@ void ResUICo::FlyTo() {
   engine::Ref<ResUICo> self(this);
   engine::Sequence seq = engine::Tweens::NewSequence();
   seq.Append(engine::Tweens::Scale(transform(), 1.f, 0.1f).SetEase(engine::Ease::Linear))
-      .Append(engine::Tweens::To([r] { return r ? r->anchoredPosition : engine::Vec2{}; },
+      .Append(engine::Tweens::To([r] { return r ? r->anchoredPosition() : engine::Vec2{}; },
                                  [r](engine::Vec2 p) {
-                                   if (r) r->anchoredPosition = p;
+                                   if (r) r->SetAnchoredPosition(p);
                                  },
                                  target, 1.5f, rt))
       .AppendInterval(0.2f)

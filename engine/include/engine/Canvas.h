@@ -10,6 +10,7 @@
 /// (a later sibling and its children on top of an earlier one). A canvas nested inside another is
 /// part of its outer canvas.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,19 @@ class Canvas : public Component {
   /// Walks for this class skip subtrees without it.
   static const detail::SubtreeKinds kSubtreeKind;
 
-  RenderMode renderMode = RenderMode::ScreenSpace;
+  /// What the layout pass reads is written through setters, so that it knows what changed.
+  RenderMode renderMode() const { return renderMode_; }
+  void SetRenderMode(RenderMode m);
   int sortingOrder = 0;
   /// World-space canvases: the sorting layer they are drawn in among the sprites.
   std::string sortingLayer = "Default";
-  Vec2 referenceResolution{2560, 1440};
-  float matchWidthOrHeight = 0.5f;
+  Vec2 referenceResolution() const { return referenceResolution_; }
+  void SetReferenceResolution(Vec2 r);
+  float matchWidthOrHeight() const { return matchWidthOrHeight_; }
+  void SetMatchWidthOrHeight(float m);
+
+  /// Lay out every object on every pass (no skipping of unchanged subtrees), to compare with.
+  static inline bool plainLayoutPass = false;
 
   static void Fields(FieldList<Canvas>& f);
 
@@ -104,7 +112,13 @@ class Canvas : public Component {
     std::vector<HitCanvas> canvases;
     std::vector<HitGraphic> graphics;
   };
-  static void LayOut(GameObject& g, const Above& above, HitNotes* notes);
+  /// Lays out `g`'s subtree; returns whether it is clean (nothing changed and nothing needs
+  /// laying out again while its inputs stay). `skip`: subtrees marked clean under the same
+  /// `above` are left as they are.
+  static bool LayOut(GameObject& g, const Above& above, HitNotes* notes, bool skip);
+  /// Counts the layout pass's writes that changed something (see RectTransform::Changed).
+  static void NoteLayoutWrite() { ++layoutWrites_; }
+  static inline thread_local std::uint64_t layoutWrites_ = 0;
   /// Notes `g`'s root canvases and graphics; sets `below`'s hit fields; returns how many root
   /// canvases it noted.
   static std::size_t NoteHits(const GameObject& g, const Above& above, const Canvas* canvas, RectTransform* rt,
@@ -112,6 +126,10 @@ class Canvas : public Component {
   friend class RectTransform;
   /// Screen space: puts the canvas object at the screen's centre with the scale factor.
   void Place();
+
+  RenderMode renderMode_ = RenderMode::ScreenSpace;
+  Vec2 referenceResolution_{2560, 1440};
+  float matchWidthOrHeight_ = 0.5f;
 };
 
 }  // namespace engine

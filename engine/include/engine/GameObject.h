@@ -250,12 +250,33 @@ class GameObject final : public Object {
   /// False when no component of these kinds can be in this object or below it (0: any kind).
   bool SubtreeMayHold(detail::SubtreeKinds kinds) const { return kinds == 0 || (subtreeKinds_ & kinds) != 0; }
 
+  /// The UI layout pass (Canvas) skips subtrees it laid out with nothing changed since. Whatever
+  /// can change a layout (a rect transform's or canvas's field, a move of the transform, a change
+  /// of components, children, activity or enabled flags) calls this for the object it changes:
+  /// the object and every object above it are laid out again at the next pass.
+  void ForgetLayout();
+
  private:
   friend class Transform;
   friend class World;
   friend class Component;
   friend class ObjectTag;
   friend class SceneOrderList;
+  friend class Canvas;
+  /// Kept by the layout pass: `clean` when the pass last laid the subtree out with nothing
+  /// changing, handed from above the parent's rect transform (or null), its rectangle and whether
+  /// a canvas is above. Cleared by ForgetLayout.
+  struct LayoutMark {
+    bool clean = false;
+    bool covered = false;
+    const void* parentRect = nullptr;
+    std::array<float, 4> rect{};
+  };
+  /// A placement write: the layout reads the transforms only of objects it marked, and a marked
+  /// object's marks above are set, so an unmarked object asks nothing of those above.
+  void LayoutMoved() {
+    if (layout_.clean) ForgetLayout();
+  }
   void Attach(Component* c);
   void PropagateActive(bool wasActive);
   void SetWorldRecursive(World* w);
@@ -278,6 +299,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;  ///< activeSelf_ here and above, kept as either changes
   detail::SubtreeKinds subtreeKinds_ = 0;
+  LayoutMark layout_;
   GameObject* parent_ = nullptr;
   World* world_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;

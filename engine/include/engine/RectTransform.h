@@ -48,11 +48,21 @@ class RectTransform : public Component {
   /// Walks for this class skip subtrees without it.
   static const detail::SubtreeKinds kSubtreeKind;
 
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};  ///< fractions of the own rectangle
-  Vec2 anchoredPosition;   ///< canvas units
-  Vec2 sizeDelta{100, 100};  ///< canvas units
+  /// The fields are written through setters, so that the layout pass knows what changed (a
+  /// write of the same bits changes nothing).
+  Vec2 anchorMin() const { return anchorMin_; }
+  void SetAnchorMin(Vec2 v) { Write(anchorMin_, v); }
+  Vec2 anchorMax() const { return anchorMax_; }
+  void SetAnchorMax(Vec2 v) { Write(anchorMax_, v); }
+  /// Fractions of the own rectangle.
+  Vec2 pivot() const { return pivot_; }
+  void SetPivot(Vec2 v) { Write(pivot_, v); }
+  /// Canvas units.
+  Vec2 anchoredPosition() const { return anchoredPosition_; }
+  void SetAnchoredPosition(Vec2 v) { Write(anchoredPosition_, v); }
+  /// Canvas units.
+  Vec2 sizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vec2 v) { Write(sizeDelta_, v); }
 
   static void Fields(FieldList<RectTransform>& f);
 
@@ -124,6 +134,17 @@ class RectTransform : public Component {
   std::array<Vec3, 4> WorldCornersOf(const Rect& r) const;
   std::vector<Vec2> ScreenCornersOf(const Rect& r, bool onScreenCanvas) const;
   bool ContainsIn(const Rect& r, bool onScreenCanvas, Vec2 screen) const;
+  /// Sets `field` to `v`; a change of its bits is a change for the layout pass.
+  void Write(Vec2& field, Vec2 v);
+  /// Something the next layout pass reads changed here.
+  void Changed();
+  /// No write of the transform to take a move over from.
+  void ForgetWritten();
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 anchoredPosition_;
+  Vec2 sizeDelta_{100, 100};
   Vec2 written_;
   bool hasWritten_ = false;
 };

@@ -61,6 +61,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;
+  if (owner_) owner_->ForgetLayout();
   World* w = owner_ ? owner_->world() : nullptr;
   if (!w || !owner_->activeInHierarchy() || !awoken_) return;
   if (e && !enabledCalled_) {

@@ -23,27 +23,34 @@ bool SameBits(const T& a, const T& b) {
 void Transform::SetLocalPosition(Vec3 p) {
   if (SameBits(p, localPosition_)) return;
   localPosition_ = p;
+  owner_.LayoutMoved();
   ForgetWorld();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
   if (SameBits(s, localScale_)) return;
   localScale_ = s;
+  owner_.LayoutMoved();
   ForgetWorld();
 }
 
 void Transform::SetLocalEulerAngles(Vec3 e) {
+  if (!SameBits(e, localEuler_)) owner_.LayoutMoved();
   localEuler_ = e;
   Quat q = Quat::Euler(e);
   if (SameBits(q, localRotation_)) return;
   localRotation_ = q;
+  owner_.LayoutMoved();
   ForgetWorld();
 }
 
 void Transform::SetLocalRotation(Quat q) {
-  localEuler_ = q.ToEuler();
+  Vec3 e = q.ToEuler();
+  if (!SameBits(e, localEuler_)) owner_.LayoutMoved();
+  localEuler_ = e;
   if (SameBits(q, localRotation_)) return;
   localRotation_ = q;
+  owner_.LayoutMoved();
   ForgetWorld();
 }
 
@@ -112,12 +119,14 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   else if (w) take(w->roots_);
   if (!self) return;  // a detached root: owned by its caller, cannot be moved here
 
+  if (me.parent_) me.parent_->ForgetLayout();
   me.parent_ = np;
   ForgetWorld();
   me.RefreshActiveInHierarchy();
   if (np) np->AddSubtreeKinds(me.subtreeKinds_);
   if (np) np->children_.push_back(std::move(self));
   else if (w) w->roots_.push_back(std::move(self));
+  me.ForgetLayout();
   World* nw = np ? np->world_ : w;
   if (nw != me.world_) me.SetWorldRecursive(nw);
   World::AfterMove(me, w);
@@ -177,6 +186,7 @@ void Transform::SetSiblingIndex(int i) {
   auto self = std::move((*v)[cur]);
   v->erase(v->begin() + cur);
   v->insert(v->begin() + i, std::move(self));
+  owner_.ForgetLayout();
   World::AfterMove(owner_, owner_.world_);
 }
 
@@ -213,6 +223,7 @@ void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   bool was = activeInHierarchy();
   activeSelf_ = value;
+  ForgetLayout();
   RefreshActiveInHierarchy();
   PropagateActive(was);
 }
@@ -247,6 +258,7 @@ GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   c->RefreshActiveInHierarchy();
   AddSubtreeKinds(c->subtreeKinds_);
   children_.push_back(std::move(child));
+  c->ForgetLayout();
   if (world_ != c->world_) {
     c->SetWorldRecursive(world_);
     World::AfterMove(*c, nullptr);
@@ -278,6 +290,11 @@ ObjectTag& ObjectTag::operator=(std::string value) {
   return *this;
 }
 
+void GameObject::ForgetLayout() {
+  // To the top: a subtree left unmarked (inactive, or without UI) may sit under a marked object.
+  for (GameObject* g = this; g; g = g->parent_) g->layout_.clean = false;
+}
+
 void GameObject::AddSubtreeKinds(detail::SubtreeKinds kinds) {
   // Every object's bits include its children's, so the walk up stops where they are known.
   for (GameObject* g = this; g && (kinds & ~g->subtreeKinds_); g = g->parent_) g->subtreeKinds_ |= kinds;
@@ -288,6 +305,7 @@ void GameObject::Attach(Component* c) {
   AddSubtreeKinds(detail::KindsOf(*c));
   components_.emplace_back(c);
   componentCasts_.push_back(static_cast<std::size_t>(c->castIndex()));
+  ForgetLayout();
   if (world_) world_->Attached(c);
 }
 

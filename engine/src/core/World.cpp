@@ -166,6 +166,7 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
   g->RefreshActiveInHierarchy();
   g->SetWorldRecursive(this);
   roots_.push_back(std::move(root));
+  g->ForgetLayout();
   if (kept_) kept_->Pend(*g);
   if (g->activeInHierarchy()) Activate(*g);
   return g;
@@ -238,12 +239,14 @@ void World::Deactivate(GameObject& g) {
 
 void World::MarkSubtree(GameObject& g) {
   g.MarkDestroyPending();
+  g.layout_.clean = false;  // layout groups skip destroyed children; Destroy forgets those above
   for (auto& c : g.components_) c->MarkDestroyPending();
   for (auto& ch : g.children_) MarkSubtree(*ch);
 }
 
 void World::Destroy(GameObject* g) {
   if (!g || g->destroyPending()) return;
+  g->ForgetLayout();
   MarkSubtree(*g);
   destroyQueue_.push_back(g);
 }
@@ -251,6 +254,7 @@ void World::Destroy(GameObject* g) {
 void World::Destroy(Component* c) {
   if (!c || c->destroyPending()) return;
   c->MarkDestroyPending();
+  c->owner_->ForgetLayout();
   componentDestroyQueue_.push_back(c);
 }
 
@@ -298,6 +302,7 @@ void World::CallOnDestroy(GameObject& g) {
 
 void World::DestroyNow(GameObject* g) {
   CallOnDestroy(*g);
+  if (g->parent_) g->parent_->ForgetLayout();
   auto& v = g->parent_ ? g->parent_->children_ : roots_;
   auto it = std::find_if(v.begin(), v.end(), [&](auto& u) { return u.get() == g; });
   if (it != v.end()) {
@@ -327,6 +332,7 @@ void World::FlushDestroys() {
         std::unique_ptr<Component> dead = std::move(*it);
         g->componentCasts_.erase(g->componentCasts_.begin() + (it - v.begin()));
         v.erase(it);
+        g->ForgetLayout();
       }
     }
     auto objs = std::move(destroyQueue_);

@@ -25,7 +25,7 @@ Tween Fade(CanvasGroup& g, float alpha, float duration) {
 }
 
 Tween AnchorPos(RectTransform& r, Vec2 to, float duration) {
-  return To([&r] { return r.anchoredPosition; }, [&r](Vec2 p) { r.anchoredPosition = p; }, to, duration, &r);
+  return To([&r] { return r.anchoredPosition(); }, [&r](Vec2 p) { r.SetAnchoredPosition(p); }, to, duration, &r);
 }
 
 }  // namespace engine::Tweens

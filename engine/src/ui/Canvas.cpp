@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -28,7 +29,7 @@ void Collect(GameObject& g, const std::map<const Graphic*, Color>& tints, const 
     UIDrawItem item;
     item.graphic = gr;
     item.corners = rt->LaidOutWorldCorners();
-    item.screenSpace = root.renderMode == RenderMode::ScreenSpace;
+    item.screenSpace = root.renderMode() == RenderMode::ScreenSpace;
     item.color = gr->color;
     if (auto it = tints.find(gr); it != tints.end())
       item.color = {item.color.r * it->second.r, item.color.g * it->second.g, item.color.b * it->second.b,
@@ -43,25 +44,44 @@ void Collect(GameObject& g, const std::map<const Graphic*, Color>& tints, const 
 }  // namespace
 
 void Canvas::Fields(FieldList<Canvas>& f) {
-  f("renderMode", &Canvas::renderMode).Optional();
+  // Loaded and cloned into new components only, which the layout pass has not marked.
+  f("renderMode", &Canvas::renderMode_).Optional();
   f("sortingOrder", &Canvas::sortingOrder).Optional();
   f("sortingLayer", &Canvas::sortingLayer).Optional();
-  f("referenceResolution", &Canvas::referenceResolution).Optional();
-  f("matchWidthOrHeight", &Canvas::matchWidthOrHeight).Optional();
+  f("referenceResolution", &Canvas::referenceResolution_).Optional();
+  f("matchWidthOrHeight", &Canvas::matchWidthOrHeight_).Optional();
   f.Dumped("scaleFactor", [](const Canvas& c) { return c.scaleFactor(); });
 }
 
+void Canvas::SetRenderMode(RenderMode m) {
+  if (m == renderMode_) return;
+  renderMode_ = m;
+  gameObject().ForgetLayout();
+}
+
+void Canvas::SetReferenceResolution(Vec2 r) {
+  if (std::memcmp(&r, &referenceResolution_, sizeof r) == 0) return;
+  referenceResolution_ = r;
+  gameObject().ForgetLayout();
+}
+
+void Canvas::SetMatchWidthOrHeight(float m) {
+  if (std::memcmp(&m, &matchWidthOrHeight_, sizeof m) == 0) return;
+  matchWidthOrHeight_ = m;
+  gameObject().ForgetLayout();
+}
+
 float Canvas::scaleFactor() const {
-  if (renderMode != RenderMode::ScreenSpace || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  if (renderMode_ != RenderMode::ScreenSpace || referenceResolution_.x <= 0 || referenceResolution_.y <= 0) return 1;
   if (Screen::width <= 0 || Screen::height <= 0) return 1;
   // Blending the logarithms keeps the blend symmetric: half-way between x2 and x0.5 is x1.
-  float logW = std::log2(float(Screen::width) / referenceResolution.x);
-  float logH = std::log2(float(Screen::height) / referenceResolution.y);
-  return std::exp2(Lerp(logW, logH, Clamp01(matchWidthOrHeight)));
+  float logW = std::log2(float(Screen::width) / referenceResolution_.x);
+  float logH = std::log2(float(Screen::height) / referenceResolution_.y);
+  return std::exp2(Lerp(logW, logH, Clamp01(matchWidthOrHeight_)));
 }
 
 Vec2 Canvas::size() const {
-  if (renderMode == RenderMode::ScreenSpace && isRootCanvas()) {
+  if (renderMode_ == RenderMode::ScreenSpace && isRootCanvas()) {
     float s = scaleFactor();
     return {float(Screen::width) / s, float(Screen::height) / s};
   }
@@ -81,6 +101,8 @@ void Canvas::Awake() {
 
 void Canvas::Place() {
   Transform& t = transform();
+  const Vec3 pos = t.localPosition(), scale = t.localScale(), euler = t.localEulerAngles();
+  const Quat rot = t.localRotation();
   float s = scaleFactor();
   Vec3 parentScale{1, 1, 1};
   if (Transform* p = t.parent()) parentScale = p->lossyScale();
@@ -88,6 +110,10 @@ void Canvas::Place() {
   t.SetLocalScale({div(s, parentScale.x), div(s, parentScale.y), div(1, parentScale.z)});
   t.SetRotation(Quat{});
   t.SetPosition({float(Screen::width) / 2, float(Screen::height) / 2, 0});
+  auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  if (!same(pos, t.localPosition()) || !same(scale, t.localScale()) || !same(euler, t.localEulerAngles()) ||
+      !same(rot, t.localRotation()))
+    NoteLayoutWrite();
 }
 
 namespace {
@@ -116,7 +142,7 @@ void SortCanvases(std::vector<T>& items, CanvasOf canvasOf) {
   int lastValue = 0;
   for (const T& item : items) {
     const Canvas* c = canvasOf(item);
-    bool screen = c->renderMode == RenderMode::ScreenSpace;
+    bool screen = c->renderMode() == RenderMode::ScreenSpace;
     int layer = 0;
     if (!screen) {
       if (!lastLayer || *lastLayer != c->sortingLayer) {
@@ -142,12 +168,23 @@ std::vector<Canvas*> Canvas::RootCanvases(const World& w) {
 // Parents before children, so each rectangle is laid out inside an up-to-date parent. `above`:
 // the parent's rect transform and rectangle, and whether an enabled canvas is above `g` (what
 // isRootCanvas asks of the objects above), handed down rather than asked up the parents.
-void Canvas::LayOut(GameObject& g, const Above& above, HitNotes* notes) {
-  if (!g.activeSelf()) return;
+//
+// The pass is a function of what it reads in the subtree and of `above`; a subtree it laid out
+// without changing anything comes out the same again until one of those changes. Every change
+// from outside goes through ForgetLayout (the marks are cleared up to the top), and `above` is
+// compared bit for bit, so such a subtree can be left alone.
+bool Canvas::LayOut(GameObject& g, const Above& above, HitNotes* notes, bool skip) {
+  if (!g.activeSelf()) return true;  // activating it forgets the marks above
   static const detail::SubtreeKinds laidOut = RectTransform::kSubtreeKind && Canvas::kSubtreeKind && LayoutGroup::kSubtreeKind
                                                  ? RectTransform::kSubtreeKind | Canvas::kSubtreeKind | LayoutGroup::kSubtreeKind
                                                  : 0;
-  if (!g.SubtreeMayHold(laidOut)) return;  // nothing below to lay out
+  if (!g.SubtreeMayHold(laidOut)) return true;  // nothing below to lay out
+  GameObject::LayoutMark& mark = g.layout_;
+  const std::array<float, 4> aboveRect{above.rect.x, above.rect.y, above.rect.width, above.rect.height};
+  if (skip && mark.clean && mark.parentRect == above.rt && mark.covered == above.covered &&
+      std::memcmp(mark.rect.data(), aboveRect.data(), sizeof aboveRect) == 0)
+    return true;
+  const std::uint64_t writesBefore = layoutWrites_;
   // The first canvas and rect transform, asking only for the kinds the subtree may hold (this
   // runs for every object with UI below it, twice a frame; the look-ups by type read only the
   // components they find).
@@ -155,6 +192,10 @@ void Canvas::LayOut(GameObject& g, const Above& above, HitNotes* notes) {
   RectTransform* rt = g.SubtreeMayHold(RectTransform::kSubtreeKind) ? g.GetComponent<RectTransform>() : nullptr;
   const bool grouped = g.SubtreeMayHold(LayoutGroup::kSubtreeKind) && g.GetComponent<LayoutGroup>();
   const RectTransform::Place place = RectTransform::PlaceUnder(above.rt, above.rect, canvas, above.covered);
+  // Laid out on every pass: a root screen canvas is placed by the screen's size (and any
+  // parent's world placement), a layout group by fields written from anywhere. What they hand
+  // down is compared as it is given.
+  bool clean = !place.rootScreenCanvas;
   if (rt) {
     rt->SyncSelf(place);
   } else if (place.rootScreenCanvas && canvas->enabled()) {
@@ -169,12 +210,19 @@ void Canvas::LayOut(GameObject& g, const Above& above, HitNotes* notes) {
   }
   if (grouped && rt)
     g.ForEachComponent<LayoutGroup>([&](LayoutGroup* lg) {  // places children, adds no components
-      if (lg->enabled()) lg->ApplyIn(*rt, below.rect, below.covered);
+      if (!lg->enabled()) return;
+      lg->ApplyIn(*rt, below.rect, below.covered);
+      clean = false;
     });
-  for (auto& ch : g.children()) LayOut(*ch, below, notes);
+  for (auto& ch : g.children()) clean = LayOut(*ch, below, notes, skip) && clean;
   if (notes)  // a root canvas holds the graphics of its object's subtree
     for (std::size_t i = firstCanvas; i < firstCanvas + ownCanvases; ++i)
       notes->canvases[i].end = notes->graphics.size();
+  mark.clean = clean && layoutWrites_ == writesBefore;
+  mark.covered = above.covered;
+  mark.parentRect = above.rt;
+  mark.rect = aboveRect;
+  return mark.clean;
 }
 
 std::size_t Canvas::NoteHits(const GameObject& g, const Above& above, const Canvas* canvas, RectTransform* rt,
@@ -201,21 +249,22 @@ std::size_t Canvas::NoteHits(const GameObject& g, const Above& above, const Canv
   // Graphic::RaycastHits needs a rectangle and groups that let ray casts through; the rest is
   // asked when the pointer is tested.
   if (rt && below.raycasts && g.SubtreeMayHold(Graphic::kSubtreeKind)) {
-    const bool onScreen = below.outer && below.outer->renderMode == RenderMode::ScreenSpace;
+    const bool onScreen = below.outer && below.outer->renderMode() == RenderMode::ScreenSpace;
     g.ForEachComponent<Graphic>([&](Graphic* gr) { notes.graphics.push_back({gr, rt, below.rect, onScreen}); });
   }
   return own;
 }
 
 void Canvas::UpdateAll(const World& w) {
-  for (auto& root : w.roots()) LayOut(*root, {}, nullptr);
+  for (auto& root : w.roots()) LayOut(*root, {}, nullptr, !plainLayoutPass);
 }
 
 Graphic* Canvas::UpdateAllAndHit(const World& w, Vec2 screen) {
   thread_local HitNotes notes;  // only the room is kept from one frame to the next
   notes.canvases.clear();
   notes.graphics.clear();
-  for (auto& root : w.roots()) LayOut(*root, {}, &notes);
+  // Not skipping: the notes of a subtree are made as it is walked.
+  for (auto& root : w.roots()) LayOut(*root, {}, &notes, false);
   SortCanvases(notes.canvases, [](const HitCanvas& h) { return h.canvas; });
   // Top canvas first; in a canvas the hierarchy order reversed (a later sibling is on top).
   for (auto it = notes.canvases.rbegin(); it != notes.canvases.rend(); ++it)

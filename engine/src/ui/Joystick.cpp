@@ -33,7 +33,7 @@ void Joystick::Set(Vec2 v) {
   if (RectTransform* h = handle.get())
     if (auto* rt = gameObject().GetComponent<RectTransform>()) {
       Rect r = rt->rect();
-      h->anchoredPosition = {v.x * r.width / 2 * handleRange, v.y * r.height / 2 * handleRange};
+      h->SetAnchoredPosition({v.x * r.width / 2 * handleRange, v.y * r.height / 2 * handleRange});
     }
   if (feedInput) {
     Input::FeedAxis("Horizontal", v.x);

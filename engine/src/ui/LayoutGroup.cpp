@@ -25,10 +25,11 @@ Rect LayoutGroup::Inner(const Rect& own) const {
 }
 
 void LayoutGroup::Place(RectTransform& child, Vec2 topLeft, Vec2 size, const Rect& parentRect) {
-  child.anchorMin = child.anchorMax = {0, 1};
-  child.sizeDelta = size;
-  Vec2 pivotAt{topLeft.x + child.pivot.x * size.x, topLeft.y - (1 - child.pivot.y) * size.y};
-  child.anchoredPosition = pivotAt - Vec2{parentRect.x, parentRect.y + parentRect.height};
+  child.SetAnchorMin({0, 1});
+  child.SetAnchorMax({0, 1});
+  child.SetSizeDelta(size);
+  Vec2 pivotAt{topLeft.x + child.pivot().x * size.x, topLeft.y - (1 - child.pivot().y) * size.y};
+  child.SetAnchoredPosition(pivotAt - Vec2{parentRect.x, parentRect.y + parentRect.height});
 }
 
 void LayoutGroup::Apply() {

@@ -1,6 +1,7 @@
 #include "engine/RectTransform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Canvas.h"
 #include "engine/LayoutGroup.h"
@@ -10,6 +11,12 @@ namespace engine {
 
 namespace {
 Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+
+// Same bits, same value: +0 and -0 differ, a NaN equals itself.
+template <class T>
+bool SameLayoutBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -42,11 +49,12 @@ Vec2 AnchorFraction(TextAnchor a) {
 }
 
 void RectTransform::Fields(FieldList<RectTransform>& f) {
-  f("anchorMin", &RectTransform::anchorMin).Optional();
-  f("anchorMax", &RectTransform::anchorMax).Optional();
-  f("pivot", &RectTransform::pivot).Optional();
-  f("anchoredPosition", &RectTransform::anchoredPosition).Optional();
-  f("sizeDelta", &RectTransform::sizeDelta).Optional();
+  // Loaded and cloned into new components only, which the layout pass has not marked.
+  f("anchorMin", &RectTransform::anchorMin_).Optional();
+  f("anchorMax", &RectTransform::anchorMax_).Optional();
+  f("pivot", &RectTransform::pivot_).Optional();
+  f("anchoredPosition", &RectTransform::anchoredPosition_).Optional();
+  f("sizeDelta", &RectTransform::sizeDelta_).Optional();
   // Where the element is on screen as [x, y, width, height]; empty when it has no place there.
   f.Dumped("screenRect", [](const RectTransform& r) {
     auto corners = r.LaidOutScreenCorners();
@@ -70,7 +78,7 @@ Canvas* RectTransform::rootCanvas() const {
 
 bool RectTransform::isRootScreenCanvas() const {
   auto* c = gameObject().GetComponent<Canvas>();
-  return c && c->renderMode == RenderMode::ScreenSpace && c->isRootCanvas();
+  return c && c->renderMode() == RenderMode::ScreenSpace && c->isRootCanvas();
 }
 
 bool RectTransform::drivesTransform() const { return parentRect() && !isRootScreenCanvas(); }
@@ -83,27 +91,27 @@ RectTransform::Place RectTransform::PlaceNow() const {
 
 RectTransform::Place RectTransform::PlaceUnder(const RectTransform* parent, const Rect& parentRect, const Canvas* canvas,
                                                bool covered) {
-  Place p{parent, {}, canvas && canvas->renderMode == RenderMode::ScreenSpace && !covered};
+  Place p{parent, {}, canvas && canvas->renderMode() == RenderMode::ScreenSpace && !covered};
   if (Drives(p)) p.parentRect = parentRect;
   return p;
 }
 
 Rect RectTransform::RectIn(const Place& p) const {
-  Vec2 size = sizeDelta;
+  Vec2 size = sizeDelta_;
   if (p.rootScreenCanvas) {
     size = gameObject().GetComponent<Canvas>()->size();
   } else if (p.parent) {
-    size = Mul(anchorMax - anchorMin, p.parentRect.size()) + sizeDelta;
+    size = Mul(anchorMax_ - anchorMin_, p.parentRect.size()) + sizeDelta_;
   }
-  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Rect RectTransform::rect() const { return RectIn(PlaceNow()); }
 
 Vec2 RectTransform::PivotIn(const Place& p) const {
   const Rect& pr = p.parentRect;
-  Vec2 anchor = anchorMin + Mul(anchorMax - anchorMin, pivot);
-  return pr.min() + Mul(anchor, pr.size()) + anchoredPosition;
+  Vec2 anchor = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
+  return pr.min() + Mul(anchor, pr.size()) + anchoredPosition_;
 }
 
 void RectTransform::TakeOverMove(const Place& p) {
@@ -111,29 +119,49 @@ void RectTransform::TakeOverMove(const Place& p) {
   // The transform was placed (or re-parented keeping its world place) since the last write: the
   // element stays where it was put, measured from its anchors in its parent as they are now.
   Vec3 lp = transform().localPosition();
-  if (lp.x != written_.x || lp.y != written_.y) anchoredPosition += lp.xy() - PivotIn(p);
+  if (lp.x != written_.x || lp.y != written_.y) SetAnchoredPosition(anchoredPosition_ + (lp.xy() - PivotIn(p)));
 }
 
 void RectTransform::WriteTransform(const Place& place) {
   if (place.rootScreenCanvas) {
     auto* c = gameObject().GetComponent<Canvas>();
     c->Place();
-    sizeDelta = c->size();
-    pivot = {0.5f, 0.5f};
-    hasWritten_ = false;
+    SetSizeDelta(c->size());
+    SetPivot({0.5f, 0.5f});
+    ForgetWritten();
     return;
   }
   if (!Drives(place)) {
-    hasWritten_ = false;
+    ForgetWritten();
     return;
   }
   Vec2 p = PivotIn(place);
-  Vec3 lp = transform().localPosition();
+  Vec3 was = transform().localPosition(), lp = was;
   lp.x = p.x;
   lp.y = p.y;
-  transform().SetLocalPosition(lp);
-  written_ = p;
-  hasWritten_ = true;
+  if (!hasWritten_ || !SameLayoutBits(p, written_) || !SameLayoutBits(lp, was)) {
+    transform().SetLocalPosition(lp);
+    written_ = p;
+    hasWritten_ = true;
+    Changed();
+  }
+}
+
+void RectTransform::ForgetWritten() {
+  if (!hasWritten_) return;
+  hasWritten_ = false;
+  Changed();
+}
+
+void RectTransform::Write(Vec2& field, Vec2 v) {
+  if (SameLayoutBits(field, v)) return;
+  field = v;
+  Changed();
+}
+
+void RectTransform::Changed() {
+  Canvas::NoteLayoutWrite();
+  gameObject().ForgetLayout();
 }
 
 void RectTransform::Sync() {
@@ -155,10 +183,10 @@ void RectTransform::OnParentChanged(bool worldPlaceKept) {
   // at the next pass would lose the kept place of an element that had no rectangle above it
   // before (a fresh clone, put under a canvas and then moved in the same frame).
   if (!drivesTransform()) {
-    hasWritten_ = false;
+    ForgetWritten();
     return;
   }
-  if (worldPlaceKept) anchoredPosition += transform().localPosition().xy() - PivotInParent();
+  if (worldPlaceKept) SetAnchoredPosition(anchoredPosition_ + (transform().localPosition().xy() - PivotInParent()));
   WriteTransform();
 }
 
@@ -204,12 +232,12 @@ std::array<Vec3, 4> RectTransform::LaidOutWorldCorners() const { return WorldCor
 
 std::vector<Vec2> RectTransform::LaidOutScreenCorners() const {
   Canvas* c = rootCanvas();
-  return ScreenCornersOf(rect(), c && c->renderMode == RenderMode::ScreenSpace);
+  return ScreenCornersOf(rect(), c && c->renderMode() == RenderMode::ScreenSpace);
 }
 
 bool RectTransform::LaidOutContains(Vec2 screen) const {
   Canvas* c = rootCanvas();
-  return ContainsIn(rect(), c && c->renderMode == RenderMode::ScreenSpace, screen);
+  return ContainsIn(rect(), c && c->renderMode() == RenderMode::ScreenSpace, screen);
 }
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() {

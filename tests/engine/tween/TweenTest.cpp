@@ -214,7 +214,7 @@ TEST(Tween, ShortcutsTargetTheirComponent) {
     EXPECT_EQ(Tweens::Count(target), 1);
   r.Run(4);
   EXPECT_FLOAT_EQ(group->alpha, 0);
-  EXPECT_EQ(rect->anchoredPosition, (Vec2{40, 720}));
+  EXPECT_EQ(rect->anchoredPosition(), (Vec2{40, 720}));
   EXPECT_FLOAT_EQ(cam->orthographicSize, 17);
   EXPECT_EQ(sprite->color, (Color{0, 0, 1, 1}));
   EXPECT_EQ(Tweens::CountAll(), 0);

@@ -53,7 +53,7 @@ class UIHandDown : public uitest::UiFixture, public ::testing::WithParamInterfac
   std::vector<Laid> Snapshot() {
     std::vector<Laid> out;
     for (auto* rt : AllRects())
-      out.push_back({rt->transform().position(), rt->anchorMin, rt->anchorMax, rt->anchoredPosition, rt->sizeDelta});
+      out.push_back({rt->transform().position(), rt->anchorMin(), rt->anchorMax(), rt->anchoredPosition(), rt->sizeDelta()});
     return out;
   }
 
@@ -65,8 +65,8 @@ class UIHandDown : public uitest::UiFixture, public ::testing::WithParamInterfac
 GameObject* HandDownBox(World& w, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
   auto* g = w.CreateObject(name, parent);
   auto* rt = g->AddComponent<RectTransform>();
-  rt->anchoredPosition = pos;
-  rt->sizeDelta = size;
+  rt->SetAnchoredPosition(pos);
+  rt->SetSizeDelta(size);
   g->AddComponent<Image>();
   return g;
 }
@@ -75,10 +75,10 @@ GameObject* HandDownBox(World& w, const std::string& name, GameObject* parent, V
 GameObject* HandDownStretched(World& w, const std::string& name, GameObject* parent, Vec2 min, Vec2 max) {
   auto* g = w.CreateObject(name, parent);
   auto* rt = g->AddComponent<RectTransform>();
-  rt->anchorMin = min;
-  rt->anchorMax = max;
-  rt->sizeDelta = {-20, -10};
-  rt->pivot = {0.25f, 0.75f};
+  rt->SetAnchorMin(min);
+  rt->SetAnchorMax(max);
+  rt->SetSizeDelta({-20, -10});
+  rt->SetPivot({0.25f, 0.75f});
   g->AddComponent<Image>();
   return g;
 }
@@ -140,7 +140,7 @@ const HandDownCase kHandDownCases[] = {
        HandDownStretched(w, "innerPanel", inner, {0, 0}, {0.5f, 1});
        auto* off = w.CreateObject("offCanvas");
        off->AddComponent<Canvas>()->SetEnabled(false);
-       off->GetComponent<RectTransform>()->sizeDelta = {300, 300};
+       off->GetComponent<RectTransform>()->SetSizeDelta({300, 300});
        auto* own = w.CreateObject("ownRoot", off);
        own->AddComponent<Canvas>()->sortingOrder = 3;
        HandDownStretched(w, "ownPanel", own, {0.6f, 0.1f}, {0.9f, 0.4f});
@@ -160,14 +160,14 @@ const HandDownCase kHandDownCases[] = {
     {"a turned, scaled world-space canvas under a rectangle without a canvas",
      [](World& w, GameObject*) {
        auto* holder = w.CreateObject("holder");
-       holder->AddComponent<RectTransform>()->sizeDelta = {800, 600};
+       holder->AddComponent<RectTransform>()->SetSizeDelta({800, 600});
        auto* wc = w.CreateObject("worldCanvas", holder);
        auto* c = wc->AddComponent<Canvas>();
-       c->renderMode = RenderMode::WorldSpace;
+       c->SetRenderMode(RenderMode::WorldSpace);
        auto* rt = wc->GetComponent<RectTransform>();
-       rt->anchorMin = {0.25f, 0};
-       rt->anchorMax = {0.75f, 1};
-       rt->sizeDelta = {0, -200};
+       rt->SetAnchorMin({0.25f, 0});
+       rt->SetAnchorMax({0.75f, 1});
+       rt->SetSizeDelta({0, -200});
        wc->transform().SetLocalScale({0.015f, 0.012f, 1});
        wc->transform().SetLocalEulerAngles({0, 0, 30});
        HandDownStretched(w, "label", wc, {0, 0}, {1, 0.5f});

@@ -27,13 +27,13 @@ TEST_F(UIJoystick, DirectionFollowsThePointerWithinUnitLengthAndResetsOnRelease)
   Frame(At(300, 400), true);  // dragged far outside: length 1 in that direction
   EXPECT_FLOAT_EQ(stick->Horizontal(), 0.6f);
   EXPECT_FLOAT_EQ(stick->Vertical(), 0.8f);
-  EXPECT_FLOAT_EQ(knob->GetComponent<RectTransform>()->anchoredPosition.x, 60);
+  EXPECT_FLOAT_EQ(knob->GetComponent<RectTransform>()->anchoredPosition().x, 60);
   Frame(At(300, 400), true);
   EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.8f) << "fed to the input axes from the next frame";
 
   Frame(At(300, 400), false);
   EXPECT_EQ(stick->Direction(), Vec2{});
-  EXPECT_EQ(knob->GetComponent<RectTransform>()->anchoredPosition, Vec2{});
+  EXPECT_EQ(knob->GetComponent<RectTransform>()->anchoredPosition(), Vec2{});
 }
 
 }  // namespace

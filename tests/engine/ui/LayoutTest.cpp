@@ -31,11 +31,13 @@ TEST_F(UILayout, AnchorsFollowTheScaledCanvasAndDirectMovesAreKept) {
   };
   auto* g = Element("corner", {-100, -50}, {200, 100});
   auto* rt = g->GetComponent<RectTransform>();
-  rt->anchorMin = rt->anchorMax = rt->pivot = {1, 1};
+  rt->SetAnchorMin({1, 1});
+  rt->SetAnchorMax({1, 1});
+  rt->SetPivot({1, 1});
   for (const auto& c : cases) {
     Screen::width = c.screenW;
     Screen::height = c.screenH;
-    canvas->GetComponent<Canvas>()->matchWidthOrHeight = c.match;
+    canvas->GetComponent<Canvas>()->SetMatchWidthOrHeight(c.match);
     ExpectRect(rt->screenRect(), c.expected.x, c.expected.y, c.expected.width, c.expected.height,
                std::to_string(c.screenW) + "x" + std::to_string(c.screenH));
   }
@@ -45,20 +47,21 @@ TEST_F(UILayout, AnchorsFollowTheScaledCanvasAndDirectMovesAreKept) {
   Screen::height = 720;
   auto* bar = Element("bar", {0, 0}, {-40, 20});
   auto* brt = bar->GetComponent<RectTransform>();
-  brt->anchorMin = {0, 0};
-  brt->anchorMax = {1, 0};
-  brt->pivot = {0.5f, 0};
+  brt->SetAnchorMin({0, 0});
+  brt->SetAnchorMax({1, 0});
+  brt->SetPivot({0.5f, 0});
   ExpectRect(brt->screenRect(), 10, 0, 1260, 10, "stretched");
   world.Step(1.f / 60);
   bar->transform().SetPosition({640, 100, 0});
   world.Step(1.f / 60);
-  EXPECT_FLOAT_EQ(brt->anchoredPosition.y, 200) << "100 pixels are 200 canvas units at half scale";
+  EXPECT_FLOAT_EQ(brt->anchoredPosition().y, 200) << "100 pixels are 200 canvas units at half scale";
   ExpectRect(brt->screenRect(), 10, 100, 1260, 10, "moved");
 
   // Re-parenting with the world place kept keeps the element where it is on screen.
   auto* panel = Element("panel", {300, 100}, {600, 400});
   auto* tag = Element("tag", {0, 0}, {40, 40});
-  tag->GetComponent<RectTransform>()->anchorMin = tag->GetComponent<RectTransform>()->anchorMax = {0, 0};
+  tag->GetComponent<RectTransform>()->SetAnchorMin({0, 0});
+  tag->GetComponent<RectTransform>()->SetAnchorMax({0, 0});
   world.Step(1.f / 60);
   Rect before = tag->GetComponent<RectTransform>()->screenRect();
   tag->transform().SetParent(&panel->transform(), true);
@@ -69,7 +72,7 @@ TEST_F(UILayout, AnchorsFollowTheScaledCanvasAndDirectMovesAreKept) {
 // is given there, as one that had lived under a canvas before does.
 TEST_F(UILayout, AFreshCloneKeepsThePlaceItIsGivenInItsFirstFrame) {
   auto proto = GameObject::CreateDetached("token");
-  proto->AddComponent<RectTransform>()->sizeDelta = {40, 40};
+  proto->AddComponent<RectTransform>()->SetSizeDelta({40, 40});
   struct Case {
     const char* what;
     bool livedUnderACanvas;
@@ -106,7 +109,7 @@ TEST_F(UILayout, GridAndRowPlaceChildrenInSiblingOrder) {
   g->constraintCount = 3;
   std::vector<GameObject*> cells;
   for (int i = 0; i < 5; ++i) cells.push_back(Element("cell" + std::to_string(i), {999, 999}, {10, 10}, grid));
-  cells[1]->GetComponent<RectTransform>()->pivot = {0, 0};  // the pivot does not move the cell
+  cells[1]->GetComponent<RectTransform>()->SetPivot({0, 0});  // the pivot does not move the cell
   world.Step(1.f / 60);
   // The grid's upper-left corner is at (1280 - 300, 720 + 200) = (980, 920).
   const float left = 980 + 20, top = 920 - 30;

@@ -31,8 +31,8 @@ class UiFixture : public ::testing::Test {
                               engine::GameObject* parent = nullptr) {
     auto* g = world.CreateObject(name, parent ? parent : canvas);
     auto* rt = g->AddComponent<engine::RectTransform>();
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
+    rt->SetAnchoredPosition(pos);
+    rt->SetSizeDelta(size);
     g->AddComponent<engine::Image>();
     return g;
   }

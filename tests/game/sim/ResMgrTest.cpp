@@ -99,7 +99,7 @@ TEST_F(ResBar, ATokenStartsAtItsPickupsScreenPoint) {
   game->tempUIGo->AddComponent<engine::RectTransform>();
   auto token = std::make_shared<engine::Template>();
   token->root = engine::GameObject::CreateDetached("ResToken");
-  token->root->AddComponent<engine::RectTransform>()->sizeDelta = {56, 56};
+  token->root->AddComponent<engine::RectTransform>()->SetSizeDelta({56, 56});
   token->root->AddComponent<ResUICo>();
   mgr->resUIGo = token;
 

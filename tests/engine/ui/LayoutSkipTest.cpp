@@ -1,0 +1,245 @@
+// The layout pass skips subtrees laid out with nothing changed since. Each case changes one input
+// of the pass between two passes; what the skipping pass leaves must be what the full pass
+// (Canvas::plainLayoutPass) makes of it, bit for bit: every transform and every rect transform's
+// fields and rectangle.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/LayoutGroup.h"
+#include "UiFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// The objects the cases change, built under the fixture's screen canvas and beside it.
+struct SkipScene {
+  GameObject* panel = nullptr;   // stretched over most of the canvas
+  GameObject* box = nullptr;     // inside the panel
+  GameObject* deep = nullptr;    // inside the box
+  GameObject* row = nullptr;     // a padded horizontal group of three
+  std::vector<GameObject*> kids;
+  GameObject* hidden = nullptr;  // an inactive child of the box
+  GameObject* unit = nullptr;    // a plain object holding a world-space canvas, as units do
+  GameObject* overlay = nullptr;
+  GameObject* bar = nullptr;
+  GameObject* holder = nullptr;  // a plain object holding a screen canvas of its own
+  GameObject* held = nullptr;
+};
+
+struct SkipCase {
+  const char* name;
+  std::function<void(World& w, GameObject* canvas, SkipScene& s)> change;
+};
+
+void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name; }
+
+RectTransform* RtOf(GameObject* g) { return g->GetComponent<RectTransform>(); }
+
+GameObject* SkipBox(World& w, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
+  auto* g = w.CreateObject(name, parent);
+  auto* rt = g->AddComponent<RectTransform>();
+  rt->SetAnchoredPosition(pos);
+  rt->SetSizeDelta(size);
+  g->AddComponent<Image>();
+  return g;
+}
+
+class UILayoutSkip : public uitest::UiFixture, public ::testing::WithParamInterface<SkipCase> {
+ protected:
+  void Build() {
+    s.panel = SkipBox(world, "panel", canvas, {}, {-200, -100});
+    RtOf(s.panel)->SetAnchorMin({0, 0});
+    RtOf(s.panel)->SetAnchorMax({1, 1});
+    s.box = SkipBox(world, "box", s.panel, {100, 50}, {600, 400});
+    RtOf(s.box)->SetPivot({0.25f, 0.75f});
+    s.deep = SkipBox(world, "deep", s.box, {-30, 20}, {0, 0});
+    RtOf(s.deep)->SetAnchorMin({0.1f, 0.2f});
+    RtOf(s.deep)->SetAnchorMax({0.9f, 0.6f});
+    s.row = SkipBox(world, "row", s.panel, {-300, -200}, {900, 200});
+    auto* h = s.row->AddComponent<HorizontalLayoutGroup>();
+    h->padding = {20, 10, 5, 15};
+    h->spacing = 12;
+    h->childForceExpandHeight = true;
+    for (int i = 0; i < 3; ++i) {
+      s.kids.push_back(SkipBox(world, "kid" + std::to_string(i), s.row, {}, {100.f + 40 * i, 80}));
+      SkipBox(world, "kidLabel" + std::to_string(i), s.kids.back(), {5, -5}, {50, 20});
+    }
+    s.hidden = SkipBox(world, "hidden", s.box, {200, 100}, {50, 50});
+    SkipBox(world, "hiddenChild", s.hidden, {10, 10}, {20, 20});
+    s.hidden->SetActive(false);
+
+    s.unit = world.CreateObject("unit");
+    s.unit->transform().SetPosition({3, 1, 0});
+    s.overlay = world.CreateObject("overlay", s.unit);
+    s.overlay->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+    RtOf(s.overlay)->SetSizeDelta({200, 40});
+    s.overlay->transform().SetLocalScale({0.01f, 0.01f, 1});
+    s.bar = SkipBox(world, "bar", s.overlay, {}, {-10, -10});
+    RtOf(s.bar)->SetAnchorMin({0, 0});
+    RtOf(s.bar)->SetAnchorMax({0.7f, 1});
+    RtOf(s.bar)->SetPivot({0, 0.5f});
+
+    s.holder = world.CreateObject("holder");
+    s.holder->transform().SetLocalScale({2, 2, 1});
+    s.held = world.CreateObject("held", s.holder);
+    s.held->AddComponent<Canvas>();
+    SkipBox(world, "heldBox", s.held, {40, 40}, {300, 100});
+  }
+
+  // Every transform and rect transform in the world, inactive ones too, as raw bits.
+  std::vector<std::uint32_t> Snapshot() {
+    std::vector<std::uint32_t> out;
+    auto put = [&](std::initializer_list<float> fs) {
+      for (float f : fs) out.push_back(std::bit_cast<std::uint32_t>(f));
+    };
+    std::function<void(GameObject&)> visit = [&](GameObject& g) {
+      const Transform& t = g.transform();
+      Vec3 lp = t.localPosition(), ls = t.localScale(), le = t.localEulerAngles(), wp = t.position();
+      Quat q = t.localRotation();
+      put({lp.x, lp.y, lp.z, ls.x, ls.y, ls.z, le.x, le.y, le.z, q.x, q.y, q.z, q.w, wp.x, wp.y, wp.z});
+      if (auto* rt = g.GetComponent<RectTransform>()) {
+        Rect r = rt->rect();
+        put({rt->anchorMin().x, rt->anchorMin().y, rt->anchorMax().x, rt->anchorMax().y, rt->pivot().x, rt->pivot().y,
+             rt->anchoredPosition().x, rt->anchoredPosition().y, rt->sizeDelta().x, rt->sizeDelta().y, r.x, r.y,
+             r.width, r.height});
+      }
+      for (auto& ch : g.children()) visit(*ch);
+    };
+    for (auto& root : world.roots()) visit(*root);
+    return out;
+  }
+
+  SkipScene s;
+};
+
+TEST_P(UILayoutSkip, TheSkippingPassLeavesWhatTheFullPassMakes) {
+  Build();
+  Frame({1280, 720});  // lays everything out and marks it
+  Canvas::UpdateAll(world);
+  GetParam().change(world, canvas, s);
+  Canvas::UpdateAll(world);
+  auto skipped = Snapshot();
+  Canvas::plainLayoutPass = true;
+  Canvas::UpdateAll(world);
+  Canvas::plainLayoutPass = false;
+  EXPECT_TRUE(Snapshot() == skipped) << "the skipping pass left something the full pass changes";
+  // And the next frames go on alike: the marks set after the change hold.
+  Frame({1280, 720});
+  auto again = Snapshot();
+  Canvas::plainLayoutPass = true;
+  Canvas::UpdateAll(world);
+  Canvas::plainLayoutPass = false;
+  EXPECT_TRUE(Snapshot() == again) << "a frame after the change";
+}
+
+const SkipCase kSkipCases[] = {
+    {"nothing", [](World&, GameObject*, SkipScene&) {}},
+    {"a deep element's anchored position",
+     [](World&, GameObject*, SkipScene& s) { RtOf(s.deep)->SetAnchoredPosition({-31, 20}); }},
+    {"the panel's size moves everything in it",
+     [](World&, GameObject*, SkipScene& s) { RtOf(s.panel)->SetSizeDelta({-260, -100}); }},
+    {"anchors and pivot", [](World&, GameObject*, SkipScene& s) {
+       RtOf(s.box)->SetAnchorMin({0.2f, 0.5f});
+       RtOf(s.box)->SetAnchorMax({0.4f, 0.5f});
+       RtOf(s.deep)->SetPivot({1, 0});
+     }},
+    {"the same values again", [](World&, GameObject*, SkipScene& s) {
+       RtOf(s.box)->SetAnchoredPosition(RtOf(s.box)->anchoredPosition());
+       s.deep->transform().SetLocalPosition(s.deep->transform().localPosition());
+     }},
+    {"a driven element's transform moved directly (taken over)",
+     [](World&, GameObject*, SkipScene& s) { s.deep->transform().SetPosition({900, 500, 0}); }},
+    {"a grouped child moved directly (the group wins)",
+     [](World&, GameObject*, SkipScene& s) { s.kids[1]->transform().SetLocalPosition({7, 8, 0}); }},
+    {"a grouped child's size", [](World&, GameObject*, SkipScene& s) { RtOf(s.kids[0])->SetSizeDelta({300, 80}); }},
+    {"a grouped child deactivated", [](World&, GameObject*, SkipScene& s) { s.kids[0]->SetActive(false); }},
+    {"an inactive element activated after a pass that changed its parent", [](World& w, GameObject*, SkipScene& s) {
+       RtOf(s.box)->SetSizeDelta({500, 300});
+       Canvas::UpdateAll(w);  // lays out what moved with the box
+       Canvas::UpdateAll(w);  // finds nothing changed, and marks it
+       s.hidden->SetActive(true);
+     }},
+    {"an inactive element activated after its fields changed", [](World&, GameObject*, SkipScene& s) {
+       RtOf(s.hidden)->SetSizeDelta({80, 80});
+       s.hidden->SetActive(true);
+     }},
+    {"an inactive element's child moved, then the element activated", [](World&, GameObject*, SkipScene& s) {
+       s.hidden->transform().GetChild(0)->SetPosition({10, 10, 0});
+       s.hidden->SetActive(true);
+     }},
+    {"the group disabled, then a child moved",
+     [](World&, GameObject*, SkipScene& s) {
+       s.row->GetComponent<LayoutGroup>()->SetEnabled(false);
+       RtOf(s.kids[2])->SetAnchoredPosition({0, 0});
+     }},
+    {"the group's spacing", [](World&, GameObject*, SkipScene& s) {
+       static_cast<HorizontalLayoutGroup*>(s.row->GetComponent<LayoutGroup>())->spacing = 30;
+     }},
+    {"a grouped child put first", [](World&, GameObject*, SkipScene& s) { s.kids[2]->transform().SetSiblingIndex(0); }},
+    {"a grouped child destroyed", [](World& w, GameObject*, SkipScene& s) { w.Destroy(s.kids[1]); }},
+    {"a grouped child's rect transform destroyed and the frame ended", [](World& w, GameObject*, SkipScene& s) {
+       w.Destroy(RtOf(s.kids[1]));
+       w.Step(1.f / 60);
+     }},
+    {"a new child of a laid-out element", [](World& w, GameObject*, SkipScene& s) {
+       SkipBox(w, "fresh", s.deep, {5, 5}, {10, 10});
+     }},
+    {"a rect transform added to a plain object under the box", [](World& w, GameObject*, SkipScene& s) {
+       auto* plain = w.CreateObject("plain", s.box);
+       plain->transform().SetLocalPosition({1, 2, 3});
+       Canvas::UpdateAll(w);
+       plain->AddComponent<RectTransform>()->SetAnchoredPosition({-40, 0});
+     }},
+    {"an element re-parented, world place kept",
+     [](World&, GameObject*, SkipScene& s) { s.deep->transform().SetParent(&s.kids[0]->transform(), true); }},
+    {"an element re-parented, local place kept",
+     [](World&, GameObject*, SkipScene& s) { s.box->transform().SetParent(&s.bar->transform(), false); }},
+    {"a canvas added to the box covers what is below it",
+     [](World&, GameObject*, SkipScene& s) { s.box->AddComponent<Canvas>(); }},
+    {"the screen canvas disabled", [](World&, GameObject* canvas, SkipScene&) {
+       canvas->GetComponent<Canvas>()->SetEnabled(false);
+     }},
+    {"the screen canvas turned world-space", [](World&, GameObject* canvas, SkipScene&) {
+       canvas->GetComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+     }},
+    {"the canvas matches the width", [](World&, GameObject* canvas, SkipScene&) {
+       canvas->GetComponent<Canvas>()->SetMatchWidthOrHeight(0);
+       Screen::width = 2000;
+     }},
+    {"the canvas's reference resolution", [](World&, GameObject* canvas, SkipScene&) {
+       canvas->GetComponent<Canvas>()->SetReferenceResolution({1280, 720});
+     }},
+    {"the screen's size", [](World&, GameObject*, SkipScene&) {
+       Screen::width = 1920;
+       Screen::height = 1080;
+     }},
+    {"the screen canvas's transform turned and scaled", [](World&, GameObject* canvas, SkipScene&) {
+       canvas->transform().SetLocalEulerAngles({0, 0, 10});
+       canvas->transform().SetLocalScale({3, 3, 3});
+     }},
+    {"a screen canvas's parent scaled",
+     [](World&, GameObject*, SkipScene& s) { s.holder->transform().SetLocalScale({4, 1, 1}); }},
+    {"a unit moves with its overlay; the overlay's bar shrinks", [](World&, GameObject*, SkipScene& s) {
+       s.unit->transform().SetPosition({5, 2, 0});
+       RtOf(s.bar)->SetAnchorMax({0.3f, 1});
+     }},
+    {"the overlay's canvas turned screen-space", [](World&, GameObject*, SkipScene& s) {
+       s.overlay->GetComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpace);
+     }},
+    {"a unit deactivated and activated again with its bar changed", [](World&, GameObject*, SkipScene& s) {
+       s.unit->SetActive(false);
+       RtOf(s.bar)->SetSizeDelta({0, 0});
+       s.unit->SetActive(true);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UILayoutSkip, ::testing::ValuesIn(kSkipCases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
