@@ -49,7 +49,7 @@ CanvasSimUI& SimCanvas(engine::ScriptSession& s) {
   CanvasSimUI* ui = CanvasSimUI::Find(s.world);
   if (!ui) throw StepError("no settlement canvas (Canvas_Sim_UI) in the scene");
   auto* group = ui->gameObject().GetComponent<engine::CanvasGroup>();
-  if (group && (!group->blocksRaycasts || group->alpha <= 0)) throw StepError("the settlement is not in view");
+  if (group && (!group->blocksRaycasts() || group->alpha <= 0)) throw StepError("the settlement is not in view");
   return *ui;
 }
 

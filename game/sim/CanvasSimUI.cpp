@@ -27,7 +27,7 @@ void CanvasSimUI::Update() {
   if (!group || !cam) return;
   bool shown = !cam->battleView();
   group->alpha = shown ? 1.f : 0.f;
-  group->blocksRaycasts = shown;
+  group->SetBlocksRaycasts(shown);
 }
 
 void CanvasSimUI::Building() {

@@ -111,11 +111,25 @@ class Canvas : public Component {
   struct HitNotes {
     std::vector<HitCanvas> canvases;
     std::vector<HitGraphic> graphics;
+    const World* world = nullptr;  ///< whose pass made them
   };
+  /// The notes a hit pass makes, and those of the last hit pass on the same world (or null),
+  /// which hold the notes of the subtrees it finds clean.
+  struct HitPass {
+    HitNotes& now;
+    const HitNotes* last = nullptr;
+  };
+  /// Where a subtree's notes begin: the index of its first canvas and of its first graphic.
+  using NotesAt = std::array<std::size_t, 2>;
   /// Lays out `g`'s subtree; returns whether it is clean (nothing changed and nothing needs
   /// laying out again while its inputs stay). `skip`: subtrees marked clean under the same
-  /// `above` are left as they are.
-  static bool LayOut(GameObject& g, const Above& above, HitNotes* notes, bool skip);
+  /// `above` are left as they are (with `hits`, their notes copied from the last hit pass).
+  /// `lastAt`: where the parent's notes began in the last hit pass (null: unknown); `nowAt`:
+  /// where they begin in this one.
+  static bool LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip, const NotesAt* lastAt,
+                     const NotesAt& nowAt);
+  /// Appends the notes of a subtree marked clean, found at `from` in the last hit pass.
+  static void CopyNotes(HitPass& hits, const NotesAt& from, const std::array<std::uint32_t, 2>& count);
   /// Counts the layout pass's writes that changed something (see RectTransform::Changed).
   static void NoteLayoutWrite() { ++layoutWrites_; }
   static inline thread_local std::uint64_t layoutWrites_ = 0;

@@ -16,8 +16,12 @@ class CanvasGroup : public Component {
 
   float alpha = 1;  ///< 0..1
   bool interactable = true;
-  bool blocksRaycasts = true;
-  bool ignoreParentGroups = false;
+  /// What the hit test's layout pass reads is written through setters, so that it knows what
+  /// changed.
+  bool blocksRaycasts() const { return blocksRaycasts_; }
+  void SetBlocksRaycasts(bool b);
+  bool ignoreParentGroups() const { return ignoreParentGroups_; }
+  void SetIgnoreParentGroups(bool b);
 
   static void Fields(FieldList<CanvasGroup>& f);
 
@@ -27,6 +31,10 @@ class CanvasGroup : public Component {
   static bool AllowsInteraction(const GameObject& g);
   /// Whether every enabled group on `g` and above it blocks ray casts (lets `g` be hit).
   static bool AllowsRaycasts(const GameObject& g);
+
+ private:
+  bool blocksRaycasts_ = true;
+  bool ignoreParentGroups_ = false;
 };
 
 }  // namespace engine

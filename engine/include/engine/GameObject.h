@@ -266,12 +266,30 @@ class GameObject final : public Object {
   /// Kept by the layout pass: `clean` when the pass last laid the subtree out with nothing
   /// changing, handed from above the parent's rect transform (or null), its rectangle and whether
   /// a canvas is above. Cleared by ForgetLayout.
+  ///
+  /// The pass before the pointer's hit test also notes what a hit may land on; `notesClean` when
+  /// that pass last walked or copied the subtree clean and no pass walked it since, with the hit
+  /// fields handed from above (`raycasts`, the outermost canvas and whether it is on the screen).
+  /// `notesPlaced`: the subtree's notes lay `notesAt` from its parent's in those of the last such
+  /// pass, `notesCount` of them.
   struct LayoutMark {
     bool clean = false;
     bool covered = false;
+    bool notesClean = false;
+    bool notesPlaced = false;
+    bool raycasts = false;
+    bool onScreen = false;
     const void* parentRect = nullptr;
+    const void* outer = nullptr;
     std::array<float, 4> rect{};
+    std::array<std::uint32_t, 2> notesAt{};
+    std::array<std::uint32_t, 2> notesCount{};
   };
+  /// Re-parented (or put in a world): the notes of its last hit pass lay under another parent.
+  void ForgetLayoutPlace() {
+    layout_.notesPlaced = false;
+    ForgetLayout();
+  }
   /// A placement write: the layout reads the transforms only of objects it marked, and a marked
   /// object's marks above are set, so an unmarked object asks nothing of those above.
   void LayoutMoved() {

@@ -126,7 +126,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (np) np->AddSubtreeKinds(me.subtreeKinds_);
   if (np) np->children_.push_back(std::move(self));
   else if (w) w->roots_.push_back(std::move(self));
-  me.ForgetLayout();
+  me.ForgetLayoutPlace();
   World* nw = np ? np->world_ : w;
   if (nw != me.world_) me.SetWorldRecursive(nw);
   World::AfterMove(me, w);
@@ -258,7 +258,7 @@ GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   c->RefreshActiveInHierarchy();
   AddSubtreeKinds(c->subtreeKinds_);
   children_.push_back(std::move(child));
-  c->ForgetLayout();
+  c->ForgetLayoutPlace();
   if (world_ != c->world_) {
     c->SetWorldRecursive(world_);
     World::AfterMove(*c, nullptr);
@@ -292,7 +292,7 @@ ObjectTag& ObjectTag::operator=(std::string value) {
 
 void GameObject::ForgetLayout() {
   // To the top: a subtree left unmarked (inactive, or without UI) may sit under a marked object.
-  for (GameObject* g = this; g; g = g->parent_) g->layout_.clean = false;
+  for (GameObject* g = this; g; g = g->parent_) g->layout_.clean = g->layout_.notesClean = false;
 }
 
 void GameObject::AddSubtreeKinds(detail::SubtreeKinds kinds) {

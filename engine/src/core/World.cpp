@@ -166,7 +166,7 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
   g->RefreshActiveInHierarchy();
   g->SetWorldRecursive(this);
   roots_.push_back(std::move(root));
-  g->ForgetLayout();
+  g->ForgetLayoutPlace();
   if (kept_) kept_->Pend(*g);
   if (g->activeInHierarchy()) Activate(*g);
   return g;
@@ -239,7 +239,7 @@ void World::Deactivate(GameObject& g) {
 
 void World::MarkSubtree(GameObject& g) {
   g.MarkDestroyPending();
-  g.layout_.clean = false;  // layout groups skip destroyed children; Destroy forgets those above
+  g.layout_.clean = g.layout_.notesClean = false;  // layout groups and hits skip destroyed objects
   for (auto& c : g.components_) c->MarkDestroyPending();
   for (auto& ch : g.children_) MarkSubtree(*ch);
 }

@@ -1,6 +1,7 @@
 #include "engine/Canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -19,6 +20,13 @@
 namespace engine {
 
 namespace {
+// Same bits: +0 and -0 differ, a NaN equals itself.
+bool SameFloatBits(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+  for (std::size_t i = 0; i < 4; ++i)
+    if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+  return true;
+}
+
 void Collect(GameObject& g, const std::map<const Graphic*, Color>& tints, const Canvas& root,
              std::vector<UIDrawItem>& out) {
   if (!g.activeSelf()) return;
@@ -173,17 +181,32 @@ std::vector<Canvas*> Canvas::RootCanvases(const World& w) {
 // without changing anything comes out the same again until one of those changes. Every change
 // from outside goes through ForgetLayout (the marks are cleared up to the top), and `above` is
 // compared bit for bit, so such a subtree can be left alone.
-bool Canvas::LayOut(GameObject& g, const Above& above, HitNotes* notes, bool skip) {
-  if (!g.activeSelf()) return true;  // activating it forgets the marks above
+bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip, const NotesAt* lastAt,
+                    const NotesAt& nowAt) {
+  GameObject::LayoutMark& mark = g.layout_;
+  if (!g.activeSelf()) {  // activating it forgets the marks above
+    if (hits) mark.notesPlaced = false;  // not among this pass's notes
+    return true;
+  }
   static const detail::SubtreeKinds laidOut = RectTransform::kSubtreeKind && Canvas::kSubtreeKind && LayoutGroup::kSubtreeKind
                                                  ? RectTransform::kSubtreeKind | Canvas::kSubtreeKind | LayoutGroup::kSubtreeKind
                                                  : 0;
-  if (!g.SubtreeMayHold(laidOut)) return true;  // nothing below to lay out
-  GameObject::LayoutMark& mark = g.layout_;
+  if (!g.SubtreeMayHold(laidOut)) return true;  // nothing below to lay out (never marked: the kinds stay)
   const std::array<float, 4> aboveRect{above.rect.x, above.rect.y, above.rect.width, above.rect.height};
-  if (skip && mark.clean && mark.parentRect == above.rt && mark.covered == above.covered &&
-      std::memcmp(mark.rect.data(), aboveRect.data(), sizeof aboveRect) == 0)
+  const bool sameAbove = skip && mark.parentRect == above.rt && mark.covered == above.covered &&
+                         SameFloatBits(mark.rect, aboveRect);
+  const NotesAt now = hits ? NotesAt{hits->now.canvases.size(), hits->now.graphics.size()} : NotesAt{};
+  const bool onScreen = above.outer && above.outer->renderMode() == RenderMode::ScreenSpace;
+  NotesAt lastHere{};  // where this subtree's notes began in the last hit pass
+  const bool lastKnown = hits && lastAt && mark.notesPlaced;
+  if (lastKnown) lastHere = {(*lastAt)[0] + mark.notesAt[0], (*lastAt)[1] + mark.notesAt[1]};
+  if (sameAbove && !hits && mark.clean) return true;
+  if (sameAbove && lastKnown && mark.notesClean && mark.raycasts == above.raycasts && mark.outer == above.outer &&
+      mark.onScreen == onScreen) {
+    CopyNotes(*hits, lastHere, mark.notesCount);
+    mark.notesAt = {std::uint32_t(now[0] - nowAt[0]), std::uint32_t(now[1] - nowAt[1])};
     return true;
+  }
   const std::uint64_t writesBefore = layoutWrites_;
   // The first canvas and rect transform, asking only for the kinds the subtree may hold (this
   // runs for every object with UI below it, twice a frame; the look-ups by type read only the
@@ -203,26 +226,49 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitNotes* notes, bool ski
   }
   // A group moves only its children, so the rectangle it is given is the one they are placed in.
   Above below{rt, rt ? rt->RectIn(place) : Rect{}, above.covered || (canvas && canvas->enabled())};
-  std::size_t firstCanvas = 0, ownCanvases = 0;
-  if (notes) {
-    firstCanvas = notes->canvases.size();
-    ownCanvases = NoteHits(g, above, canvas, rt, below, *notes);
-  }
+  std::size_t ownCanvases = 0;
+  if (hits) ownCanvases = NoteHits(g, above, canvas, rt, below, hits->now);
   if (grouped && rt)
     g.ForEachComponent<LayoutGroup>([&](LayoutGroup* lg) {  // places children, adds no components
       if (!lg->enabled()) return;
       lg->ApplyIn(*rt, below.rect, below.covered);
       clean = false;
     });
-  for (auto& ch : g.children()) clean = LayOut(*ch, below, notes, skip) && clean;
-  if (notes)  // a root canvas holds the graphics of its object's subtree
-    for (std::size_t i = firstCanvas; i < firstCanvas + ownCanvases; ++i)
-      notes->canvases[i].end = notes->graphics.size();
-  mark.clean = clean && layoutWrites_ == writesBefore;
+  for (auto& ch : g.children()) clean = LayOut(*ch, below, hits, skip, lastKnown ? &lastHere : nullptr, now) && clean;
+  clean = clean && layoutWrites_ == writesBefore;
+  mark.clean = clean;
   mark.covered = above.covered;
   mark.parentRect = above.rt;
   mark.rect = aboveRect;
-  return mark.clean;
+  if (!hits) {
+    mark.notesClean = false;  // walked: its notes of the last hit pass may no longer be its notes
+    return clean;
+  }
+  HitNotes& notes = hits->now;
+  for (std::size_t i = now[0]; i < now[0] + ownCanvases; ++i)  // a root canvas holds its object's subtree
+    notes.canvases[i].end = notes.graphics.size();
+  mark.notesClean = clean;
+  mark.notesPlaced = true;
+  mark.raycasts = above.raycasts;
+  mark.outer = above.outer;
+  mark.onScreen = onScreen;
+  mark.notesAt = {std::uint32_t(now[0] - nowAt[0]), std::uint32_t(now[1] - nowAt[1])};
+  mark.notesCount = {std::uint32_t(notes.canvases.size() - now[0]), std::uint32_t(notes.graphics.size() - now[1])};
+  return clean;
+}
+
+void Canvas::CopyNotes(HitPass& hits, const NotesAt& from, const std::array<std::uint32_t, 2>& count) {
+  const HitNotes& last = *hits.last;
+  HitNotes& now = hits.now;
+  const std::size_t graphicsAt = now.graphics.size();
+  for (std::size_t i = from[0]; i < from[0] + count[0]; ++i) {
+    HitCanvas h = last.canvases[i];
+    h.begin = h.begin - from[1] + graphicsAt;
+    h.end = h.end - from[1] + graphicsAt;
+    now.canvases.push_back(h);
+  }
+  now.graphics.insert(now.graphics.end(), last.graphics.begin() + std::ptrdiff_t(from[1]),
+                      last.graphics.begin() + std::ptrdiff_t(from[1] + count[1]));
 }
 
 std::size_t Canvas::NoteHits(const GameObject& g, const Above& above, const Canvas* canvas, RectTransform* rt,
@@ -242,8 +288,8 @@ std::size_t Canvas::NoteHits(const GameObject& g, const Above& above, const Canv
   if (g.SubtreeMayHold(CanvasGroup::kSubtreeKind))
     g.ForEachComponent<CanvasGroup>([&](CanvasGroup* cg) {
       if (!cg->enabled()) return;
-      groupsAllow = groupsAllow && cg->blocksRaycasts;
-      ignoresParents = ignoresParents || cg->ignoreParentGroups;
+      groupsAllow = groupsAllow && cg->blocksRaycasts();
+      ignoresParents = ignoresParents || cg->ignoreParentGroups();
     });
   below.raycasts = groupsAllow && (ignoresParents || above.raycasts);
   // Graphic::RaycastHits needs a rectangle and groups that let ray casts through; the rest is
@@ -256,20 +302,28 @@ std::size_t Canvas::NoteHits(const GameObject& g, const Above& above, const Canv
 }
 
 void Canvas::UpdateAll(const World& w) {
-  for (auto& root : w.roots()) LayOut(*root, {}, nullptr, !plainLayoutPass);
+  for (auto& root : w.roots()) LayOut(*root, {}, nullptr, !plainLayoutPass, nullptr, {});
 }
 
 Graphic* Canvas::UpdateAllAndHit(const World& w, Vec2 screen) {
-  thread_local HitNotes notes;  // only the room is kept from one frame to the next
-  notes.canvases.clear();
-  notes.graphics.clear();
-  // Not skipping: the notes of a subtree are made as it is walked.
-  for (auto& root : w.roots()) LayOut(*root, {}, &notes, false);
-  SortCanvases(notes.canvases, [](const HitCanvas& h) { return h.canvas; });
+  // This pass's notes and the last one's (only the room is kept from one world to another).
+  thread_local HitNotes notesA, notesB;
+  thread_local HitNotes* last = &notesA;
+  thread_local std::vector<HitCanvas> sorted;
+  HitNotes& now = last == &notesA ? notesB : notesA;
+  now.canvases.clear();
+  now.graphics.clear();
+  HitPass pass{now, last->world == &w ? last : nullptr};
+  const NotesAt top{};
+  for (auto& root : w.roots()) LayOut(*root, {}, &pass, !plainLayoutPass, pass.last ? &top : nullptr, top);
+  now.world = &w;
+  last = &now;
+  sorted.assign(now.canvases.begin(), now.canvases.end());  // the notes stay in scene order, to be copied
+  SortCanvases(sorted, [](const HitCanvas& h) { return h.canvas; });
   // Top canvas first; in a canvas the hierarchy order reversed (a later sibling is on top).
-  for (auto it = notes.canvases.rbegin(); it != notes.canvases.rend(); ++it)
+  for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
     for (std::size_t i = it->end; i-- > it->begin;) {
-      const HitGraphic& h = notes.graphics[i];
+      const HitGraphic& h = now.graphics[i];
       Graphic* gr = h.graphic;
       if (gr->raycastTarget && gr->isActiveAndEnabled() && h.rt->ContainsIn(h.rect, h.onScreenCanvas, screen)) return gr;
     }

@@ -11,7 +11,7 @@ void ForGroups(const GameObject& g, F f) {
     for (auto* cg : o->GetComponents<CanvasGroup>()) {
       if (!cg->enabled()) continue;
       f(*cg);
-      stop |= cg->ignoreParentGroups;
+      stop |= cg->ignoreParentGroups();
     }
     if (stop) return;
   }
@@ -21,8 +21,21 @@ void ForGroups(const GameObject& g, F f) {
 void CanvasGroup::Fields(FieldList<CanvasGroup>& f) {
   f("alpha", &CanvasGroup::alpha).Optional();
   f("interactable", &CanvasGroup::interactable).Optional();
-  f("blocksRaycasts", &CanvasGroup::blocksRaycasts).Optional();
-  f("ignoreParentGroups", &CanvasGroup::ignoreParentGroups).Optional();
+  // Loaded and cloned into new components only, which the layout pass has not marked.
+  f("blocksRaycasts", &CanvasGroup::blocksRaycasts_).Optional();
+  f("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_).Optional();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool b) {
+  if (b == blocksRaycasts_) return;
+  blocksRaycasts_ = b;
+  gameObject().ForgetLayout();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool b) {
+  if (b == ignoreParentGroups_) return;
+  ignoreParentGroups_ = b;
+  gameObject().ForgetLayout();
 }
 
 float CanvasGroup::AlphaOf(const GameObject& g) {
@@ -39,7 +52,7 @@ bool CanvasGroup::AllowsInteraction(const GameObject& g) {
 
 bool CanvasGroup::AllowsRaycasts(const GameObject& g) {
   bool ok = true;
-  ForGroups(g, [&](const CanvasGroup& cg) { ok &= cg.blocksRaycasts; });
+  ForGroups(g, [&](const CanvasGroup& cg) { ok &= cg.blocksRaycasts(); });
   return ok;
 }
 

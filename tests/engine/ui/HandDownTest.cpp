@@ -121,14 +121,14 @@ const HandDownCase kHandDownCases[] = {
     {"canvas groups that block, and one that ignores its parents",
      [](World& w, GameObject* canvas) {
        auto* panel = HandDownBox(w, "panel", canvas, {0, 0}, {1200, 800});
-       panel->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+       panel->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
        auto* free = HandDownBox(w, "free", panel, {-200, 0}, {500, 500});
-       free->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+       free->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
        HandDownBox(w, "freeChild", free, {50, 50}, {200, 200});
        HandDownBox(w, "blocked", panel, {300, 0}, {400, 400});
        auto* off = HandDownBox(w, "off", free, {0, -300}, {300, 100});
        auto* disabled = off->AddComponent<CanvasGroup>();
-       disabled->blocksRaycasts = false;
+       disabled->SetBlocksRaycasts(false);
        disabled->SetEnabled(false);
      },
      {"free", "freeChild", "off"}},

@@ -1,16 +1,21 @@
-// The layout pass skips subtrees laid out with nothing changed since. Each case changes one input
-// of the pass between two passes; what the skipping pass leaves must be what the full pass
-// (Canvas::plainLayoutPass) makes of it, bit for bit: every transform and every rect transform's
-// fields and rectangle.
+// The layout passes skip subtrees laid out with nothing changed since, and the one before the hit
+// test copies their notes from its last pass. Each case changes one input of the passes between
+// two frames; what the skipping passes leave must be what the full passes (Canvas::plainLayoutPass)
+// make of it, bit for bit: every transform and every rect transform's fields and rectangle, and the
+// graphic the pointer finds all over the screen.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/CanvasGroup.h"
 #include "engine/LayoutGroup.h"
+#include "engine/Script.h"
 #include "UiFixture.h"
 
 using namespace engine;
@@ -50,7 +55,7 @@ GameObject* SkipBox(World& w, const std::string& name, GameObject* parent, Vec2 
   return g;
 }
 
-class UILayoutSkip : public uitest::UiFixture, public ::testing::WithParamInterface<SkipCase> {
+class UILayoutSkip : public uitest::UiFixture, public ::testing::WithParamInterface<std::tuple<SkipCase, bool>> {
  protected:
   void Build() {
     s.panel = SkipBox(world, "panel", canvas, {}, {-200, -100});
@@ -115,27 +120,60 @@ class UILayoutSkip : public uitest::UiFixture, public ::testing::WithParamInterf
     return out;
   }
 
+  // The graphic the hit test finds at points all over the screen, one pass each: the notes of a
+  // subtree made stale by a skipping pass stay stale in the passes that copy them.
+  std::vector<Graphic*> Hits() {
+    std::vector<Graphic*> out;
+    for (float y = 30; y < 1440; y += 120)
+      for (float x = 30; x < 2560; x += 120) out.push_back(Canvas::UpdateAllAndHit(world, {x, y}));
+    return out;
+  }
+
+  void SetUp() override {
+    UiFixture::SetUp();
+    // The overlay's world units: 100 pixels each, the origin at the screen's centre.
+    savedWorldToScreen_ = ScriptHooks::worldToScreen;
+    ScriptHooks::worldToScreen = [](Vec3 w) -> std::optional<Vec2> { return Vec2{w.x * 100 + 1280, w.y * 100 + 720}; };
+  }
+  void TearDown() override {
+    ScriptHooks::worldToScreen = savedWorldToScreen_;
+    Canvas::plainLayoutPass = false;
+    UiFixture::TearDown();
+  }
+
   SkipScene s;
+
+ private:
+  std::function<std::optional<Vec2>(Vec3)> savedWorldToScreen_;
 };
 
-TEST_P(UILayoutSkip, TheSkippingPassLeavesWhatTheFullPassMakes) {
+TEST_P(UILayoutSkip, TheSkippingPassesLeaveWhatTheFullPassesMake) {
+  const auto& [skipCase, hitFirst] = GetParam();
   Build();
   Frame({1280, 720});  // lays everything out and marks it
+  Frame({1280, 720});
+  skipCase.change(world, canvas, s);
+  // After a change the next pass is the one before drawing, or (for changes at the end of a
+  // frame) the one before the hit test.
+  std::vector<Graphic*> hovered;
+  if (hitFirst) hovered = Hits();
   Canvas::UpdateAll(world);
-  GetParam().change(world, canvas, s);
-  Canvas::UpdateAll(world);
+  if (!hitFirst) hovered = Hits();
   auto skipped = Snapshot();
   Canvas::plainLayoutPass = true;
   Canvas::UpdateAll(world);
-  Canvas::plainLayoutPass = false;
   EXPECT_TRUE(Snapshot() == skipped) << "the skipping pass left something the full pass changes";
+  EXPECT_TRUE(Hits() == hovered) << "a skipping hit pass found another graphic";
+  Canvas::plainLayoutPass = false;
   // And the next frames go on alike: the marks set after the change hold.
   Frame({1280, 720});
+  hovered = Hits();
   auto again = Snapshot();
   Canvas::plainLayoutPass = true;
   Canvas::UpdateAll(world);
-  Canvas::plainLayoutPass = false;
   EXPECT_TRUE(Snapshot() == again) << "a frame after the change";
+  EXPECT_TRUE(Hits() == hovered) << "the hits a frame after the change";
+  Canvas::plainLayoutPass = false;
 }
 
 const SkipCase kSkipCases[] = {
@@ -232,6 +270,38 @@ const SkipCase kSkipCases[] = {
     {"the overlay's canvas turned screen-space", [](World&, GameObject*, SkipScene& s) {
        s.overlay->GetComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpace);
      }},
+    {"a canvas group, there for frames, stops ray casts", [](World& w, GameObject*, SkipScene& s) {
+       auto* group = s.box->AddComponent<CanvasGroup>();
+       w.Step(1.f / 60);
+       w.Step(1.f / 60);
+       group->SetBlocksRaycasts(false);
+     }},
+    {"a canvas group below one that stops ray casts ignores its parents", [](World& w, GameObject*, SkipScene& s) {
+       s.panel->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+       auto* group = s.deep->AddComponent<CanvasGroup>();
+       w.Step(1.f / 60);
+       w.Step(1.f / 60);
+       group->SetIgnoreParentGroups(true);
+     }},
+    {"a canvas group disabled", [](World& w, GameObject*, SkipScene& s) {
+       auto* group = s.box->AddComponent<CanvasGroup>();
+       group->SetBlocksRaycasts(false);
+       w.Step(1.f / 60);
+       w.Step(1.f / 60);
+       group->SetEnabled(false);
+     }},
+    {"a graphic added to the overlay", [](World&, GameObject*, SkipScene& s) { s.overlay->AddComponent<Image>(); }},
+    {"a graphic destroyed at the end of a frame", [](World& w, GameObject*, SkipScene& s) {
+       w.Destroy(s.deep->GetComponent<Image>());
+       w.Step(1.f / 60);
+     }},
+    {"the overlay's canvas destroyed", [](World& w, GameObject*, SkipScene& s) {
+       w.Destroy(s.overlay->GetComponent<Canvas>());
+     }},
+    {"the box destroyed at the end of a frame", [](World& w, GameObject*, SkipScene& s) {
+       w.Destroy(s.box);
+       w.Step(1.f / 60);
+     }},
     {"a unit deactivated and activated again with its bar changed", [](World&, GameObject*, SkipScene& s) {
        s.unit->SetActive(false);
        RtOf(s.bar)->SetSizeDelta({0, 0});
@@ -239,7 +309,9 @@ const SkipCase kSkipCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, UILayoutSkip, ::testing::ValuesIn(kSkipCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, UILayoutSkip, ::testing::Combine(::testing::ValuesIn(kSkipCases), ::testing::Bool()),
+                         [](const auto& info) {
+                           return "case" + std::to_string(info.index / 2) + (std::get<1>(info.param) ? "HitFirst" : "");
+                         });
 
 }  // namespace

@@ -34,12 +34,12 @@ TEST_F(UIRaycast, LaterSiblingsAreOnTopAndCanvasGroupsDecideWhatIsHit) {
 
   group->alpha = 0;
   EXPECT_EQ(Hits(At(0, 0)).front(), "inner") << "a transparent group is still hit";
-  group->blocksRaycasts = false;
+  group->SetBlocksRaycasts(false);
   EXPECT_EQ(Hits(At(0, 0)), (std::vector<std::string>{"back"})) << "nested groups AND their flags";
-  innerGroup->ignoreParentGroups = true;
+  innerGroup->SetIgnoreParentGroups(true);
   EXPECT_EQ(Hits(At(0, 0)), (std::vector<std::string>{"inner", "back"}));
-  innerGroup->ignoreParentGroups = false;
-  group->blocksRaycasts = true;
+  innerGroup->SetIgnoreParentGroups(false);
+  group->SetBlocksRaycasts(true);
 
   inner->SetActive(false);
   panel->GetComponent<Image>()->raycastTarget = false;
@@ -74,7 +74,7 @@ TEST_F(UIRaycast, ANonInteractableGroupBlocksTheClickButStillCoversWhatIsBelow) 
   };
   click();
   EXPECT_EQ(clicks, 0) << "the cover takes the click";
-  coverGroup->blocksRaycasts = false;
+  coverGroup->SetBlocksRaycasts(false);
   click();
   EXPECT_EQ(clicks, 1);
 
