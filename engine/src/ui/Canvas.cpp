@@ -216,8 +216,7 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
   const bool grouped = g.SubtreeMayHold(LayoutGroup::kSubtreeKind) && g.GetComponent<LayoutGroup>();
   const RectTransform::Place place = RectTransform::PlaceUnder(above.rt, above.rect, canvas, above.covered);
   // Laid out on every pass: a root screen canvas is placed by the screen's size (and any
-  // parent's world placement), a layout group by fields written from anywhere. What they hand
-  // down is compared as it is given.
+  // parent's world placement). What it hands down is compared as it is given.
   bool clean = !place.rootScreenCanvas;
   if (rt) {
     rt->SyncSelf(place);
@@ -230,9 +229,7 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
   if (hits) ownCanvases = NoteHits(g, above, canvas, rt, below, hits->now);
   if (grouped && rt)
     g.ForEachComponent<LayoutGroup>([&](LayoutGroup* lg) {  // places children, adds no components
-      if (!lg->enabled()) return;
-      lg->ApplyIn(*rt, below.rect, below.covered);
-      clean = false;
+      if (lg->enabled()) lg->ApplyIn(*rt, below.rect, below.covered);
     });
   for (auto& ch : g.children()) clean = LayOut(*ch, below, hits, skip, lastKnown ? &lastHere : nullptr, now) && clean;
   clean = clean && layoutWrites_ == writesBefore;

@@ -105,15 +105,16 @@ const HandDownCase kHandDownCases[] = {
      [](World& w, GameObject* canvas) {
        auto* row = HandDownBox(w, "row", canvas, {-200, 100}, {1400, 500});
        auto* h = row->AddComponent<HorizontalLayoutGroup>();
-       h->padding = {30, 10, 20, 40};
-       h->spacing = 15;
-       h->childForceExpandWidth = h->childForceExpandHeight = true;
+       h->SetPadding({30, 10, 20, 40});
+       h->SetSpacing(15);
+       h->SetChildForceExpandWidth(true);
+       h->SetChildForceExpandHeight(true);
        HandDownBox(w, "a", row, {}, {100, 100});
        auto* b = HandDownStretched(w, "b", row, {0.1f, 0.2f}, {0.9f, 0.7f});
        auto* g = b->AddComponent<GridLayoutGroup>();
-       g->cellSize = {90, 70};
-       g->spacing = {5, 5};
-       g->startCorner = GridCorner::LowerRight;
+       g->SetCellSize({90, 70});
+       g->SetSpacing({5, 5});
+       g->SetStartCorner(GridCorner::LowerRight);
        for (int i = 0; i < 5; ++i) HandDownStretched(w, "cell" + std::to_string(i), b, {0, 0}, {1, 1});
        HandDownBox(w, "c", row, {}, {300, 200})->transform().SetPosition({500, 500, 0});  // taken over, then laid out
      },

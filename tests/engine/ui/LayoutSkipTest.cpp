@@ -68,9 +68,9 @@ class UILayoutSkip : public uitest::UiFixture, public ::testing::WithParamInterf
     RtOf(s.deep)->SetAnchorMax({0.9f, 0.6f});
     s.row = SkipBox(world, "row", s.panel, {-300, -200}, {900, 200});
     auto* h = s.row->AddComponent<HorizontalLayoutGroup>();
-    h->padding = {20, 10, 5, 15};
-    h->spacing = 12;
-    h->childForceExpandHeight = true;
+    h->SetPadding({20, 10, 5, 15});
+    h->SetSpacing(12);
+    h->SetChildForceExpandHeight(true);
     for (int i = 0; i < 3; ++i) {
       s.kids.push_back(SkipBox(world, "kid" + std::to_string(i), s.row, {}, {100.f + 40 * i, 80}));
       SkipBox(world, "kidLabel" + std::to_string(i), s.kids.back(), {5, -5}, {50, 20});
@@ -217,7 +217,7 @@ const SkipCase kSkipCases[] = {
        RtOf(s.kids[2])->SetAnchoredPosition({0, 0});
      }},
     {"the group's spacing", [](World&, GameObject*, SkipScene& s) {
-       static_cast<HorizontalLayoutGroup*>(s.row->GetComponent<LayoutGroup>())->spacing = 30;
+       static_cast<HorizontalLayoutGroup*>(s.row->GetComponent<LayoutGroup>())->SetSpacing(30);
      }},
     {"a grouped child put first", [](World&, GameObject*, SkipScene& s) { s.kids[2]->transform().SetSiblingIndex(0); }},
     {"a grouped child destroyed", [](World& w, GameObject*, SkipScene& s) { w.Destroy(s.kids[1]); }},

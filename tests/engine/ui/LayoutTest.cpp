@@ -101,12 +101,11 @@ TEST_F(UILayout, AFreshCloneKeepsThePlaceItIsGivenInItsFirstFrame) {
 TEST_F(UILayout, GridAndRowPlaceChildrenInSiblingOrder) {
   auto* grid = Element("grid", {0, 0}, {600, 400});
   auto* g = grid->AddComponent<GridLayoutGroup>();
-  g->cellSize = {100, 150};
-  g->spacing = {10, 20};
-  g->padding.left = 20;
-  g->padding.top = 30;
-  g->constraint = GridConstraint::FixedColumnCount;
-  g->constraintCount = 3;
+  g->SetCellSize({100, 150});
+  g->SetSpacing({10, 20});
+  g->SetPadding({.left = 20, .top = 30});
+  g->SetConstraint(GridConstraint::FixedColumnCount);
+  g->SetConstraintCount(3);
   std::vector<GameObject*> cells;
   for (int i = 0; i < 5; ++i) cells.push_back(Element("cell" + std::to_string(i), {999, 999}, {10, 10}, grid));
   cells[1]->GetComponent<RectTransform>()->SetPivot({0, 0});  // the pivot does not move the cell
@@ -127,8 +126,8 @@ TEST_F(UILayout, GridAndRowPlaceChildrenInSiblingOrder) {
   // A centred row: 3 children of widths 100, 200, 100 with spacing 10 are 420 wide.
   auto* row = Element("row", {0, -500}, {1000, 100});
   auto* h = row->AddComponent<HorizontalLayoutGroup>();
-  h->spacing = 10;
-  h->childAlignment = TextAnchor::MiddleCenter;
+  h->SetSpacing(10);
+  h->SetChildAlignment(TextAnchor::MiddleCenter);
   auto* a = Element("a", {}, {100, 50}, row);
   auto* b = Element("b", {}, {200, 80}, row);
   auto* c = Element("c", {}, {100, 50}, row);
