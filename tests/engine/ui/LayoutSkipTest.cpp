@@ -80,10 +80,11 @@ class UILayoutSkip : public uitest::UiFixture, public ::testing::WithParamInterf
     s.hidden->SetActive(false);
 
     s.unit = world.CreateObject("unit");
-    s.unit->transform().SetPosition({3, 1, 0});
+    s.unit->transform().SetPosition({3, -6.9f, 0});  // the bar below the panel, under points Hits tries
     s.overlay = world.CreateObject("overlay", s.unit);
     s.overlay->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
     RtOf(s.overlay)->SetSizeDelta({200, 40});
+    s.overlay->transform().SetLocalPosition({});  // placed on the screen while it was a screen canvas
     s.overlay->transform().SetLocalScale({0.01f, 0.01f, 1});
     s.bar = SkipBox(world, "bar", s.overlay, {}, {-10, -10});
     RtOf(s.bar)->SetAnchorMin({0, 0});
@@ -236,6 +237,9 @@ const SkipCase kSkipCases[] = {
      }},
     {"an element re-parented, world place kept",
      [](World&, GameObject*, SkipScene& s) { s.deep->transform().SetParent(&s.kids[0]->transform(), true); }},
+    {"an element with children re-parented under a grouped child", [](World&, GameObject*, SkipScene& s) {
+       s.box->transform().SetParent(&s.kids[0]->transform(), false);
+     }},
     {"an element re-parented, local place kept",
      [](World&, GameObject*, SkipScene& s) { s.box->transform().SetParent(&s.bar->transform(), false); }},
     {"a canvas added to the box covers what is below it",
