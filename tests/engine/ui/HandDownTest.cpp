@@ -26,18 +26,8 @@ struct HandDownCase {
 
 void PrintTo(const HandDownCase& c, std::ostream* os) { *os << c.name; }
 
-class UIHandDown : public uitest::UiFixture, public ::testing::WithParamInterface<HandDownCase> {
+class UIHandDown : public uitest::WorldUiFixture, public ::testing::WithParamInterface<HandDownCase> {
  protected:
-  void SetUp() override {
-    UiFixture::SetUp();
-    // World-space canvases: one world unit is 100 pixels, the origin at the screen's centre.
-    savedWorldToScreen_ = ScriptHooks::worldToScreen;
-    ScriptHooks::worldToScreen = [](Vec3 w) -> std::optional<Vec2> { return Vec2{w.x * 100 + 1280, w.y * 100 + 720}; };
-  }
-  void TearDown() override {
-    ScriptHooks::worldToScreen = savedWorldToScreen_;
-    UiFixture::TearDown();
-  }
   // Every rect transform in the world, in scene order.
   std::vector<RectTransform*> AllRects() {
     std::vector<RectTransform*> out;
@@ -56,9 +46,6 @@ class UIHandDown : public uitest::UiFixture, public ::testing::WithParamInterfac
       out.push_back({rt->transform().position(), rt->anchorMin(), rt->anchorMax(), rt->anchoredPosition(), rt->sizeDelta()});
     return out;
   }
-
- private:
-  std::function<std::optional<Vec2>(Vec3)> savedWorldToScreen_;
 };
 
 // An image centred at `pos` in its parent, `size` large.

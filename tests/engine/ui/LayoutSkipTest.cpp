@@ -55,7 +55,7 @@ GameObject* SkipBox(World& w, const std::string& name, GameObject* parent, Vec2 
   return g;
 }
 
-class UILayoutSkip : public uitest::UiFixture, public ::testing::WithParamInterface<std::tuple<SkipCase, bool>> {
+class UILayoutSkip : public uitest::WorldUiFixture, public ::testing::WithParamInterface<std::tuple<SkipCase, bool>> {
  protected:
   void Build() {
     s.panel = SkipBox(world, "panel", canvas, {}, {-200, -100});
@@ -130,22 +130,12 @@ class UILayoutSkip : public uitest::UiFixture, public ::testing::WithParamInterf
     return out;
   }
 
-  void SetUp() override {
-    UiFixture::SetUp();
-    // The overlay's world units: 100 pixels each, the origin at the screen's centre.
-    savedWorldToScreen_ = ScriptHooks::worldToScreen;
-    ScriptHooks::worldToScreen = [](Vec3 w) -> std::optional<Vec2> { return Vec2{w.x * 100 + 1280, w.y * 100 + 720}; };
-  }
   void TearDown() override {
-    ScriptHooks::worldToScreen = savedWorldToScreen_;
     Canvas::plainLayoutPass = false;
-    UiFixture::TearDown();
+    WorldUiFixture::TearDown();
   }
 
   SkipScene s;
-
- private:
-  std::function<std::optional<Vec2>(Vec3)> savedWorldToScreen_;
 };
 
 TEST_P(UILayoutSkip, TheSkippingPassesLeaveWhatTheFullPassesMake) {

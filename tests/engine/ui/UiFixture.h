@@ -1,12 +1,16 @@
 #pragma once
 // A world with one screen-space canvas on a 2560x1440 screen, and helpers to build elements and
 // drive the pointer through engine::Input, one frame per call.
+#include <functional>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
+#include "engine/Script.h"
 #include "engine/World.h"
 
 namespace uitest {
@@ -46,6 +50,26 @@ class UiFixture : public ::testing::Test {
 
   engine::World world;
   engine::GameObject* canvas = nullptr;
+};
+
+/// UiFixture with a camera for world-space canvases: one world unit is 100 pixels, the world's
+/// origin at the screen's centre.
+class WorldUiFixture : public UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    savedWorldToScreen_ = engine::ScriptHooks::worldToScreen;
+    engine::ScriptHooks::worldToScreen = [](engine::Vec3 w) -> std::optional<engine::Vec2> {
+      return engine::Vec2{w.x * 100 + 1280, w.y * 100 + 720};
+    };
+  }
+  void TearDown() override {
+    engine::ScriptHooks::worldToScreen = savedWorldToScreen_;
+    UiFixture::TearDown();
+  }
+
+ private:
+  std::function<std::optional<engine::Vec2>(engine::Vec3)> savedWorldToScreen_;
 };
 
 /// Screen point of the canvas centre plus an offset (the canvas is at scale 1).
