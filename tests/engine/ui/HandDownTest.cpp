@@ -48,16 +48,6 @@ class UIHandDown : public uitest::WorldUiFixture, public ::testing::WithParamInt
   }
 };
 
-// An image centred at `pos` in its parent, `size` large.
-GameObject* HandDownBox(World& w, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
-  auto* g = w.CreateObject(name, parent);
-  auto* rt = g->AddComponent<RectTransform>();
-  rt->SetAnchoredPosition(pos);
-  rt->SetSizeDelta(size);
-  g->AddComponent<Image>();
-  return g;
-}
-
 // An image stretched between anchors, a little smaller, with an off-centre pivot.
 GameObject* HandDownStretched(World& w, const std::string& name, GameObject* parent, Vec2 min, Vec2 max) {
   auto* g = w.CreateObject(name, parent);
@@ -90,31 +80,31 @@ TEST_P(UIHandDown, TheHoverIsRaycastAllsFirstHitAndSyncChangesNothing) {
 const HandDownCase kHandDownCases[] = {
     {"a padded row of stretched children, one holding a grid",
      [](World& w, GameObject* canvas) {
-       auto* row = HandDownBox(w, "row", canvas, {-200, 100}, {1400, 500});
+       auto* row = uitest::Box(w, "row", canvas, {-200, 100}, {1400, 500});
        auto* h = row->AddComponent<HorizontalLayoutGroup>();
        h->SetPadding({30, 10, 20, 40});
        h->SetSpacing(15);
        h->SetChildForceExpandWidth(true);
        h->SetChildForceExpandHeight(true);
-       HandDownBox(w, "a", row, {}, {100, 100});
+       uitest::Box(w, "a", row, {}, {100, 100});
        auto* b = HandDownStretched(w, "b", row, {0.1f, 0.2f}, {0.9f, 0.7f});
        auto* g = b->AddComponent<GridLayoutGroup>();
        g->SetCellSize({90, 70});
        g->SetSpacing({5, 5});
        g->SetStartCorner(GridCorner::LowerRight);
        for (int i = 0; i < 5; ++i) HandDownStretched(w, "cell" + std::to_string(i), b, {0, 0}, {1, 1});
-       HandDownBox(w, "c", row, {}, {300, 200})->transform().SetPosition({500, 500, 0});  // taken over, then laid out
+       uitest::Box(w, "c", row, {}, {300, 200})->transform().SetPosition({500, 500, 0});  // taken over, then laid out
      },
      {"row", "a", "b", "cell0", "cell1", "cell2", "cell3", "cell4", "c"}},
     {"canvas groups that block, and one that ignores its parents",
      [](World& w, GameObject* canvas) {
-       auto* panel = HandDownBox(w, "panel", canvas, {0, 0}, {1200, 800});
+       auto* panel = uitest::Box(w, "panel", canvas, {0, 0}, {1200, 800});
        panel->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
-       auto* free = HandDownBox(w, "free", panel, {-200, 0}, {500, 500});
+       auto* free = uitest::Box(w, "free", panel, {-200, 0}, {500, 500});
        free->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
-       HandDownBox(w, "freeChild", free, {50, 50}, {200, 200});
-       HandDownBox(w, "blocked", panel, {300, 0}, {400, 400});
-       auto* off = HandDownBox(w, "off", free, {0, -300}, {300, 100});
+       uitest::Box(w, "freeChild", free, {50, 50}, {200, 200});
+       uitest::Box(w, "blocked", panel, {300, 0}, {400, 400});
+       auto* off = uitest::Box(w, "off", free, {0, -300}, {300, 100});
        auto* disabled = off->AddComponent<CanvasGroup>();
        disabled->SetBlocksRaycasts(false);
        disabled->SetEnabled(false);
@@ -122,7 +112,7 @@ const HandDownCase kHandDownCases[] = {
      {"free", "freeChild", "off"}},
     {"a screen canvas under a disabled canvas is a root of its own; one under an enabled canvas is not",
      [](World& w, GameObject* canvas) {
-       auto* frame = HandDownBox(w, "frame", canvas, {400, 200}, {600, 300});
+       auto* frame = uitest::Box(w, "frame", canvas, {400, 200}, {600, 300});
        auto* inner = w.CreateObject("inner", frame);
        inner->AddComponent<Canvas>();
        HandDownStretched(w, "innerPanel", inner, {0, 0}, {0.5f, 1});
@@ -142,7 +132,7 @@ const HandDownCase kHandDownCases[] = {
        HandDownStretched(w, "pairPanel", pair, {0.1f, 0.1f}, {0.6f, 0.6f});
        auto* nested = w.CreateObject("nested", pair);
        nested->AddComponent<Canvas>()->sortingOrder = 1;
-       HandDownBox(w, "nestedBox", nested, {100, 100}, {900, 500});
+       uitest::Box(w, "nestedBox", nested, {100, 100}, {900, 500});
      },
      {"pairPanel", "nestedBox"}},
     {"a turned, scaled world-space canvas under a rectangle without a canvas",
@@ -159,7 +149,7 @@ const HandDownCase kHandDownCases[] = {
        wc->transform().SetLocalScale({0.015f, 0.012f, 1});
        wc->transform().SetLocalEulerAngles({0, 0, 30});
        HandDownStretched(w, "label", wc, {0, 0}, {1, 0.5f});
-       HandDownBox(w, "mark", wc, {50, 50}, {100, 100});
+       uitest::Box(w, "mark", wc, {50, 50}, {100, 100});
      },
      {"label", "mark"}},
 };

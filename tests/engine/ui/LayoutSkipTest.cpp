@@ -46,37 +46,28 @@ void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name; }
 
 RectTransform* RtOf(GameObject* g) { return g->GetComponent<RectTransform>(); }
 
-GameObject* SkipBox(World& w, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
-  auto* g = w.CreateObject(name, parent);
-  auto* rt = g->AddComponent<RectTransform>();
-  rt->SetAnchoredPosition(pos);
-  rt->SetSizeDelta(size);
-  g->AddComponent<Image>();
-  return g;
-}
-
 class UILayoutSkip : public uitest::WorldUiFixture, public ::testing::WithParamInterface<std::tuple<SkipCase, bool>> {
  protected:
   void Build() {
-    s.panel = SkipBox(world, "panel", canvas, {}, {-200, -100});
+    s.panel = uitest::Box(world, "panel", canvas, {}, {-200, -100});
     RtOf(s.panel)->SetAnchorMin({0, 0});
     RtOf(s.panel)->SetAnchorMax({1, 1});
-    s.box = SkipBox(world, "box", s.panel, {100, 50}, {600, 400});
+    s.box = uitest::Box(world, "box", s.panel, {100, 50}, {600, 400});
     RtOf(s.box)->SetPivot({0.25f, 0.75f});
-    s.deep = SkipBox(world, "deep", s.box, {-30, 20}, {0, 0});
+    s.deep = uitest::Box(world, "deep", s.box, {-30, 20}, {0, 0});
     RtOf(s.deep)->SetAnchorMin({0.1f, 0.2f});
     RtOf(s.deep)->SetAnchorMax({0.9f, 0.6f});
-    s.row = SkipBox(world, "row", s.panel, {-300, -200}, {900, 200});
+    s.row = uitest::Box(world, "row", s.panel, {-300, -200}, {900, 200});
     auto* h = s.row->AddComponent<HorizontalLayoutGroup>();
     h->SetPadding({20, 10, 5, 15});
     h->SetSpacing(12);
     h->SetChildForceExpandHeight(true);
     for (int i = 0; i < 3; ++i) {
-      s.kids.push_back(SkipBox(world, "kid" + std::to_string(i), s.row, {}, {100.f + 40 * i, 80}));
-      SkipBox(world, "kidLabel" + std::to_string(i), s.kids.back(), {5, -5}, {50, 20});
+      s.kids.push_back(uitest::Box(world, "kid" + std::to_string(i), s.row, {}, {100.f + 40 * i, 80}));
+      uitest::Box(world, "kidLabel" + std::to_string(i), s.kids.back(), {5, -5}, {50, 20});
     }
-    s.hidden = SkipBox(world, "hidden", s.box, {200, 100}, {50, 50});
-    SkipBox(world, "hiddenChild", s.hidden, {10, 10}, {20, 20});
+    s.hidden = uitest::Box(world, "hidden", s.box, {200, 100}, {50, 50});
+    uitest::Box(world, "hiddenChild", s.hidden, {10, 10}, {20, 20});
     s.hidden->SetActive(false);
 
     s.unit = world.CreateObject("unit");
@@ -86,7 +77,7 @@ class UILayoutSkip : public uitest::WorldUiFixture, public ::testing::WithParamI
     RtOf(s.overlay)->SetSizeDelta({200, 40});
     s.overlay->transform().SetLocalPosition({});  // placed on the screen while it was a screen canvas
     s.overlay->transform().SetLocalScale({0.01f, 0.01f, 1});
-    s.bar = SkipBox(world, "bar", s.overlay, {}, {-10, -10});
+    s.bar = uitest::Box(world, "bar", s.overlay, {}, {-10, -10});
     RtOf(s.bar)->SetAnchorMin({0, 0});
     RtOf(s.bar)->SetAnchorMax({0.7f, 1});
     RtOf(s.bar)->SetPivot({0, 0.5f});
@@ -95,7 +86,7 @@ class UILayoutSkip : public uitest::WorldUiFixture, public ::testing::WithParamI
     s.holder->transform().SetLocalScale({2, 2, 1});
     s.held = world.CreateObject("held", s.holder);
     s.held->AddComponent<Canvas>();
-    SkipBox(world, "heldBox", s.held, {40, 40}, {300, 100});
+    uitest::Box(world, "heldBox", s.held, {40, 40}, {300, 100});
   }
 
   // Every transform and rect transform in the world, inactive ones too, as raw bits.
@@ -217,7 +208,7 @@ const SkipCase kSkipCases[] = {
        w.Step(1.f / 60);
      }},
     {"a new child of a laid-out element", [](World& w, GameObject*, SkipScene& s) {
-       SkipBox(w, "fresh", s.deep, {5, 5}, {10, 10});
+       uitest::Box(w, "fresh", s.deep, {5, 5}, {10, 10});
      }},
     {"a rect transform added to a plain object under the box", [](World& w, GameObject*, SkipScene& s) {
        auto* plain = w.CreateObject("plain", s.box);

@@ -3,6 +3,7 @@
 // drive the pointer through engine::Input, one frame per call.
 #include <functional>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,17 @@
 #include "engine/World.h"
 
 namespace uitest {
+
+/// An element with an image under `parent`, centred at `pos` in it (canvas units), `size` large.
+inline engine::GameObject* Box(engine::World& w, const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                               engine::Vec2 size) {
+  auto* g = w.CreateObject(name, parent);
+  auto* rt = g->AddComponent<engine::RectTransform>();
+  rt->SetAnchoredPosition(pos);
+  rt->SetSizeDelta(size);
+  g->AddComponent<engine::Image>();
+  return g;
+}
 
 class UiFixture : public ::testing::Test {
  protected:
@@ -33,12 +45,7 @@ class UiFixture : public ::testing::Test {
   /// An element with an image, centred at `pos` (canvas units from the canvas centre).
   engine::GameObject* Element(const std::string& name, engine::Vec2 pos, engine::Vec2 size,
                               engine::GameObject* parent = nullptr) {
-    auto* g = world.CreateObject(name, parent ? parent : canvas);
-    auto* rt = g->AddComponent<engine::RectTransform>();
-    rt->SetAnchoredPosition(pos);
-    rt->SetSizeDelta(size);
-    g->AddComponent<engine::Image>();
-    return g;
+    return Box(world, name, parent ? parent : canvas, pos, size);
   }
 
   /// One frame with the pointer at `screen` and the primary button as given.
