@@ -3,9 +3,11 @@
 /// of files, made at build time: an installed package cannot list its folders). JSON files carry a
 /// "type" naming a registered asset type ("Template", "Scene", "RoleAbConf", ...); PNG files are
 /// images. A content path is the file's path below the content folder without its extension.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Asset.h"
@@ -71,6 +73,15 @@ class AssetStore {
   std::map<std::string, std::string> fileOf_;  // content path -> file
   std::map<std::string, std::shared_ptr<Asset>> cache_;
   mutable std::map<std::string, std::string> typeCache_;
+  /// Grows with every change of cache_ or typeCache_: LoadAllOfType's answer reads nothing else
+  /// (the index is fixed while the store is open), so an answer given since the last change holds.
+  mutable std::uint64_t changes_ = 0;
+  struct Listed {
+    std::uint64_t changes = 0;
+    std::vector<std::shared_ptr<Asset>> assets;
+  };
+  /// LoadAllOfType's answers by folder and kind, kept when giving them loaded and learnt nothing.
+  std::map<std::pair<std::string, std::string>, Listed> listed_;
   AssetStore* previous_ = nullptr;
 };
 

@@ -74,6 +74,8 @@ bool AssetStore::Open(const std::string& contentDir, const std::string& indexFil
   fileOf_.clear();
   cache_.clear();
   typeCache_.clear();
+  listed_.clear();
+  ++changes_;
 
   std::string idx = indexFile;
   if (idx.empty() && std::filesystem::exists(root_ + "/content.index")) idx = root_ + "/content.index";
@@ -178,6 +180,7 @@ std::string AssetStore::TypeOfPath(const std::string& path) const {
     }
   }
   typeCache_[path] = type;
+  ++changes_;
   return type;
 }
 
@@ -191,6 +194,10 @@ std::vector<std::shared_ptr<Asset>> AssetStore::LoadAllOfType(const std::string&
   // IsOfType for each path in turn, with the look-ups walking both sorted maps alongside the
   // sorted paths instead of searching them afresh; a search again only after something may have
   // added entries (a load, a first look at a file's kind).
+  const auto key = std::make_pair(folder, type);
+  if (auto kept = listed_.find(key); kept != listed_.end() && kept->second.changes == changes_) return kept->second.assets;
+  const std::uint64_t changesBefore = changes_;
+  bool allLoaded = true;  // every asset given was loaded before (a load that fails may leave no trace)
   std::vector<std::shared_ptr<Asset>> out;
   auto loaded = cache_.end();
   auto kinds = typeCache_.end();
@@ -205,7 +212,8 @@ std::vector<std::shared_ptr<Asset>> AssetStore::LoadAllOfType(const std::string&
       while (kinds != typeCache_.end() && kinds->first < p) ++kinds;
     }
     bool of;
-    if (loaded != cache_.end() && loaded->first == p) {
+    const bool wasLoaded = loaded != cache_.end() && loaded->first == p;
+    if (wasLoaded) {
       of = loaded->second && loaded->second->Type().name == type;
     } else if (kinds != typeCache_.end() && kinds->first == p) {
       of = kinds->second == type;
@@ -214,9 +222,11 @@ std::vector<std::shared_ptr<Asset>> AssetStore::LoadAllOfType(const std::string&
       seek = true;
     }
     if (!of) continue;
+    allLoaded = allLoaded && wasLoaded;
     out.push_back(Load(p));
     seek = true;
   }
+  if (allLoaded && changes_ == changesBefore) listed_[key] = {changes_, out};
   return out;
 }
 
@@ -242,7 +252,10 @@ std::shared_ptr<Asset> AssetStore::LoadFromJson(const Json& j, const std::string
   a->assetPath = path;
   a->name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
   c.object = a->name;
-  if (!path.empty()) cache_[path] = a;  // before reading: references may lead back here
+  if (!path.empty()) {
+    cache_[path] = a;  // before reading: references may lead back here
+    ++changes_;
+  }
   a->Read(j, c);
   a->OnLoaded(c);
   return a;
@@ -268,13 +281,19 @@ std::shared_ptr<Asset> AssetStore::Load(const std::string& path, std::vector<std
   if (!ParseJson(text, file, j, problems)) {
     cache_[path] = nullptr;  // reported once
     typeCache_[path].clear();
+    ++changes_;
     return nullptr;
   }
   // What TypeOfPath would read from the same text, so that no later lookup parses it again.
   typeCache_[path] = j.is_object() && j.contains("type") && j["type"].is_string() ? j["type"].get<std::string>() : "";
+  ++changes_;
   return LoadFromJson(j, path, file, problems);
 }
 
-void AssetStore::ClearCache() { cache_.clear(); }
+void AssetStore::ClearCache() {
+  cache_.clear();
+  listed_.clear();
+  ++changes_;
+}
 
 }  // namespace engine

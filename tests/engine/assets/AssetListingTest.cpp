@@ -108,6 +108,36 @@ TEST_F(AssetListing, LoadAllOfTypeAnswersAsAskingPathByPath) {
       }
 }
 
+// A store keeps an answer given with everything already loaded; any change of what it has loaded or
+// learnt since must show in the next answer, the very objects path-by-path asking gives.
+TEST_F(AssetListing, KeptAnswerFollowsEveryChangeOfTheStore) {
+  const std::vector<std::pair<std::string, std::function<void(AssetStore&)>>> changes = {
+      {"nothing", [](AssetStore&) {}},
+      {"loads forgotten", [](AssetStore& s) { s.ClearCache(); }},
+      {"a path's asset replaced",
+       [](AssetStore& s) {
+         std::vector<std::string> problems;
+         s.LoadFromJson(Json::parse(R"({"type": "Template", "root": {"name": "E2"}})"), "A/e", "A/e.json", &problems);
+       }},
+      {"a path's asset replaced by another kind",
+       [](AssetStore& s) {
+         std::vector<std::string> problems;
+         s.LoadFromJson(Json::parse(R"({"type": "Sprite"})"), "A/c", "A/c.json", &problems);
+       }},
+      {"a load elsewhere", [](AssetStore& s) { s.Load("B/i"); }},
+      {"reopened", [this](AssetStore& s) { ASSERT_TRUE(s.Open(dir_)); }},
+  };
+  for (auto& [name, change] : changes)
+    for (const char* folder : {"", "A", "AB"}) {
+      AssetStore store;
+      ASSERT_TRUE(store.Open(dir_));
+      for (int i = 0; i < 3; ++i) store.LoadAllOfType(folder, "Template");  // the last one kept
+      change(store);
+      auto got = store.LoadAllOfType(folder, "Template");
+      EXPECT_EQ(got, LoadPathByPath(store, folder, "Template")) << name << ", folder \"" << folder << "\"";
+    }
+}
+
 TEST_F(AssetListing, FolderListsOnlyItsOwnPathsInOrder) {
   AssetStore store;
   ASSERT_TRUE(store.Open(dir_));
