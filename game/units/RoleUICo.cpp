@@ -1,8 +1,6 @@
 #include "game/units/RoleUICo.h"
 
-#include <bit>
-#include <cstdint>
-
+#include "engine/Math.h"
 #include "engine/NumberText.h"
 #include "engine/Text.h"
 #include "game/units/RoleAbCo.h"
@@ -19,7 +17,7 @@ void RoleUICo::SetLabel(Label& label, engine::GameObject* go, float v) {
     label.text = t;
   }
   if (!t) return;
-  if (!label.written || std::bit_cast<std::uint32_t>(label.value) != std::bit_cast<std::uint32_t>(v)) {
+  if (!label.written || !engine::SameBits(label.value, v)) {
     label.shown = engine::NumberText(v);
     label.value = v;
     label.written = true;

@@ -6,7 +6,6 @@
 /// applied on every layout pass (before the pointer's ray casts and before drawing), so adding,
 /// removing, activating or reordering children takes effect at once and the result only depends on
 /// the children's order and sizes.
-#include <cstring>
 
 #include "engine/Component.h"
 #include "engine/Enum.h"
@@ -56,7 +55,7 @@ class LayoutGroup : public Component {
   /// Sets `field` to `v`; a change of its bits is laid out at the next pass.
   template <class T>
   void Write(T& field, const T& v) {
-    if (std::memcmp(&field, &v, sizeof(T)) == 0) return;
+    if (SameBits(field, v)) return;
     field = v;
     gameObject().ForgetLayout();
   }

@@ -1,8 +1,18 @@
 #pragma once
 /// Small value types for 2D/3D placement: vectors, colours and rotations. Angles are in degrees.
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace engine {
+
+/// The same bits: +0 and -0 differ, a NaN equals itself. What caches compare their inputs with, so
+/// that a kept answer is only used where the computation would repeat exactly.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 struct Vec2 {
   float x = 0, y = 0;

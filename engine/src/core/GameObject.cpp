@@ -1,7 +1,6 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "engine/Component.h"
@@ -11,14 +10,6 @@
 namespace engine {
 
 // ---- Transform ----------------------------------------------------------------------------
-
-namespace {
-// Same bits, same value: +0 and -0 differ, a NaN equals itself.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
 
 void Transform::SetLocalPosition(Vec3 p) {
   if (SameBits(p, localPosition_)) return;

@@ -1,6 +1,5 @@
 #include "engine/Collider2D.h"
 
-#include <cstring>
 
 #include "physics/Physics2DSystem.h"
 
@@ -25,16 +24,8 @@ void Collider2D::OnDisable() {
     if (auto* p = w->GetSystem<Physics2DSystem>()) p->Remove(this);
 }
 
-namespace {
-// Bit for bit, so that a kept outline is only used where the computation would repeat exactly.
-template <class T>
-bool SameShapeFigures(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
-
 bool Collider2D::KeepFigures() const {
-  bool same = shapeKept_ && SameShapeFigures(keptOffset_, offset) && SameShapeFigures(keptExtent_, LocalExtent());
+  bool same = shapeKept_ && SameBits(keptOffset_, offset) && SameBits(keptExtent_, LocalExtent());
   keptOffset_ = offset;
   keptExtent_ = LocalExtent();
   std::size_t depth = 0;
@@ -42,7 +33,7 @@ bool Collider2D::KeepFigures() const {
     Placement now{t->localPosition(), t->localRotation(), t->localScale()};
     if (depth >= kNearPlacements && depth - kNearPlacements >= keptFar_.size()) keptFar_.emplace_back();
     Placement& kept = depth < kNearPlacements ? keptNear_[depth] : keptFar_[depth - kNearPlacements];
-    if (depth >= keptDepth_ || !SameShapeFigures(kept, now)) {
+    if (depth >= keptDepth_ || !SameBits(kept, now)) {
       same = false;
       kept = now;
     }

@@ -1,9 +1,7 @@
 #include "engine/Canvas.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -20,13 +18,6 @@
 namespace engine {
 
 namespace {
-// Same bits: +0 and -0 differ, a NaN equals itself.
-bool SameFloatBits(const std::array<float, 4>& a, const std::array<float, 4>& b) {
-  for (std::size_t i = 0; i < 4; ++i)
-    if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
-  return true;
-}
-
 void Collect(GameObject& g, const std::map<const Graphic*, Color>& tints, const Canvas& root,
              std::vector<UIDrawItem>& out) {
   if (!g.activeSelf()) return;
@@ -68,13 +59,13 @@ void Canvas::SetRenderMode(RenderMode m) {
 }
 
 void Canvas::SetReferenceResolution(Vec2 r) {
-  if (std::memcmp(&r, &referenceResolution_, sizeof r) == 0) return;
+  if (SameBits(r, referenceResolution_)) return;
   referenceResolution_ = r;
   gameObject().ForgetLayout();
 }
 
 void Canvas::SetMatchWidthOrHeight(float m) {
-  if (std::memcmp(&m, &matchWidthOrHeight_, sizeof m) == 0) return;
+  if (SameBits(m, matchWidthOrHeight_)) return;
   matchWidthOrHeight_ = m;
   gameObject().ForgetLayout();
 }
@@ -118,9 +109,8 @@ void Canvas::Place() {
   t.SetLocalScale({div(s, parentScale.x), div(s, parentScale.y), div(1, parentScale.z)});
   t.SetRotation(Quat{});
   t.SetPosition({float(Screen::width) / 2, float(Screen::height) / 2, 0});
-  auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  if (!same(pos, t.localPosition()) || !same(scale, t.localScale()) || !same(euler, t.localEulerAngles()) ||
-      !same(rot, t.localRotation()))
+  if (!SameBits(pos, t.localPosition()) || !SameBits(scale, t.localScale()) ||
+      !SameBits(euler, t.localEulerAngles()) || !SameBits(rot, t.localRotation()))
     NoteLayoutWrite();
 }
 
@@ -194,7 +184,7 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
   if (!g.SubtreeMayHold(laidOut)) return true;  // nothing below to lay out (never marked: the kinds stay)
   const std::array<float, 4> aboveRect{above.rect.x, above.rect.y, above.rect.width, above.rect.height};
   const bool sameAbove = skip && mark.parentRect == above.rt && mark.covered == above.covered &&
-                         SameFloatBits(mark.rect, aboveRect);
+                         SameBits(mark.rect, aboveRect);
   const NotesAt now = hits ? NotesAt{hits->now.canvases.size(), hits->now.graphics.size()} : NotesAt{};
   const bool onScreen = above.outer && above.outer->renderMode() == RenderMode::ScreenSpace;
   NotesAt lastHere{};  // where this subtree's notes began in the last hit pass

@@ -1,7 +1,6 @@
 #include "engine/RectTransform.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/Canvas.h"
 #include "engine/LayoutGroup.h"
@@ -11,12 +10,6 @@ namespace engine {
 
 namespace {
 Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
-
-// Same bits, same value: +0 and -0 differ, a NaN equals itself.
-template <class T>
-bool SameLayoutBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -139,7 +132,7 @@ void RectTransform::WriteTransform(const Place& place) {
   Vec3 was = transform().localPosition(), lp = was;
   lp.x = p.x;
   lp.y = p.y;
-  if (!hasWritten_ || !SameLayoutBits(p, written_) || !SameLayoutBits(lp, was)) {
+  if (!hasWritten_ || !SameBits(p, written_) || !SameBits(lp, was)) {
     transform().SetLocalPosition(lp);
     written_ = p;
     hasWritten_ = true;
@@ -154,7 +147,7 @@ void RectTransform::ForgetWritten() {
 }
 
 void RectTransform::Write(Vec2& field, Vec2 v) {
-  if (SameLayoutBits(field, v)) return;
+  if (SameBits(field, v)) return;
   field = v;
   Changed();
 }
