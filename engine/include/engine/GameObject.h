@@ -135,7 +135,8 @@ class Transform {
   /// same floats; rotation and scale build on the parent's.
   void KnowWorld() const;
   /// Forgets the world placement here and below. A known placement implies known placements
-  /// above, so the walk stops at an object that knows none.
+  /// above, so the walk stops at an object that knows none, and goes through the children only
+  /// until none of them knows its own (knownChildren_).
   void ForgetWorld();
 
   GameObject& owner_;
@@ -144,6 +145,10 @@ class Transform {
   Vec3 localEuler_;
   Quat localRotation_;
   mutable bool worldKnown_ = false;
+  /// At least the number of children that know their world placement: counted as each comes to
+  /// know it, uncounted as it forgets (always under the parent that counted it); a known child
+  /// destroyed stays counted until this object's next full walk of its children.
+  mutable std::uint32_t knownChildren_ = 0;
   mutable Vec3 worldPosition_;
   mutable Quat worldRotation_;
   mutable Vec3 worldScale_;

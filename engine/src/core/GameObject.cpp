@@ -56,6 +56,7 @@ void Transform::KnowWorld() const {
     worldPosition_ = p->TransformPoint(localPosition_);
     worldRotation_ = p->worldRotation_ * localRotation_;
     worldScale_ = Vec3::Scale(p->worldScale_, localScale_);
+    ++p->knownChildren_;
   }
   worldKnown_ = true;
 }
@@ -63,9 +64,14 @@ void Transform::KnowWorld() const {
 void Transform::ForgetWorld() {
   if (!worldKnown_) return;
   worldKnown_ = false;
-  // The children lie all over memory: asked for together, their reads overlap.
-  for (auto& c : owner_.children_) __builtin_prefetch(&c->transform_.worldKnown_);
-  for (auto& c : owner_.children_) c->transform_.ForgetWorld();
+  if (Transform* p = parent()) --p->knownChildren_;
+  // The children lie all over memory, and most never had their placement asked for: visit them
+  // only while the count says some still know theirs.
+  for (auto& c : owner_.children_) {
+    if (knownChildren_ == 0) break;
+    c->transform_.ForgetWorld();
+  }
+  knownChildren_ = 0;
 }
 
 Vec3 Transform::TransformPoint(Vec3 v) const {
@@ -111,8 +117,8 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (!self) return;  // a detached root: owned by its caller, cannot be moved here
 
   if (me.parent_) me.parent_->ForgetLayout();
+  ForgetWorld();  // under the old parent, which counts it among its known children
   me.parent_ = np;
-  ForgetWorld();
   me.RefreshActiveInHierarchy();
   if (np) np->AddSubtreeKinds(me.subtreeKinds_);
   if (np) np->children_.push_back(std::move(self));
@@ -244,8 +250,8 @@ World* GameObject::world() const { return world_; }
 GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   GameObject* c = child.get();
   bool was = c->activeInHierarchy();
+  c->transform_.ForgetWorld();  // before it joins: this object never counted it
   c->parent_ = this;
-  c->transform_.ForgetWorld();
   c->RefreshActiveInHierarchy();
   AddSubtreeKinds(c->subtreeKinds_);
   children_.push_back(std::move(child));
