@@ -61,10 +61,9 @@ GameObject& Named(World& world, const std::string& path) {
 }
 Transform& At(World& world, const std::string& path) { return Named(world, path).transform(); }
 
-TEST(TransformWorld, KeptPlacementIsTheFreshOneAfterEveryChange) {
-  World world;
-  // Two branches four deep, and a separate top object to move subtrees under; turned and
-  // unevenly (and in places negatively) scaled, so that every step up the chain rounds.
+// Two branches four deep, and a separate top object with a child to move subtrees under; turned and unevenly
+// (and in places negatively) scaled, so that every step up the chain rounds.
+void BuildPlacementWorld(World& world) {
   GameObject* a = world.CreateObject("A");
   GameObject* b = world.CreateObject("B", a);
   GameObject* c = world.CreateObject("C", b);
@@ -73,6 +72,7 @@ TEST(TransformWorld, KeptPlacementIsTheFreshOneAfterEveryChange) {
   GameObject* b2 = world.CreateObject("B2", a);
   world.CreateObject("C2", b2);
   GameObject* r = world.CreateObject("R");
+  world.CreateObject("S", r)->transform().SetLocalPosition({-0.35f, 1.2f, 0});
   a->transform().SetLocalPosition({0.3f, -1.7f, 2});
   a->transform().SetLocalEulerAngles({0, 0, 33});
   b->transform().SetLocalPosition({1.1f, 0.2f, 0});
@@ -86,12 +86,11 @@ TEST(TransformWorld, KeptPlacementIsTheFreshOneAfterEveryChange) {
   r->transform().SetLocalPosition({9.1f, 3.3f, 0});
   r->transform().SetLocalEulerAngles({0, 0, -71});
   r->transform().SetLocalScale({3, 2.5f, 1});
+}
 
-  AssetStore store;
-  ASSERT_TRUE(store.Open(std::string(LANEHOLD_TEST_DATA) + "/core"));
-
-  // Applied one after another, each to a world whose placements are all known.
-  const std::vector<WorldPlacementChange> changes = {
+// Every way of changing placements, applied one after another to the world built above.
+std::vector<WorldPlacementChange> PlacementChanges(AssetStore& store) {
+  return {
       {"top object moved", [](World& w) { At(w, "A").SetLocalPosition({-5.5f, 0.25f, 1}); }},
       {"middle object placed in world space", [](World& w) { At(w, "A/B/C").SetPosition({2.2f, -3.1f, 0}); }},
       {"leaf translated", [](World& w) { At(w, "A/B/C/D").Translate({0.05f, -0.3f, 0}); }},
@@ -122,6 +121,7 @@ TEST(TransformWorld, KeptPlacementIsTheFreshOneAfterEveryChange) {
        }},
       {"moved under another parent keeping the world placement",
        [](World& w) { At(w, "A/B/C").SetParent(&At(w, "R")); }},
+      {"new parent moved", [](World& w) { At(w, "R").SetLocalPosition({8.7f, 3.9f, 0}); }},
       {"moved under another parent keeping the local placement",
        [](World& w) { At(w, "R/C").SetParent(&At(w, "A/B2/C2"), false); }},
       {"moved to the top", [](World& w) { At(w, "A/B2/C2/C").SetParent(nullptr); }},
@@ -139,42 +139,92 @@ TEST(TransformWorld, KeptPlacementIsTheFreshOneAfterEveryChange) {
          w.Step(1 / 60.f);
          At(w, "A/B/C").SetLocalPosition({1, 1, 0});
        }},
+      {"parent of the destroyed child moved again", [](World& w) { At(w, "A/B").SetLocalEulerAngles({0, 0, 8}); }},
       {"subtree cloned keeping its world placement",
        [](World& w) { w.Instantiate(Named(w, "A/B"), &Named(w, "R"), true)->name = "BCopy"; }},
       {"subtree cloned with its local placement",
        [](World& w) { w.Instantiate(Named(w, "A/B/C"), &Named(w, "A/B2/C2"), false)->name = "CCopy"; }},
       {"clone's parent moved", [](World& w) { At(w, "R").SetLocalEulerAngles({0, 180, 40}); }},
+      {"hierarchy whose placements were asked while it stood alone put under a leaf",
+       [&store](World& w) {
+         std::vector<std::string> problems;
+         HierarchyLoader loader(store, "Prefab/loaded.json", &problems);
+         auto loaded = loader.Build(Json::parse(R"({"name": "Loaded", "pos": [1.5, -2, 0], "scale": [2, 0.5, 1],
+             "rot": [0, 0, 30], "children": [{"name": "Inner", "pos": [0.25, 4, 0], "scale": [-1, 3, 1]}]})"));
+         loader.Finish([](const std::string&) { return nullptr; });
+         ASSERT_TRUE(problems.empty()) << problems[0];
+         const Transform& inner = FindBelow(loaded.get(), "Inner")->transform();
+         ASSERT_TRUE(SameWorldBits(inner.position(), FreshWorldPosition(inner)));
+         w.Adopt(std::move(loaded), &Named(w, "A/B/C/D"));
+       }},
+      {"top object of the loaded one scaled", [](World& w) { At(w, "A").SetLocalScale({1, 1, -1}); }},
   };
+}
 
-  auto check = [&](const std::string& after) {
-    std::vector<GameObject*> all = EveryWorldObject(world);
-    // Deepest first, so that an object is asked before those above it.
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-      const Transform& t = (*it)->transform();
-      EXPECT_TRUE(SameWorldBits(t.position(), FreshWorldPosition(t))) << after << ": " << (*it)->Path() << ": position";
-      EXPECT_TRUE(SameWorldBits(t.rotation(), FreshWorldRotation(t))) << after << ": " << (*it)->Path() << ": rotation";
-      EXPECT_TRUE(SameWorldBits(t.lossyScale(), FreshWorldScale(t))) << after << ": " << (*it)->Path() << ": scale";
-    }
-  };
-  check("start");
-  for (const auto& ch : changes) {
+// Asks the object for its world placement and compares it with the one worked out afresh.
+void ExpectFreshPlacement(const GameObject& g, const std::string& after) {
+  const Transform& t = g.transform();
+  EXPECT_TRUE(SameWorldBits(t.position(), FreshWorldPosition(t))) << after << ": " << g.Path() << ": position";
+  EXPECT_TRUE(SameWorldBits(t.rotation(), FreshWorldRotation(t))) << after << ": " << g.Path() << ": rotation";
+  EXPECT_TRUE(SameWorldBits(t.lossyScale(), FreshWorldScale(t))) << after << ": " << g.Path() << ": scale";
+}
+
+void ExpectAllFresh(World& world, const std::string& after) {
+  std::vector<GameObject*> all = EveryWorldObject(world);
+  // Deepest first, so that an object is asked before those above it.
+  for (auto it = all.rbegin(); it != all.rend(); ++it) ExpectFreshPlacement(**it, after);
+}
+
+TEST(TransformWorld, KeptPlacementIsTheFreshOneAfterEveryChange) {
+  World world;
+  BuildPlacementWorld(world);
+  AssetStore store;
+  ASSERT_TRUE(store.Open(std::string(LANEHOLD_TEST_DATA) + "/core"));
+  // Applied one after another, each to a world whose placements are all known.
+  ExpectAllFresh(world, "start");
+  for (const auto& ch : PlacementChanges(store)) {
     ch.apply(world);
-    check(ch.what);
+    ExpectAllFresh(world, ch.what);
   }
+}
 
-  // A loaded hierarchy whose placements were asked while it stood alone, then put in the world.
-  std::vector<std::string> problems;
-  HierarchyLoader loader(store, "Prefab/loaded.json", &problems);
-  auto loaded = loader.Build(Json::parse(R"({"name": "Loaded", "pos": [1.5, -2, 0], "scale": [2, 0.5, 1],
-      "rot": [0, 0, 30], "children": [{"name": "Inner", "pos": [0.25, 4, 0], "scale": [-1, 3, 1]}]})"));
-  loader.Finish([](const std::string&) { return nullptr; });
-  ASSERT_TRUE(problems.empty()) << problems[0];
-  ASSERT_TRUE(SameWorldBits(FindBelow(loaded.get(), "Inner")->transform().position(),
-                            FreshWorldPosition(FindBelow(loaded.get(), "Inner")->transform())));
-  world.Adopt(std::move(loaded), &Named(world, "A/B/C/D"));
-  check("loaded under a leaf");
-  At(world, "A").SetLocalScale({1, 1, -1});
-  check("top object of the loaded one scaled");
+// A change forgets only what is known below it, going through a parent's children only while some
+// of them know theirs: with some objects known and others not (a later sibling known, an earlier
+// one not; a leaf known through its parents; known children destroyed or moved away), nothing
+// known may be missed.
+TEST(TransformWorld, KeptPlacementIsTheFreshOneWhenOnlySomeWereAsked) {
+  struct AskPattern {
+    std::string what;
+    std::function<bool(const GameObject&, std::size_t index, std::size_t change)> asks;
+  };
+  const std::vector<AskPattern> patterns = {
+      {"leaves only", [](const GameObject& g, std::size_t, std::size_t) { return g.children().empty(); }},
+      {"last children only",
+       [](const GameObject& g, std::size_t, std::size_t) {
+         return g.parent() && g.parent()->children().back().get() == &g;
+       }},
+      {"first children only",
+       [](const GameObject& g, std::size_t, std::size_t) {
+         return g.parent() && g.parent()->children().front().get() == &g;
+       }},
+      {"every other object, shifting", [](const GameObject&, std::size_t i, std::size_t n) { return (i + n) % 2 == 0; }},
+      {"every third object, shifting", [](const GameObject&, std::size_t i, std::size_t n) { return (i + n) % 3 == 0; }},
+      {"none until the end", [](const GameObject&, std::size_t, std::size_t) { return false; }},
+  };
+  AssetStore store;
+  ASSERT_TRUE(store.Open(std::string(LANEHOLD_TEST_DATA) + "/core"));
+  for (const auto& pattern : patterns) {
+    World world;
+    BuildPlacementWorld(world);
+    auto changes = PlacementChanges(store);
+    for (std::size_t n = 0; n < changes.size(); ++n) {
+      changes[n].apply(world);
+      std::vector<GameObject*> all = EveryWorldObject(world);
+      for (std::size_t i = 0; i < all.size(); ++i)
+        if (pattern.asks(*all[i], i, n)) ExpectFreshPlacement(*all[i], pattern.what + ", " + changes[n].what);
+    }
+    ExpectAllFresh(world, pattern.what + ", at the end");
+  }
 }
 
 }  // namespace
