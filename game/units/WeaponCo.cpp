@@ -67,7 +67,7 @@ void WeaponCo::Start() {
 }
 
 bool WeaponCo::WearerLives() const {
-  auto* role = owner ? owner->GetComponent<RoleCo>() : nullptr;
+  auto* role = wearerRole_.Of(owner.get());
   auto* ab = role ? role->roleAbCo.get() : nullptr;
   return ab && !ab->isDead && role->isPlaced;
 }

@@ -14,12 +14,14 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "game/units/KeptComponent.h"
 #include "game/units/RoleWeaponBody.h"
 
 namespace engine {
 class Animator;
 class Skeleton;
 }  // namespace engine
+class RoleCo;
 class WeaponConf;
 struct Grid;
 
@@ -71,6 +73,7 @@ class WeaponCo : public engine::Component {
   engine::Routine DropFlight(engine::Vec3 start, engine::Vec3 end, float spin);
   engine::Routine FadeOut(float duration);
   bool WearerLives() const;
+  mutable KeptComponent<RoleCo> wearerRole_;  ///< the wearer's RoleCo, asked every frame
 
   engine::Vec3 startDropPos;
   bool dropped_ = false;
