@@ -37,9 +37,12 @@ TeamIndex::TeamIndex(std::shared_ptr<const Team> team)
   auto& registry = RoleAbRegistry::Entries();
   byUnit_.reserve(list.size());
   parts_.resize(list.size());
+  units_.resize(list.size());
   for (std::uint32_t i = 0; i < list.size(); ++i) {
     engine::GameObject* unit = list[i].get();
     if (!unit) continue;  // a destroyed unit stays destroyed
+    units_[i] = {unit, unit->life()};
+    transformAt_ = reinterpret_cast<const char*>(&unit->transform()) - reinterpret_cast<const char*>(unit);
     byUnit_.emplace_back(unit, i);
     // Only the first: a unit's further RoleAbCo, unmarked, is judged as an outsider, which is
     // more than needed and still right.
@@ -63,29 +66,32 @@ TeamIndex::TeamIndex(std::shared_ptr<const Team> team)
   std::sort(byUnit_.begin(), byUnit_.end());
 }
 
-bool TeamIndex::Candidates(const std::vector<std::shared_ptr<Grid>>& cells, std::vector<std::uint32_t>& out) const {
-  out.clear();
-  if (madeAt_ < rowChangeLog.first) return false;
-  int lists = 0;  // one list alone is in order already
+const std::vector<std::uint32_t>* TeamIndex::Candidates(const std::vector<std::shared_ptr<Grid>>& cells,
+                                                        std::vector<std::uint32_t>& scratch) const {
+  if (madeAt_ < rowChangeLog.first) return nullptr;
+  const std::size_t changed = rowChangeLog.units.size() - std::size_t(madeAt_ - rowChangeLog.first);
+  const std::vector<std::uint32_t>* only = nullptr;  // one list alone is in order already
+  int lists = unplaced_.empty() ? 0 : 1;
   for (auto& [row, units] : rows_)
     if (HasRow(cells, row)) {
-      out.insert(out.end(), units.begin(), units.end());
+      only = &units;
       ++lists;
     }
-  if (!unplaced_.empty()) {
-    out.insert(out.end(), unplaced_.begin(), unplaced_.end());
-    ++lists;
-  }
+  if (lists == 1 && only && changed == 0) return only;
+  scratch.clear();
+  for (auto& [row, units] : rows_)
+    if (HasRow(cells, row)) scratch.insert(scratch.end(), units.begin(), units.end());
+  scratch.insert(scratch.end(), unplaced_.begin(), unplaced_.end());
   for (auto at = std::size_t(madeAt_ - rowChangeLog.first); at < rowChangeLog.units.size(); ++at) {
     auto range = std::equal_range(byUnit_.begin(), byUnit_.end(), std::pair(rowChangeLog.units[at], std::uint32_t(0)),
                                   [](auto& l, auto& r) { return l.first < r.first; });
-    for (auto it = range.first; it != range.second; ++it) out.push_back(it->second);
+    for (auto it = range.first; it != range.second; ++it) scratch.push_back(it->second);
     lists += 2;
   }
-  if (lists < 2) return true;
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
-  return true;
+  if (lists < 2) return &scratch;
+  std::sort(scratch.begin(), scratch.end());
+  scratch.erase(std::unique(scratch.begin(), scratch.end()), scratch.end());
+  return &scratch;
 }
 
 RoleAbCo* TeamIndex::AbAt(std::uint32_t i, engine::GameObject& unit) const { return parts_[i].ab.Of(&unit); }
@@ -93,24 +99,22 @@ RoleAbCo* TeamIndex::AbAt(std::uint32_t i, engine::GameObject& unit) const { ret
 RoleMoveCo* TeamIndex::MoveAt(std::uint32_t i, engine::GameObject& unit) const { return parts_[i].move.Of(&unit); }
 
 void TeamIndex::UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bool byRow,
-                             std::vector<engine::GameObject*>& out) const {
+                             std::vector<ToJudge>& out) const {
   out.clear();
-  const auto& list = team_->teamRoleList;
   thread_local std::vector<std::uint32_t> rowPicked;
-  if (byRow && Candidates(cells, rowPicked)) {
-    for (std::uint32_t i : rowPicked)
-      if (auto* unit = list[i].get()) out.push_back(unit);
+  const std::vector<std::uint32_t>* picked = byRow ? Candidates(cells, rowPicked) : nullptr;
+  if (picked) {
+    for (std::uint32_t i : *picked)
+      if (auto* unit = UnitAt(i)) out.push_back({unit, i});
   } else {
-    for (auto& ref : list)
-      if (auto* unit = ref.get()) out.push_back(unit);
+    for (std::uint32_t i = 0; i < units_.size(); ++i)
+      if (auto* unit = UnitAt(i)) out.push_back({unit, i});
   }
   // A listed unit's entry may since be marked by a later index: it is then judged twice, which
-  // the dedup below undoes.
+  // changes no answer.
   for (auto& e : RoleAbRegistry::Entries())
     if ((e.listedBy != serial_ || e.registered >= registeredBefore_) && e.ab->LhCheckObject())
-      out.push_back(&e.ab->gameObject());
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
+      out.push_back({&e.ab->gameObject(), kNotListed});
 }
 
 bool TeamIndex::Recent() const {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "game/battle/Team.h"
 #include "game/units/KeptComponent.h"
 
@@ -26,22 +27,45 @@ class TeamIndex {
   /// The list the index was made for; the index keeps it alive.
   const Team& team() const { return *team_; }
 
-  /// Positions in the team list, ascending, of every unit that may share a row with `cells`; false
+  /// Positions in the team list, ascending, of every unit that may share a row with `cells`; null
   /// when the index cannot tell (too many changes since it was made), and the caller searches
-  /// the whole list.
-  bool Candidates(const std::vector<std::shared_ptr<Grid>>& cells, std::vector<std::uint32_t>& out) const;
+  /// the whole list. The positions are one of the index's own lists where one row alone answers,
+  /// else `scratch`, filled here.
+  const std::vector<std::uint32_t>* Candidates(const std::vector<std::shared_ptr<Grid>>& cells,
+                                               std::vector<std::uint32_t>& scratch) const;
 
-  /// Every object a search of this list must judge, without repeats, in no particular order: the
-  /// listed units that may share a row with `cells` (every listed unit when `byRow` is false), and
-  /// every object holding a RoleAbCo that the index did not see in the list (of the other team, of
-  /// none, or new since). Objects left out are listed units that cannot pass the row test.
-  void UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bool byRow,
-                    std::vector<engine::GameObject*>& out) const;
+  /// An object a search must judge, and its position in the list (kNotListed for an outsider).
+  struct ToJudge {
+    engine::GameObject* unit;
+    std::uint32_t at;
+  };
+  static constexpr std::uint32_t kNotListed = UINT32_MAX;
+  /// Every object a search of this list must judge, in no particular order and maybe more than
+  /// once: the listed units that may share a row with `cells` (every listed unit when `byRow` is
+  /// false), and every object holding a RoleAbCo that the index did not see in the list (of the
+  /// other team, of none, or new since). Objects left out are listed units that cannot pass the
+  /// row test.
+  void UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bool byRow, std::vector<ToJudge>& out) const;
 
+  /// team().teamRoleList[i].get(), read from the index's own copy of the reference, beside the
+  /// other units of the list rather than through a call for each.
+  engine::GameObject* UnitAt(std::uint32_t i) const {
+    const Listed& l = units_[i];
+    return l.life.alive() ? l.unit : nullptr;
+  }
   /// GetComponent<RoleAbCo>() and GetComponent<RoleMoveCo>() of `unit`, the unit at `i` in the list,
   /// kept as KeptComponent keeps them.
   RoleAbCo* AbAt(std::uint32_t i, engine::GameObject& unit) const;
   RoleMoveCo* MoveAt(std::uint32_t i, engine::GameObject& unit) const;
+  /// Asks the memory early for the placement of the unit at `i`, which a search reads a few
+  /// candidates later: most candidates cost one read of their placement, each a cache miss when
+  /// the loop waits for it. Reads and changes nothing.
+  void Prefetch(std::uint32_t i) const {
+    const char* at = reinterpret_cast<const char*>(units_[i].unit) + transformAt_;
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + sizeof(engine::Transform) / 2);
+    __builtin_prefetch(at + sizeof(engine::Transform) - 1);
+  }
 
   /// Whether few rows changed since the index was made, so that it costs searches little to
   /// carry them.
@@ -62,6 +86,15 @@ class TeamIndex {
     KeptComponent<RoleMoveCo> move;
   };
   mutable std::vector<UnitParts> parts_;  ///< by position in the list
+  /// The list's references as they stand (a reference to a live unit holds the unit's present
+  /// life mark, and one gone stays gone). Prefetch only computes addresses from `unit`, which may
+  /// be gone since.
+  struct Listed {
+    engine::GameObject* unit = nullptr;
+    engine::LifeMark life;
+  };
+  std::vector<Listed> units_;
+  std::ptrdiff_t transformAt_ = 0;  ///< where an object keeps its Transform
   std::uint64_t madeAt_;  ///< changes told before this are in rows_
   std::uint64_t serial_;  ///< marks the registry entries of listed units
   std::uint64_t registeredBefore_;  ///< registry entries from this number on came after the index

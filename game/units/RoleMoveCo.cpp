@@ -186,7 +186,7 @@ void RoleMoveCo::ForEachValidAim(const std::vector<engine::Ref<engine::GameObjec
   // looked at. The parts are those PartsOf finds, kept by the index where there is one.
   auto consider = [&](std::uint32_t i) {
     Candidate c;
-    c.go = list[i].get();
+    c.go = index ? index->UnitAt(i) : list[i].get();
     if (!c.go) return;
     c.pos = c.go->transform().position();
     if (!near(c)) return;
@@ -197,12 +197,24 @@ void RoleMoveCo::ForEachValidAim(const std::vector<engine::Ref<engine::GameObjec
   };
   // The index leaves out only units that fail the row test, so it is asked only when the row
   // test applies; the units it gives are judged in full like any other.
-  thread_local std::vector<std::uint32_t> picked;
-  if (index && !sc.findOtherRow && index->Candidates(gridList, picked)) {
-    for (std::uint32_t i : picked) consider(i);
+  thread_local std::vector<std::uint32_t> scratch;
+  constexpr std::size_t kAhead = 8;
+  const std::vector<std::uint32_t>* picked =
+      index && !sc.findOtherRow ? index->Candidates(gridList, scratch) : nullptr;
+  if (picked) {
+    const std::uint32_t* at = picked->data();
+    const std::size_t n = picked->size();
+    for (std::size_t k = 0; k < n; ++k) {
+      if (k + kAhead < n) index->Prefetch(at[k + kAhead]);
+      consider(at[k]);
+    }
     return;
   }
-  for (std::uint32_t i = 0; i < list.size(); ++i) consider(i);
+  const std::uint32_t n = std::uint32_t(list.size());
+  for (std::uint32_t i = 0; i < n; ++i) {
+    if (index && i + kAhead < n) index->Prefetch(i + kAhead);
+    consider(i);
+  }
 }
 
 const std::vector<engine::Ref<engine::GameObject>>& RoleMoveCo::FriendList() const {
@@ -264,9 +276,24 @@ engine::GameObject* RoleMoveCo::FindAppointAim(int index, engine::GameObject* go
   // names every object that may be one, and each is judged here as its hit would be.
   const TeamIndex* units = IndexFor(enemyTeam, enemyIndex_);
   thread_local std::vector<engine::GameObject*> valid;
+  thread_local std::vector<TeamIndex::ToJudge> judged;
   if (units) {
-    units->UnitsToJudge(gridList, !sc.findOtherRow, valid);
-    std::erase_if(valid, [&](engine::GameObject* g) { return g->tag != enemyTag || !IsValidAim(PartsOf(g), ownX, sc); });
+    units->UnitsToJudge(gridList, !sc.findOtherRow, judged);
+    valid.clear();
+    for (auto [g, at] : judged) {
+      if (g->tag != enemyTag) continue;
+      // The listed unit's parts as the index keeps them, the very ones PartsOf looks up.
+      Candidate c;
+      if (at == TeamIndex::kNotListed) {
+        c = PartsOf(g);
+      } else {
+        c.go = g;
+        c.ab = units->AbAt(at, *g);
+        c.move = c.ab ? units->MoveAt(at, *g) : nullptr;
+        c.pos = c.ab ? g->transform().position() : engine::Vec3{};
+      }
+      if (IsValidAim(c, ownX, sc)) valid.push_back(g);
+    }
   }
   for (auto& ray : rays) {
     auto hits = units ? engine::Physics2D::RaycastAllTowards(ray.start.xy(), ray.end.xy(), ray.maxDis, mask, valid)
