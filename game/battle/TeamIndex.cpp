@@ -1,6 +1,7 @@
 #include "game/battle/TeamIndex.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/battle/Grid.h"
 #include "game/units/RoleAbCo.h"
@@ -66,31 +67,44 @@ TeamIndex::TeamIndex(std::shared_ptr<const Team> team)
   std::sort(byUnit_.begin(), byUnit_.end());
 }
 
+const std::vector<std::uint32_t>& TeamIndex::ChangedSince() const {
+  // The log only grows between clears, so its bounds tell whether it is what was looked up.
+  if (changedFirst_ != rowChangeLog.first || changedEnd_ != rowChangeLog.end()) {
+    changed_.clear();
+    for (auto at = std::size_t(madeAt_ - rowChangeLog.first); at < rowChangeLog.units.size(); ++at) {
+      auto range = std::equal_range(byUnit_.begin(), byUnit_.end(), std::pair(rowChangeLog.units[at], std::uint32_t(0)),
+                                    [](auto& l, auto& r) { return l.first < r.first; });
+      for (auto it = range.first; it != range.second; ++it) changed_.push_back(it->second);
+    }
+    std::sort(changed_.begin(), changed_.end());
+    changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
+    changedFirst_ = rowChangeLog.first;
+    changedEnd_ = rowChangeLog.end();
+  }
+  return changed_;
+}
+
 const std::vector<std::uint32_t>* TeamIndex::Candidates(const std::vector<std::shared_ptr<Grid>>& cells,
                                                         std::vector<std::uint32_t>& scratch) const {
   if (madeAt_ < rowChangeLog.first) return nullptr;
-  const std::size_t changed = rowChangeLog.units.size() - std::size_t(madeAt_ - rowChangeLog.first);
-  const std::vector<std::uint32_t>* only = nullptr;  // one list alone is in order already
-  int lists = unplaced_.empty() ? 0 : 1;
+  // Each source is ascending without repeats; their union, ascending, is the answer.
+  thread_local std::vector<const std::vector<std::uint32_t>*> sources;
+  sources.clear();
   for (auto& [row, units] : rows_)
-    if (HasRow(cells, row)) {
-      only = &units;
-      ++lists;
-    }
-  if (lists == 1 && only && changed == 0) return only;
+    if (HasRow(cells, row)) sources.push_back(&units);
+  if (!unplaced_.empty()) sources.push_back(&unplaced_);
+  if (rowChangeLog.end() != madeAt_)
+    if (auto& changed = ChangedSince(); !changed.empty()) sources.push_back(&changed);
   scratch.clear();
-  for (auto& [row, units] : rows_)
-    if (HasRow(cells, row)) scratch.insert(scratch.end(), units.begin(), units.end());
-  scratch.insert(scratch.end(), unplaced_.begin(), unplaced_.end());
-  for (auto at = std::size_t(madeAt_ - rowChangeLog.first); at < rowChangeLog.units.size(); ++at) {
-    auto range = std::equal_range(byUnit_.begin(), byUnit_.end(), std::pair(rowChangeLog.units[at], std::uint32_t(0)),
-                                  [](auto& l, auto& r) { return l.first < r.first; });
-    for (auto it = range.first; it != range.second; ++it) scratch.push_back(it->second);
-    lists += 2;
+  if (sources.empty()) return &scratch;
+  if (sources.size() == 1) return sources[0];
+  thread_local std::vector<std::uint32_t> merged;
+  scratch = *sources[0];
+  for (std::size_t k = 1; k < sources.size(); ++k) {
+    merged.clear();
+    std::set_union(scratch.begin(), scratch.end(), sources[k]->begin(), sources[k]->end(), std::back_inserter(merged));
+    scratch.swap(merged);
   }
-  if (lists < 2) return &scratch;
-  std::sort(scratch.begin(), scratch.end());
-  scratch.erase(std::unique(scratch.begin(), scratch.end()), scratch.end());
   return &scratch;
 }
 

@@ -95,6 +95,11 @@ class TeamIndex {
   };
   std::vector<Listed> units_;
   std::ptrdiff_t transformAt_ = 0;  ///< where an object keeps its Transform
+  /// Positions, ascending, of the listed units whose rows changed since the index was made; the
+  /// same for every search until the next change is told.
+  const std::vector<std::uint32_t>& ChangedSince() const;
+  mutable std::vector<std::uint32_t> changed_;
+  mutable std::uint64_t changedFirst_ = UINT64_MAX, changedEnd_ = UINT64_MAX;  ///< log bounds of changed_
   std::uint64_t madeAt_;  ///< changes told before this are in rows_
   std::uint64_t serial_;  ///< marks the registry entries of listed units
   std::uint64_t registeredBefore_;  ///< registry entries from this number on came after the index
