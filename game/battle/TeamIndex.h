@@ -29,7 +29,7 @@ class TeamIndex {
 
   /// Positions in the team list, ascending, of every unit that may share a row with `cells`; null
   /// when the index cannot tell (too many changes since it was made), and the caller searches
-  /// the whole list. The positions are one of the index's own lists where one row alone answers,
+  /// the whole list. The positions are one of the index's own lists where one alone answers,
   /// else `scratch`, filled here.
   const std::vector<std::uint32_t>* Candidates(const std::vector<std::shared_ptr<Grid>>& cells,
                                                std::vector<std::uint32_t>& scratch) const;

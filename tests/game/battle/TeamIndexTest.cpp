@@ -2,7 +2,9 @@
 // same seeded battles played both ways dump the same bytes after a minute of play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -14,9 +16,11 @@
 #include "engine/Script.h"
 #include "engine/Storage.h"
 #include "engine/World.h"
+#include "game/battle/GridMgr.h"
 #include "game/battle/LevelChooseMgr.h"
 #include "game/battle/TeamIndex.h"
 #include "game/frame/catalog/PoolMgr.h"
+#include "game/units/UnitRig.h"
 #include "lanehold/StressBattle.h"
 #include "support/Session.h"
 
@@ -53,6 +57,44 @@ class TeamIndexBattle : public ::testing::Test {
   }
   engine::AssetStore store;
 };
+
+// The positions asked for a row cover every unit standing in it now, ascending and once each,
+// however the rows changed since the index was made: told one by one, with questions between
+// (the index keeps the changed positions between questions), and asked for two rows at once.
+TEST(TeamIndexRows, CandidatesCoverEveryUnitOfTheRowsAsRowsChange) {
+  unittest::UnitRig rig;
+  const std::vector<std::shared_ptr<Grid>> rowCells = {unittest::Cell(0, 0), unittest::Cell(0, 1), unittest::Cell(0, 2)};
+  auto team = std::make_shared<Team>();
+  std::vector<RoleMoveCo*> moves;
+  for (int i = 0; i < 6; ++i) {
+    RoleCo* unit = rig.Unit("team2", 1, 0, unittest::Conf(10, 0, 0), rowCells[std::size_t(i % 3)]);
+    team->teamRoleList.emplace_back(&unit->gameObject());
+    moves.push_back(unit->roleMoveCo.get());
+  }
+  TeamIndex index(team);
+  struct Step { int unit, row; };  // row -1: off the grid
+  const Step steps[] = {{0, 1}, {4, 0}, {4, 2}, {2, -1}, {5, 0}, {0, 0}};
+  auto check = [&](const std::vector<std::shared_ptr<Grid>>& cells, const char* at) {
+    std::vector<std::uint32_t> scratch;
+    const std::vector<std::uint32_t>* picked = index.Candidates(cells, scratch);
+    ASSERT_NE(picked, nullptr) << at;
+    EXPECT_TRUE(std::adjacent_find(picked->begin(), picked->end(), std::greater_equal<>()) == picked->end()) << at;
+    for (std::uint32_t i = 0; i < moves.size(); ++i)
+      if (GridMgr::ISGridSameRow(cells, moves[i]->gridList)) {
+        EXPECT_TRUE(std::binary_search(picked->begin(), picked->end(), i)) << at << ": unit " << i;
+      }
+  };
+  for (auto& row : rowCells) check({row}, "as made");
+  for (const Step& step : steps) {
+    auto& cells = moves[std::size_t(step.unit)]->gridList;
+    cells.clear();
+    if (step.row >= 0) cells.push_back(rowCells[std::size_t(step.row)]);
+    TeamIndex::RowsChanged(moves[std::size_t(step.unit)]->gameObject());
+    const std::string at = "after unit " + std::to_string(step.unit) + " went to row " + std::to_string(step.row);
+    for (auto& row : rowCells) check({row}, at.c_str());
+    check({rowCells[0], rowCells[2]}, at.c_str());
+  }
+}
 
 TEST_F(TeamIndexBattle, StressBattleIsTheSameWithThePlainSearch) {
   auto play = [](engine::ScriptSession& s) {
