@@ -59,7 +59,7 @@ void EnemyMgr::Init() {
   // Players count the levels from 1 along the campaign; a level outside it shows its levelId.
   if (levelNameUI && levelConf) {
     int n = LevelChooseMgr::CampaignNumber(engine::AssetStore::Get().LoadAll<LevelConf>("Level/Conf"), levelConf->levelId);
-    levelNameUI->text = "关卡" + engine::NumberText(n > 0 ? n : levelConf->levelId) + " - " + levelConf->levelName;
+    levelNameUI->SetText("关卡" + engine::NumberText(n > 0 ? n : levelConf->levelId) + " - " + levelConf->levelName);
   }
   GenEnemyIcon();
 }

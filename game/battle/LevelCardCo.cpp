@@ -14,7 +14,7 @@ bool Holds(const std::vector<int>& ids, int id) { return std::find(ids.begin(), 
 
 void LevelCardCo::Init() {
   if (!levelConf) return;
-  if (levelNameText) levelNameText->text = levelConf->levelName;
+  if (levelNameText) levelNameText->SetText(levelConf->levelName);
   const PlayerData* save = DataSaveMgr::Instance ? &DataSaveMgr::Instance->playerData : nullptr;
   bool finished = save && Holds(save->finishedLevelIdList, levelConf->levelId);
   bool unlocked = save && Holds(save->unlockLevelIdList, levelConf->levelId);
@@ -22,9 +22,9 @@ void LevelCardCo::Init() {
   canSelect = finished || unlocked || LevelChooseMgr::everyLevel;
   if (finish) finish->SetActive(finished);
   if (mask) mask->SetActive(!canSelect);
-  if (levelNumberText) levelNumberText->text = number > 0 ? "第" + engine::NumberText(number) + "关" : "";
+  if (levelNumberText) levelNumberText->SetText(number > 0 ? "第" + engine::NumberText(number) + "关" : "");
   if (lockText)
-    lockText->text = unlockedByNumber > 0 ? "通过第" + engine::NumberText(unlockedByNumber) + "关解锁" : "未解锁";
+    lockText->SetText(unlockedByNumber > 0 ? "通过第" + engine::NumberText(unlockedByNumber) + "关解锁" : "未解锁");
   ShowPicture(pictures.get(), levelConf->levelPicture.empty() ? levelConf->levelName : levelConf->levelPicture);
 }
 

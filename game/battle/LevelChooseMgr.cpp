@@ -163,7 +163,7 @@ void LevelChooseMgr::ShowPage(int p) {
         child->SetActive(int(i) >= first && int(i) < last);
   if (pagePrev) pagePrev->SetActive(page > 0);
   if (pageNext) pageNext->SetActive(page + 1 < pages);
-  if (pageText) pageText->text = engine::NumberText(page + 1) + " / " + engine::NumberText(pages);
+  if (pageText) pageText->SetText(engine::NumberText(page + 1) + " / " + engine::NumberText(pages));
 }
 
 void LevelChooseMgr::ToggleDetail() {
@@ -187,7 +187,7 @@ void LevelChooseMgr::ToggleDetail() {
 
 void LevelChooseMgr::FillDetail() {
   if (!levelConf) return;
-  if (levelDetailName) levelDetailName->text = levelConf->levelName;
+  if (levelDetailName) levelDetailName->SetText(levelConf->levelName);
   if (levelDetailInfo) {
     // The enemies by name in the order they first come, and what a victory brings.
     std::vector<std::string> enemies;
@@ -205,8 +205,8 @@ void LevelChooseMgr::FillDetail() {
     std::string foes;
     for (auto& e : enemies) foes += (foes.empty() ? "" : "、") + e;
     int n = CampaignNumber(levelConfList, levelConf->levelId);
-    levelDetailInfo->text = (n > 0 ? "第" + engine::NumberText(n) + "关 · " : std::string()) +
-                            engine::NumberText(levelConf->waveList.size()) + " 波敌人\n敌人：" + foes + "\n奖励：" + rewards;
+    levelDetailInfo->SetText((n > 0 ? "第" + engine::NumberText(n) + "关 · " : std::string()) +
+                             engine::NumberText(levelConf->waveList.size()) + " 波敌人\n敌人：" + foes + "\n奖励：" + rewards);
   }
   LevelCardCo::ShowPicture(levelDetailPictures.get(), levelConf->levelPicture.empty() ? levelConf->levelName : levelConf->levelPicture);
 }

@@ -15,7 +15,7 @@ void LevelHintCo::Update() {
     shown_[i] = true;
     ++shownCount;
     current = int(i);
-    if (hintText) hintText->text = hints[i].text;
+    if (hintText) hintText->SetText(hints[i].text);
     if (hintPanel) hintPanel->SetActive(true);
     return;
   }

@@ -64,7 +64,7 @@ void RoleCardCo::InitData() {
                               [&](const RoleCardResCostGo& e) { return e.simResType == c->simResType; });
     if (entry != resCostGoList.end()) {
       if (entry->resCostGo) entry->resCostGo->SetActive(true);
-      if (entry->resCostText) entry->resCostText->text = amount;
+      if (entry->resCostText) entry->resCostText->SetText(amount);
       continue;
     }
     if (!ResNumGo || !ResNumGo->root) continue;
@@ -73,7 +73,7 @@ void RoleCardCo::InitData() {
     engine::Transform* label = go->transform().Find("花费数值");
     engine::Text* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
     resCostGoList.emplace_back(c->simResType, go, text);
-    if (text) text->text = amount;
+    if (text) text->SetText(amount);
     // A type missing from the resource table keeps the template's own icon.
     if (engine::Transform* icon = go->transform().Find("图标"))
       if (auto* img = icon->gameObject().GetComponent<engine::Image>())

@@ -19,11 +19,11 @@ void RoleChooseCardCo::Fields(engine::FieldList<RoleChooseCardCo>& f) {
 
 void RoleChooseCardCo::Init() {
   if (Img && roleAbConf) Img->sprite = roleAbConf->roleImg;
-  if (nameText && roleAbConf) nameText->text = roleAbConf->roleName;
+  if (nameText && roleAbConf) nameText->SetText(roleAbConf->roleName);
   // The first cost, as on the card bar; a character that costs nothing shows none.
   const std::shared_ptr<SimRes> cost =
       roleAbConf && !roleAbConf->resCostList.empty() ? roleAbConf->resCostList.front() : nullptr;
-  if (costText) costText->text = cost ? engine::NumberText(cost->resNum) : "";
+  if (costText) costText->SetText(cost ? engine::NumberText(cost->resNum) : "");
   if (costIcon) {
     ResMgr* res = ResMgr::Instance.get();
     costIcon->sprite = cost && res ? res->IconOf(cost->simResType) : nullptr;

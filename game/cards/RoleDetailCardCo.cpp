@@ -15,7 +15,7 @@ void RoleDetailCardCo::Fields(engine::FieldList<RoleDetailCardCo>& f) {
 }
 
 static void Put(const engine::Ref<engine::Text>& label, const std::string& s) {
-  if (label) label->text = s;
+  if (label) label->SetText(s);
 }
 
 void RoleDetailCardCo::SetData() {

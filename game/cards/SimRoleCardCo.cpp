@@ -16,7 +16,7 @@ void SimRoleCardCo::Fields(engine::FieldList<SimRoleCardCo>& f) {
 
 void SimRoleCardCo::Start() {
   if (!simRoleConf) return;
-  if (roleText) roleText->text = simRoleConf->simRoleAb.roleName;
+  if (roleText) roleText->SetText(simRoleConf->simRoleAb.roleName);
   if (roleImg) roleImg->sprite = simRoleConf->simRoleAb.roleImg;
 }
 

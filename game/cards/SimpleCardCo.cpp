@@ -17,7 +17,7 @@ void SimpleCardCo::Fields(engine::FieldList<SimpleCardCo>& f) {
 
 void SimpleCardCo::ShowReward(const std::shared_ptr<engine::Sprite>& img, const std::string& text) {
   if (Img) Img->sprite = img;
-  if (nameText) nameText->text = text;
+  if (nameText) nameText->SetText(text);
 }
 
 LH_REGISTER_COMPONENT(SimpleCardCo);

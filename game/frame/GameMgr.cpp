@@ -135,13 +135,13 @@ bool GameMgr::RandomBool(float random) const { return random >= engine::Random::
 
 void GameMgr::Warnning(std::string warn) {
   if (WarningGo && LH_CHECK(CanvasUI::Instance, "no CanvasUI")) CanvasUI::Instance->OpenCloseUI(WarningGo.get());
-  if (WarningText) WarningText->text = warn;
+  if (WarningText) WarningText->SetText(warn);
 }
 
 void GameMgr::ShowWarning(const std::string& warn) {
   if (!WarningGo) return;
   if (!WarningGo->activeSelf()) Warnning(warn);  // opens it
-  else if (WarningText) WarningText->text = warn;
+  else if (WarningText) WarningText->SetText(warn);
   warningLeft_ = kWarningSeconds;
   if (warningShown_) return;  // its closing routine is under way
   warningShown_ = true;
@@ -156,7 +156,7 @@ engine::Routine GameMgr::CloseWarningIE() {
   }
   warningShown_ = false;
   // Closed by a click in the meantime: nothing to close.
-  if (WarningGo && WarningGo->activeSelf()) Warnning(WarningText ? WarningText->text : std::string());
+  if (WarningGo && WarningGo->activeSelf()) Warnning(WarningText ? WarningText->text() : std::string());
 }
 
 void GameMgr::DestroyAfterDelay(engine::GameObject* obj, float delay) { StartCoroutine(DestroyAfterDelayIE(obj, delay)); }

@@ -19,7 +19,7 @@ void HostHandshake::Receive(const std::string& value) {
     engine::Log::Write("隐藏" + hidden->name);
     return;
   }
-  if (engine::Text* label = Label()) label->text = TextFor(value);
+  if (engine::Text* label = Label()) label->SetText(TextFor(value));
 }
 
 void HostHandshake::Fields(engine::FieldList<HostHandshake>& f) {

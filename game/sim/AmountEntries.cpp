@@ -20,7 +20,7 @@ void ShowAmountEntries(std::vector<RoleCardResCostGo>& entries, const SimResList
                               [&](const RoleCardResCostGo& e) { return e.simResType == y->simResType; });
     if (entry != entries.end()) {
       if (entry->resCostGo) entry->resCostGo->SetActive(true);
-      if (entry->resCostText) entry->resCostText->text = amount;
+      if (entry->resCostText) entry->resCostText->SetText(amount);
       continue;
     }
     if (!parent || !entryTemplate || !entryTemplate->root) continue;
@@ -29,7 +29,7 @@ void ShowAmountEntries(std::vector<RoleCardResCostGo>& entries, const SimResList
     engine::Transform* label = go->transform().Find("花费数值");
     engine::Text* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
     entries.emplace_back(y->simResType, go, text);
-    if (text) text->text = amount;
+    if (text) text->SetText(amount);
     if (engine::Transform* icon = go->transform().Find("图标"))
       if (auto* img = icon->gameObject().GetComponent<engine::Image>())
         if (ResMgr* rm = ResMgr::Instance.get())

@@ -17,7 +17,7 @@ void AnimalCardCo::Fields(engine::FieldList<AnimalCardCo>& f) {
 
 void AnimalCardCo::Start() {
   if (!animalConf) return;
-  if (animalText) animalText->text = animalConf->simAnimal.animalName;
+  if (animalText) animalText->SetText(animalConf->simAnimal.animalName);
   if (animalImg) animalImg->sprite = animalConf->animalImg;
 }
 

@@ -88,7 +88,7 @@ void ResMgr::UpdateSimRes() {
   for (auto& slot : resCostGoList) {
     const SimRes* shown = FindRes(resListTemp, slot.simResType);
     if (slot.resCostGo) slot.resCostGo->SetActive(shown != nullptr);
-    if (shown && slot.resCostText) slot.resCostText->text = ResBarText(shown->resNum);
+    if (shown && slot.resCostText) slot.resCostText->SetText(ResBarText(shown->resNum));
   }
 }
 void ResMgr::UpdateResList() { StepShownRes(resListTemp, resList); }

@@ -15,9 +15,9 @@ void SimBuildDetailCardCo::Fields(engine::FieldList<SimBuildDetailCardCo>& f) {
 void SimBuildDetailCardCo::SetData() {
   if (!simBuildConf) return;
   const SimBuild& b = simBuildConf->simBuild;
-  if (buildName) buildName->text = b.buildName;
-  if (buildType) buildType->text = engine::EnumName(b.buildType);
-  if (buildIntro) buildIntro->text = simBuildConf->buildIntro;
+  if (buildName) buildName->SetText(b.buildName);
+  if (buildType) buildType->SetText(engine::EnumName(b.buildType));
+  if (buildIntro) buildIntro->SetText(simBuildConf->buildIntro);
   ShowAmountEntries(roleCardResCostGoList, b.simBuildReturnResList, BuildAbGo.get(), ResNumGo);
 }
 

@@ -111,11 +111,11 @@ void SimMgr::UpdateWorkerInfo() {
   if (!simRoleConf) return;
   const SimRoleAb& ab = simRoleConf->simRoleAb;
   if (workerImg) workerImg->sprite = ab.roleImg;
-  if (workerNameText) workerNameText->text = ab.roleName;
+  if (workerNameText) workerNameText->SetText(ab.roleName);
   for (auto& slot : workerCostList) {
     const SimRes* price = FindRes(ab.resCostList, slot.simResType);
     if (slot.resCostGo) slot.resCostGo->SetActive(price != nullptr);
-    if (price && slot.resCostText) slot.resCostText->text = engine::NumberText(price->resNum);
+    if (price && slot.resCostText) slot.resCostText->SetText(engine::NumberText(price->resNum));
   }
 }
 
@@ -127,7 +127,7 @@ SimRoleGroup* SimMgr::Group(const std::string& roleName) {
 
 bool SimMgr::JudgeGenWorker(const SimRoleConf& conf) {
   int hired = int(workerList.size());
-  if (workerNumText) workerNumText->text = engine::NumberText(hired) + "/" + engine::NumberText(workerNumMax);
+  if (workerNumText) workerNumText->SetText(engine::NumberText(hired) + "/" + engine::NumberText(workerNumMax));
   CanvasSetting* dialogs = CanvasSetting::Instance.get();
   if (hired >= workerNumMax) {
     if (dialogs)
@@ -207,10 +207,10 @@ void SimMgr::UpdateWorkerGroup() {
     if (!g.ui) continue;
     std::string role = engine::EnumName(g.roleType);
     if (role != "空闲") {
-      if (auto* name = LabelOf(g.ui.get(), "工人种类名")) name->text = role;
-      if (auto* count = LabelOf(g.ui.get(), "人数")) count->text = engine::NumberText(g.groupNum);
+      if (auto* name = LabelOf(g.ui.get(), "工人种类名")) name->SetText(role);
+      if (auto* count = LabelOf(g.ui.get(), "人数")) count->SetText(engine::NumberText(g.groupNum));
     } else if (auto* count = g.ui->GetComponent<engine::Text>()) {
-      count->text = engine::NumberText(g.groupNum);
+      count->SetText(engine::NumberText(g.groupNum));
     }
   }
 }

@@ -12,7 +12,7 @@ void SimRoleDetailCardCo::Fields(engine::FieldList<SimRoleDetailCardCo>& f) {
 
 void SimRoleDetailCardCo::SetData() {
   if (!simRoleConf) return;
-  if (simRoleName) simRoleName->text = simRoleConf->simRoleAb.roleName;
+  if (simRoleName) simRoleName->SetText(simRoleConf->simRoleAb.roleName);
   ShowAmountEntries(roleCardResCostGoList, simRoleConf->simRoleAb.resCostList, BuildAbGo.get(), ResNumGo);
 }
 

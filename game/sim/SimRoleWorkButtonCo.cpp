@@ -37,7 +37,7 @@ void SimRoleWorkButtonCo::Init() {
   auto& jobs = panel->simRole.simRoleConf->simRoleAb.workLevelList;
   auto it = std::find_if(jobs.begin(), jobs.end(), [this](const SimWork& w) { return w.simWorkType == simWorkType; });
   if (auto* label = levelGo->transform().GetChild(0)->gameObject().GetComponent<engine::Text>(); label && it != jobs.end())
-    label->text = engine::NumberText(it->workNum);
+    label->SetText(engine::NumberText(it->workNum));
 }
 
 void SimRoleWorkButtonCo::ChangeWorkEnable() {

@@ -17,7 +17,7 @@ void SimRoleWorkCo::Start() { Init(); }
 void SimRoleWorkCo::Init() {
   if (!simRole.simRoleConf) return;
   const SimRoleAb& kind = simRole.simRoleConf->simRoleAb;
-  if (roleName) roleName->text = kind.roleName;
+  if (roleName) roleName->SetText(kind.roleName);
   auto* worker = simRoleGo ? simRoleGo->GetComponent<SimRoleCo>() : nullptr;
   auto kinds = engine::EnumValues<SimWorkType>();
   for (std::size_t i = 0; i < SimRoleWorkButtonList.size() && i < kinds.size(); ++i) {

@@ -15,14 +15,20 @@ void RoleUICo::SetLabel(Label& label, engine::GameObject* go, float v) {
     t = go->GetComponent<engine::Text>();
     label.from = go;
     label.text = t;
+    label.synced = false;
   }
   if (!t) return;
   if (!label.written || !engine::SameBits(label.value, v)) {
     label.shown = engine::NumberText(v);
     label.value = v;
     label.written = true;
+    label.synced = false;
   }
-  if (t->text != label.shown) t->text = label.shown;
+  // Nothing changed the text since it was set to `shown`: it still is.
+  if (label.synced && t->textChanges() == label.changes) return;
+  t->SetText(label.shown);
+  label.changes = t->textChanges();
+  label.synced = true;
 }
 
 void RoleUICo::Fields(engine::FieldList<RoleUICo>& f) {

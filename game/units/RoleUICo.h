@@ -1,5 +1,6 @@
 #pragma once
 /// The small stat overlay over a unit: damage, hit points and armour.
+#include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
@@ -27,13 +28,16 @@ class RoleUICo : public engine::Component {
 
  private:
   /// One label's text component and the figure last written, so that an unchanged figure is not
-  /// formatted again every frame.
+  /// formatted again every frame, nor its text compared while nobody changed it.
   struct Label {
     engine::GameObject* from = nullptr;
     engine::Ref<engine::Text> text;
     bool written = false;
     float value = 0;
     std::string shown;
+    /// The text was set to `shown`; it had counted `changes` then.
+    bool synced = false;
+    std::uint64_t changes = 0;
   };
   void SetLabel(Label& label, engine::GameObject* go, float v);
   engine::ResetOnCopy<Label> damageLabel_, hpLabel_, armorLabel_;

@@ -516,12 +516,12 @@ void Painter::DrawUIImage(const engine::UIDrawItem& item, const Quad& quad) {
 void Painter::DrawUIText(const engine::UIDrawItem& item, const Quad& q) {
   const auto& text = static_cast<const engine::Text&>(*item.graphic);
   const engine::RectTransform* rt = text.rectTransform();
-  if (!rt || text.text.empty() || item.color.a <= 0) return;
+  if (!rt || text.text().empty() || item.color.a <= 0) return;
   engine::Rect r = rt->rect();
   float scale = r.width > 0 ? Len(q[3] - q[0]) / r.width : 1;
   SDL_Rect box = Bounds(q);
   TextCache::Request req;
-  req.text = text.text;
+  req.text = text.text();
   req.font = text.font;
   req.pixelSize = std::max(1, int(std::lround(float(text.fontSize) * scale)));
   req.bold = text.fontStyle == engine::FontStyle::Bold;

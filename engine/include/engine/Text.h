@@ -1,6 +1,7 @@
 #pragma once
 /// A UI text label. The text is UTF-8 and is drawn in the game's font unless `font` names another
 /// font file of the content.
+#include <cstdint>
 #include <string>
 
 #include "engine/Enum.h"
@@ -14,7 +15,6 @@ LH_ENUM(FontStyle, Normal, Bold)
 class Text : public Graphic {
   LH_COMPONENT(Text, Graphic)
  public:
-  std::string text;
   int fontSize = 36;  ///< canvas units
   FontStyle fontStyle = FontStyle::Normal;
   TextAnchor alignment = TextAnchor::UpperLeft;
@@ -23,6 +23,17 @@ class Text : public Graphic {
 
   Text() { color = {0.196f, 0.196f, 0.196f, 1}; }
   static void Fields(FieldList<Text>& f);
+
+  const std::string& text() const { return text_; }
+  /// Writing the text it already has changes nothing.
+  void SetText(std::string value);
+  /// Counts the writes that changed the text, so that a writer can tell its last text still
+  /// stands without comparing it.
+  std::uint64_t textChanges() const { return textChanges_; }
+
+ private:
+  std::string text_;
+  std::uint64_t textChanges_ = 0;
 };
 
 }  // namespace engine

@@ -89,6 +89,10 @@ class FieldList {
   /// Declares a field by its content name.
   template <class C, class M>
   FieldInfo& operator()(const char* name, M C::*member);
+  /// Declares a field the type keeps behind accessors: loading and cloning write it through
+  /// `set`, so what the type keeps beside the value stays true.
+  template <class C, class V>
+  FieldInfo& operator()(const char* name, const V& (C::*get)() const, void (C::*set)(V));
 
   /// A read-only value shown in dumps only (e.g. a computed state).
   template <class F>

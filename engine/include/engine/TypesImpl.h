@@ -399,6 +399,32 @@ FieldInfo& FieldList<T>::operator()(const char* name, M C::*member) {
 }
 
 template <class T>
+template <class C, class V>
+FieldInfo& FieldList<T>::operator()(const char* name, const V& (C::*get)() const, void (C::*set)(V)) {
+  static_assert(std::is_base_of_v<C, T>, "field of another type");
+  FieldInfo f;
+  f.name = name;
+  auto cast = cast_;
+  f.load = [cast, get, set](void* o, const Json& j, LoadCtx& c) {
+    C* self = static_cast<C*>(cast(o));
+    V v = (self->*get)();
+    detail::LoadValue(v, j, c);
+    (self->*set)(std::move(v));
+  };
+  f.dump = [cast, get](const void* o, DumpCtx& c) {
+    return detail::DumpValue((static_cast<const C*>(cast(const_cast<void*>(o)))->*get)(), c);
+  };
+  f.clone = [cast, get, set](void* d, const void* s, CloneCtx& c) {
+    C* dst = static_cast<C*>(cast(d));
+    V v = (dst->*get)();
+    detail::CloneValue(v, (static_cast<const C*>(cast(const_cast<void*>(s)))->*get)(), c);
+    (dst->*set)(std::move(v));
+  };
+  out_.push_back(std::move(f));
+  return out_.back();
+}
+
+template <class T>
 template <class F>
 FieldInfo& FieldList<T>::Dumped(const char* name, F getter) {
   FieldInfo f;

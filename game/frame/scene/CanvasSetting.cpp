@@ -54,7 +54,7 @@ void CloseDialog(const engine::Ref<engine::GameObject>& dialog) {
 engine::Ref<engine::GameObject> ShowDialog(engine::GameObject* dialog, engine::Text& text, const std::string& content,
                                            engine::Button& yes, std::function<void()> action) {
   ShowAtOnce(dialog);
-  text.text = content;
+  text.SetText(content);
   engine::Ref<engine::GameObject> d = dialog;
   yes.onClick.RemoveAllListeners();
   yes.onClick.AddListener([d, action = std::move(action)] {

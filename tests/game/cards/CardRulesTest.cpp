@@ -128,11 +128,11 @@ TEST_F(CardRules, CostEntriesOnePerTypeWithTheFirstAmountAndTheTableIcon) {
   ASSERT_EQ(card->resCostGoList.size(), 3u);
   EXPECT_FALSE(laidWood->activeSelf());
   EXPECT_TRUE(laidFood->activeSelf());
-  EXPECT_EQ(foodText->text, "50");
+  EXPECT_EQ(foodText->text(), "50");
   const RoleCardResCostGo& gold = card->resCostGoList[2];
   EXPECT_EQ(gold.simResType, 黄金);
   ASSERT_TRUE(gold.resCostText);
-  EXPECT_EQ(gold.resCostText->text, "2.5");
+  EXPECT_EQ(gold.resCostText->text(), "2.5");
   EXPECT_EQ(gold.resCostGo->parent(), &card->gameObject());
   // Gold has no row in this table: the entry keeps the template's icon.
   EXPECT_EQ(gold.resCostGo->transform().Find("图标")->gameObject().GetComponent<engine::Image>()->sprite, nullptr);

@@ -120,7 +120,7 @@ TEST_F(AdBridge, ShowADAsksForThePanelAdOnEnableOnlyWhenSet) {
 
 TEST_F(AdBridge, HandshakeAsksWithItsNamesAndMinusOneHides) {
   auto* label = world.CreateObject("TitleLabel");
-  label->AddComponent<engine::Text>()->text = "authored";
+  label->AddComponent<engine::Text>()->SetText("authored");
   label->AddComponent<GameName>();
   auto* mail = world.CreateObject("MailEntry");
   auto* mailText = world.CreateObject("Label", mail)->AddComponent<engine::Text>();
@@ -138,8 +138,8 @@ TEST_F(AdBridge, HandshakeAsksWithItsNamesAndMinusOneHides) {
   engine::HostBridge::Deliver("TitleLabel", "setEmail", "");
   engine::HostBridge::Deliver("MailEntry", "setEmail", "help");
   world.Step(kAdFrame);
-  EXPECT_EQ(label->GetComponent<engine::Text>()->text, "") << "the empty text is a value too";
-  EXPECT_EQ(mailText->text, "客服邮箱：help@lanehold.example");
+  EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "") << "the empty text is a value too";
+  EXPECT_EQ(mailText->text(), "客服邮箱：help@lanehold.example");
 
   engine::Log::TakeLines();
   engine::HostBridge::Deliver("TitleLabel", "setEmail", "-1");

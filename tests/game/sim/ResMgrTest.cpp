@@ -34,7 +34,7 @@ class ResBar : public ::testing::Test {
     mgr->resList = {std::make_shared<SimRes>(黄金, 10), std::make_shared<SimRes>(食物, 7)};
     mgr->resListTemp = {std::make_shared<SimRes>(黄金, 0), std::make_shared<SimRes>(食物, 7)};
   }
-  std::string Bar(int i) { return mgr->resCostGoList[i].resCostText->text; }
+  std::string Bar(int i) { return mgr->resCostGoList[i].resCostText->text(); }
   bool Shown(int i) { return mgr->resCostGoList[i].resCostGo->activeSelf(); }
 
   static constexpr float kDt = 1.f / 60;

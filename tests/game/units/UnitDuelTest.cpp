@@ -100,8 +100,8 @@ TEST(UnitDuel, ZombieWalksFightsDiesAndFadesOut) {
   overlay->showUI = true;
   d.Step();
   EXPECT_TRUE(overlay->RoleUI->activeSelf());
-  EXPECT_EQ(overlay->HpGo->GetComponent<engine::Text>()->text, "120");
-  EXPECT_EQ(overlay->DamageGo->GetComponent<engine::Text>()->text, "30");
+  EXPECT_EQ(overlay->HpGo->GetComponent<engine::Text>()->text(), "120");
+  EXPECT_EQ(overlay->DamageGo->GetComponent<engine::Text>()->text(), "30");
 
   // The zombie walks toward -x, faces it, and stops within its reach of the slime.
   d.Run(1);

@@ -103,7 +103,7 @@ TEST_F(SceneFlow, DialogsKeepOnlyTheLatestAction) {
   setting->OpenTipsUI("二", [&] { ran.push_back(2); });
   EXPECT_TRUE(dialog->activeSelf());
   EXPECT_EQ(dialog->GetComponent<engine::CanvasGroup>()->alpha, 1) << "shown at once";
-  EXPECT_EQ(world.Find("TipsText")->GetComponent<engine::Text>()->text, "二");
+  EXPECT_EQ(world.Find("TipsText")->GetComponent<engine::Text>()->text(), "二");
   yes->Press();
   EXPECT_EQ(ran, (std::vector<int>{2}));
   Run(0.6f);
