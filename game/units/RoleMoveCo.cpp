@@ -366,8 +366,9 @@ void RoleMoveCo::NPCMove1() {
       if (!s.skillDisable) reach = std::min(reach, s.skillDis);
   moveMinDis = reach == kFarthest ? 1 : reach;
   auto* anim = roleCo->anim.get();
+  static const engine::AnimatorParameterName kRun("run");
   auto setRun = [anim](bool v) {
-    if (anim) anim->SetBool("run", v);
+    if (anim) anim->SetBool(kRun, v);
   };
   if (ab->roleAb.speed == 0) return setRun(false);
   if (aim && engine::Vec3::Distance(aim->transform().position(), transform().position()) < moveMinDis)

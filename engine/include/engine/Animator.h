@@ -23,6 +23,8 @@
 ///   both fire at each wrap); normalised time keeps growing (its whole part counts the cycles).
 /// - A state that does not loop holds its last pose: its time keeps growing, normalised time
 ///   goes to 1 and beyond, and its events (those at the clip's end included) fire once.
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,10 +32,24 @@
 
 #include "engine/AnimatorController.h"
 #include "engine/Component.h"
+#include "engine/ResetOnCopy.h"
 
 namespace engine {
 
 struct AnimatorPlan;
+
+/// A parameter name that animators look up once: each keeps the entry it found for it while its
+/// parameters are not replaced. Made once (e.g. a static) by code that sets it every frame.
+class AnimatorParameterName {
+ public:
+  explicit AnimatorParameterName(std::string name);
+  const std::string& name() const { return name_; }
+
+ private:
+  friend class Animator;
+  std::string name_;
+  std::size_t id_;  ///< unique to this name object, indexes an animator's entries
+};
 
 /// The current state of a layer.
 struct AnimatorStateInfo {
@@ -57,19 +73,22 @@ class Animator : public Component {
   float speed = 1;
   std::string state;    ///< the current state; empty until the first advance
   float stateTime = 0;  ///< seconds played in the current state
-  /// Bools and triggers by name (the controller's defaults filled in on the first advance).
-  std::map<std::string, bool> parameters;
 
   static void Fields(FieldList<Animator>& f);
+
+  /// Bools and triggers by name (the controller's defaults filled in on the first advance).
+  const std::map<std::string, bool>& parameters() const { return parameters_; }
+  void SetParameters(std::map<std::string, bool> values);
 
   /// Enters the named state at the given normalised time, from its start by default, also when it
   /// is the current state; nothing when the controller has no such state.
   void Play(const std::string& stateName, float normalizedTime = 0);
-  void SetBool(const std::string& name, bool value) { parameters[name] = value; }
+  void SetBool(const std::string& name, bool value) { parameters_[name] = value; }
+  void SetBool(const AnimatorParameterName& name, bool value) { Entry(name) = value; }
   /// The parameter's value, else the controller's default for it, else false.
   bool GetBool(const std::string& name) const;
-  void SetTrigger(const std::string& name) { parameters[name] = true; }
-  void ResetTrigger(const std::string& name) { parameters[name] = false; }
+  void SetTrigger(const std::string& name) { parameters_[name] = true; }
+  void ResetTrigger(const std::string& name) { parameters_[name] = false; }
   /// Layer 0 is the only layer; other layers report an empty state.
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
   /// GetCurrentAnimatorStateInfo(0).normalizedTime, without making the rest (0 in no state).
@@ -80,6 +99,8 @@ class Animator : public Component {
   using Component::Update;
 
  private:
+  /// The parameter's entry, made if missing.
+  bool& Entry(const AnimatorParameterName& name);
   void Enter(const std::string& name, float time);
   /// The first state named `state` in the plan, -1 if none.
   int StateIndex(const AnimatorPlan& plan);
@@ -93,6 +114,8 @@ class Animator : public Component {
   bool ConditionValue(const std::string& name, int index) const;
   /// Points parameterEntries_ at the map's entries of the plan's parameters (null if absent).
   void FindParameterEntries(const AnimatorPlan& plan);
+  /// parameterEntries_ holds every parameter of `plan` and still points into the map.
+  bool EntriesHold(const AnimatorPlan& plan) const;
   /// Seconds of state time in state `si` until an exit-time transition becomes eligible
   /// (infinite if none).
   float TimeToExit(const AnimatorPlan& plan, int si) const;
@@ -102,9 +125,21 @@ class Animator : public Component {
   bool fresh_ = true;  ///< not advanced since entering the state
   unsigned entries_ = 0;
   int stateIndex_ = -1;  ///< where `state` was last found in the plan (checked before use)
-  /// Per parameter of the plan, its entry in `parameters`, found anew by each Update and after
-  /// each event handler (which may change the map), so only valid inside Update.
+  std::map<std::string, bool> parameters_;
+  /// Counts the replacements of parameters_: entries found in it stay where they are while this
+  /// is unchanged (adding an entry moves none). Never 0, the stamp of nothing found.
+  std::uint64_t replacements_ = 1;
+  /// Per parameter of the plan, its entry in parameters_ (found again by an Update when the plan
+  /// or the map changed, and after each event handler, which may change either), so only valid
+  /// inside Update.
   std::vector<bool*> parameterEntries_;
+  /// The plan (its serial) and replacement count for which parameterEntries_ holds every entry
+  /// of the plan's parameters, so that a frame in which neither changed looks none up; 0: none.
+  ResetOnCopy<std::uint64_t> entriesPlan_, entriesReplacements_;
+  /// Per AnimatorParameterName (by id), its entry found while parameters_ counted
+  /// namedReplacements_ replacements (null: not looked up since).
+  ResetOnCopy<std::vector<bool*>> namedEntries_;
+  ResetOnCopy<std::uint64_t> namedReplacements_;
 };
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include "engine/Animator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "anim/AnimatorPlan.h"
@@ -26,7 +28,11 @@ constexpr long kMaxCyclesPerAdvance = 1000;
 // new pass. 0: outside a pass, checked on every use.
 thread_local std::uint64_t tlPass = 0;
 thread_local std::uint64_t tlPasses = 0;
+std::atomic<std::size_t> nextAnimatorParameterNameId{0};
 }  // namespace
+
+AnimatorParameterName::AnimatorParameterName(std::string name)
+    : name_(std::move(name)), id_(nextAnimatorParameterNameId++) {}
 
 void Animator::Fields(FieldList<Animator>& f) {
   f("runtimeAnimatorController", &Animator::runtimeAnimatorController);
@@ -34,11 +40,29 @@ void Animator::Fields(FieldList<Animator>& f) {
   f("state", &Animator::state).Optional();
   f("stateTime", &Animator::stateTime).Optional();
   f.Dumped("normalizedTime", [](const Animator& a) { return a.GetCurrentAnimatorStateInfo().normalizedTime; });
-  f("parameters", &Animator::parameters).Optional();
+  f("parameters", &Animator::parameters, &Animator::SetParameters).Optional();
+}
+
+void Animator::SetParameters(std::map<std::string, bool> values) {
+  if (values == parameters_) return;
+  parameters_ = std::move(values);
+  ++replacements_;
+}
+
+bool& Animator::Entry(const AnimatorParameterName& name) {
+  std::vector<bool*>& entries = namedEntries_.value;
+  if (namedReplacements_.value != replacements_) {
+    entries.clear();
+    namedReplacements_ = replacements_;
+  }
+  if (name.id_ >= entries.size()) entries.resize(name.id_ + 1, nullptr);
+  bool*& entry = entries[name.id_];
+  if (!entry) entry = &parameters_[name.name_];
+  return *entry;
 }
 
 bool Animator::GetBool(const std::string& name) const {
-  if (auto it = parameters.find(name); it != parameters.end()) return it->second;
+  if (auto it = parameters_.find(name); it != parameters_.end()) return it->second;
   const AnimatorParameter* p = runtimeAnimatorController ? runtimeAnimatorController->FindParameter(name) : nullptr;
   return p && p->defaultValue;
 }
@@ -101,12 +125,18 @@ bool Animator::Eligible(const AnimatorTransition& t, const AnimatorPlan& plan, s
   return true;
 }
 
+bool Animator::EntriesHold(const AnimatorPlan& plan) const {
+  return entriesPlan_.value == plan.serial && entriesReplacements_.value == replacements_;
+}
+
 void Animator::FindParameterEntries(const AnimatorPlan& plan) {
+  if (EntriesHold(plan)) return;
   parameterEntries_.resize(plan.parameterNames.size());
   for (std::size_t i = 0; i < plan.parameterNames.size(); ++i) {
-    auto it = parameters.find(plan.parameterNames[i]);
-    parameterEntries_[i] = it == parameters.end() ? nullptr : &it->second;
+    auto it = parameters_.find(plan.parameterNames[i]);
+    parameterEntries_[i] = it == parameters_.end() ? nullptr : &it->second;
   }
+  entriesPlan_ = 0;  // some may be missing
 }
 
 bool Animator::TryTransition(const AnimatorPlan& plan, int si) {
@@ -117,7 +147,7 @@ bool Animator::TryTransition(const AnimatorPlan& plan, int si) {
     for (auto& cond : r.conditions) {
       if (!cond.trigger) continue;
       if (bool* entry = parameterEntries_[cond.index]) *entry = false;
-      else parameters[cond.parameter] = false;
+      else parameters_[cond.parameter] = false;
     }
     Enter(r.to, 0);
     stateIndex_ = r.toState;
@@ -203,18 +233,23 @@ void Animator::Update(float dt) {
   const AnimatorPlan* plan = &controller->Plan(tlPass);
   // The defaults of the parameters not set yet, each parameter's entry kept for the conditions.
   // Visited in the map's order, most are found at the entry after the last one without a search.
-  parameterEntries_.resize(plan->parameterNames.size());
-  auto next = parameters.begin();
-  for (int i : plan->parametersByName) {
-    const AnimatorParameter& p = controller->parameters[i];
-    if (next != parameters.end() && next->first == p.name) {
-      parameterEntries_[i] = &next->second;
-      ++next;
-    } else {
-      auto it = parameters.try_emplace(p.name, p.defaultValue).first;
-      parameterEntries_[i] = &it->second;
-      next = std::next(it);
+  // Once all are there they stay, each in its place, until the map is replaced.
+  if (!EntriesHold(*plan)) {
+    parameterEntries_.resize(plan->parameterNames.size());
+    auto next = parameters_.begin();
+    for (int i : plan->parametersByName) {
+      const AnimatorParameter& p = controller->parameters[i];
+      if (next != parameters_.end() && next->first == p.name) {
+        parameterEntries_[i] = &next->second;
+        ++next;
+      } else {
+        auto it = parameters_.try_emplace(p.name, p.defaultValue).first;
+        parameterEntries_[i] = &it->second;
+        next = std::next(it);
+      }
     }
+    entriesPlan_ = plan->serial;
+    entriesReplacements_ = replacements_;
   }
   if (StateIndex(*plan) < 0) {
     if (plan->defaultState < 0) return;

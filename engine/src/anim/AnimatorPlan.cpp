@@ -1,12 +1,17 @@
 #include "anim/AnimatorPlan.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/AnimatorController.h"
 
 namespace engine {
 
-AnimatorPlan::AnimatorPlan(const AnimatorController& c) : defaultName(c.defaultState) {
+namespace {
+std::atomic<std::uint64_t> lastAnimatorPlanSerial{0};
+}  // namespace
+
+AnimatorPlan::AnimatorPlan(const AnimatorController& c) : serial(++lastAnimatorPlanSerial), defaultName(c.defaultState) {
   for (auto& s : c.states) {
     firstOfName.push_back(FindState(s.name) >= 0 ? FindState(s.name) : int(stateNames.size()));
     stateNames.push_back(s.name);

@@ -25,6 +25,9 @@ struct AnimatorPlan {
   };
 
   explicit AnimatorPlan(const AnimatorController& c);
+  /// Unique to this plan in the process (never 0), so that what was found for it is told from
+  /// what was found for a plan made later at the same address.
+  const std::uint64_t serial;
   bool Matches(const AnimatorController& c) const;
   /// The first state of that name, -1 if none.
   int FindState(const std::string& name) const;

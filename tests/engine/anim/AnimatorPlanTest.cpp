@@ -30,7 +30,7 @@ std::shared_ptr<AnimatorController> PlannedController() {
 void ExpectSameAnimator(const Animator& a, const Animator& b, const std::string& at) {
   EXPECT_EQ(a.state, b.state) << at;
   EXPECT_EQ(std::bit_cast<std::uint32_t>(a.stateTime), std::bit_cast<std::uint32_t>(b.stateTime)) << at;
-  EXPECT_EQ(a.parameters, b.parameters) << at;
+  EXPECT_EQ(a.parameters(), b.parameters()) << at;
 }
 
 // Renames a transition's target when its event fires, and gives the copy animator a fresh copy
@@ -93,7 +93,7 @@ TEST(AnimatorPlan, FollowsEveryChangeOfTheControllerNames) {
     b->runtimeAnimatorController = std::make_shared<AnimatorController>(*changed);
     b->state = a->state;
     b->stateTime = a->stateTime;
-    b->parameters = a->parameters;
+    b->SetParameters(a->parameters());
     for (int i = 0; i < 4; ++i) {
       world.Step(0.125f);
       ExpectSameAnimator(*a, *b, std::string(k.what) + ", frame " + std::to_string(i));
@@ -147,11 +147,11 @@ TEST(AnimatorPlan, FillsTheDefaultsOfParametersNotSetYet) {
     c->parameters = k.declared;
     Animator* a = world.CreateObject("a")->AddComponent<Animator>();
     a->runtimeAnimatorController = c;
-    a->parameters = k.before;
+    a->SetParameters(k.before);
     Params expected = k.before;
     for (auto& p : k.declared) expected.try_emplace(p.name, p.defaultValue);
     a->Update(0);
-    EXPECT_EQ(a->parameters, expected) << k.what;
+    EXPECT_EQ(a->parameters(), expected) << k.what;
   }
 }
 
@@ -180,11 +180,15 @@ TEST(AnimatorPlan, ReadsTheParametersAsAnEventHandlerLeftThem) {
   const Case cases[] = {
       {"nothing changed", [](Animator&) {}, "idle", {{"hit", false}, {"walk", false}}},
       {"set", [](Animator& a) { a.SetBool("walk", true); }, "walk", {{"hit", false}, {"walk", true}}},
-      {"removed: its default holds", [](Animator& a) { a.parameters.erase("walk"); }, "walk", {{"hit", false}}},
-      {"all removed", [](Animator& a) { a.parameters.clear(); }, "walk", {}},
-      {"the map replaced", [](Animator& a) { a.parameters = {{"walk", false}, {"zz", true}}; }, "idle",
+      {"removed: its default holds", [](Animator& a) {
+         Params p = a.parameters();
+         p.erase("walk");
+         a.SetParameters(p);
+       }, "walk", {{"hit", false}}},
+      {"all removed", [](Animator& a) { a.SetParameters({}); }, "walk", {}},
+      {"the map replaced", [](Animator& a) { a.SetParameters({{"walk", false}, {"zz", true}}); }, "idle",
        {{"walk", false}, {"zz", true}}},
-      {"the map replaced, a trigger set: consumed", [](Animator& a) { a.parameters = {{"hit", true}, {"walk", false}}; },
+      {"the map replaced, a trigger set: consumed", [](Animator& a) { a.SetParameters({{"hit", true}, {"walk", false}}); },
        "fight", {{"hit", false}, {"walk", false}}},
   };
   for (const Case& k : cases) {
@@ -203,6 +207,6 @@ TEST(AnimatorPlan, ReadsTheParametersAsAnEventHandlerLeftThem) {
     ASSERT_EQ(a->state, "idle") << k.what;
     world.Step(0.5f);  // the event fires, then the transitions are tried again
     EXPECT_EQ(a->state, k.state) << k.what;
-    EXPECT_EQ(a->parameters, k.after) << k.what;
+    EXPECT_EQ(a->parameters(), k.after) << k.what;
   }
 }
