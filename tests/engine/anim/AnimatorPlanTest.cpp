@@ -210,3 +210,68 @@ TEST(AnimatorPlan, ReadsTheParametersAsAnEventHandlerLeftThem) {
     EXPECT_EQ(a->parameters(), k.after) << k.what;
   }
 }
+
+// An animator keeps the entries it found in its parameters from frame to frame (those of its
+// plan, and one per AnimatorParameterName). Each case changes the parameters or the controller
+// once they are kept; every frame the animator must then do what one made anew from its fields
+// (which finds everything afresh) does, while "walk" is set through a name object.
+TEST(AnimatorPlan, KeptParameterEntriesFollowEveryChange) {
+  using Params = std::map<std::string, bool>;
+  static const AnimatorParameterName kWalk("walk");
+  struct Case {
+    const char* what;
+    std::function<void(Animator&)> change;
+    bool clone = false;  // then goes on with a clone of the object
+  };
+  const Case cases[] = {
+      {"nothing", [](Animator&) {}},
+      {"a parameter added", [](Animator& a) { a.SetBool("zz", true); }},
+      {"walk set by its name's text", [](Animator& a) { a.SetBool("walk", false); }},
+      {"the same map written again", [](Animator& a) { a.SetParameters(a.parameters()); }},
+      {"the map replaced, walk kept", [](Animator& a) { a.SetParameters({{"walk", true}}); }},
+      {"the map replaced without walk", [](Animator& a) { a.SetParameters({{"hit", true}}); }},
+      {"the map emptied", [](Animator& a) { a.SetParameters({}); }},
+      {"the controller swapped, its parameters in another order",
+       [](Animator& a) {
+         auto c = std::make_shared<AnimatorController>(*a.runtimeAnimatorController);
+         c->parameters = {{"die", false, false}, {"hit", true, false}, {"walk", false, true}};
+         a.runtimeAnimatorController = c;
+       }},
+      {"the controller's walk renamed in place",
+       [](Animator& a) {
+         a.runtimeAnimatorController->parameters[0].name = "stroll";
+         a.runtimeAnimatorController->transitions[1].conditions[0].parameter = "stroll";
+       }},
+      {"the object cloned", [](Animator&) {}, true},
+  };
+  const bool walks[] = {true, true, false, true, false, false, true, true};
+  for (const Case& k : cases) {
+    World world;
+    Animator* a = world.CreateObject("kept")->AddComponent<Animator>();
+    a->runtimeAnimatorController = PlannedController();
+    Animator* original = a;
+    Params originalAfter;
+    for (int i = 0; i < 8; ++i) {
+      const std::string at = std::string(k.what) + ", frame " + std::to_string(i);
+      if (i == 3) {
+        k.change(*a);
+        if (k.clone) a = world.Instantiate(a->gameObject())->GetComponent<Animator>();
+        originalAfter = original->parameters();
+      }
+      Animator* plain = world.CreateObject("plain")->AddComponent<Animator>();
+      plain->runtimeAnimatorController = std::make_shared<AnimatorController>(*a->runtimeAnimatorController);
+      plain->state = a->state;
+      plain->stateTime = a->stateTime;
+      plain->SetParameters(a->parameters());
+      a->SetBool(kWalk, walks[i]);
+      plain->SetBool("walk", walks[i]);
+      a->Update(0.125f);
+      plain->Update(0.125f);
+      ExpectSameAnimator(*a, *plain, at);
+      EXPECT_EQ(a->GetBool("walk"), walks[i]) << at;
+    }
+    if (k.clone) {
+      EXPECT_EQ(original->parameters(), originalAfter) << k.what << ": the original is left alone";
+    }
+  }
+}

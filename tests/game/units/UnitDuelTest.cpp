@@ -2,8 +2,12 @@
 // strike from their animation events, the loser dies, throws its parts and fades out.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/Animator.h"
 #include "engine/AssetStore.h"
+#include "engine/NumberText.h"
 #include "engine/Random.h"
 #include "engine/Skeleton.h"
 #include "engine/Template.h"
@@ -129,4 +133,52 @@ TEST(UnitDuel, ZombieWalksFightsDiesAndFadesOut) {
   d.zombie = nullptr;
   d.Run(0.3f);
   EXPECT_FALSE(zombie);
+}
+
+// The overlay sets a label's text only when its figure or the text changed since: whatever else
+// writes its texts, after each frame they read the unit's figures as formatted afresh.
+TEST(UnitDuel, StatOverlayShowsItsFiguresWhateverWroteItsTexts) {
+  Duel d;
+  d.Step();
+  auto* overlay = d.slime->GetComponent<RoleCo>()->roleUICo.get();
+  auto* ab = d.slime->GetComponent<RoleAbCo>();
+  ASSERT_TRUE(overlay && ab);
+  overlay->showUI = true;
+  auto hpText = [&] { return overlay->HpGo->GetComponent<engine::Text>(); };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int from = 0;  // the first frame after the change that must show the figures
+  };
+  const Case cases[] = {
+      {"nothing", [] {}},
+      {"another text written", [&] { hpText()->SetText("7"); }},
+      {"its own text written again", [&] { hpText()->SetText(engine::NumberText(ab->roleAb.hp)); }},
+      {"written away and back", [&] {
+         const std::string shown = hpText()->text();
+         hpText()->SetText("x");
+         hpText()->SetText(shown);
+       }},
+      {"the figure changed", [&] { ab->roleAb.hp = 55.5f; }},
+      {"the figure changed and its new text written first", [&] {
+         ab->roleAb.hp = 54;
+         hpText()->SetText("54");
+       }},
+      // The old text lives to the end of the frame and is still the one set in that frame.
+      {"the text replaced by a new one", [&] {
+         engine::Destroy(hpText());
+         overlay->HpGo->AddComponent<engine::Text>()->SetText("new");
+       }, 1},
+  };
+  for (const Case& k : cases) {
+    k.change();
+    for (int i = 0; i < 2; ++i) {
+      d.Step();
+      if (i < k.from) continue;
+      const std::string at = std::string(k.what) + ", frame " + std::to_string(i);
+      EXPECT_EQ(hpText()->text(), engine::NumberText(ab->roleAb.hp)) << at;
+      EXPECT_EQ(overlay->DamageGo->GetComponent<engine::Text>()->text(), engine::NumberText(ab->roleAb.damage)) << at;
+      EXPECT_EQ(overlay->ArmorGo->GetComponent<engine::Text>()->text(), engine::NumberText(ab->roleAb.armor)) << at;
+    }
+  }
 }
