@@ -38,8 +38,9 @@ namespace engine {
 
 struct AnimatorPlan;
 
-/// A parameter name that animators look up once: each keeps the entry it found for it while its
-/// parameters are not replaced. Made once (e.g. a static) by code that sets it every frame.
+/// A parameter name that animators look up once: each keeps the entry it found for the name it
+/// was last set by while its parameters are not replaced. Made once (e.g. a static) by code that
+/// sets it every frame.
 class AnimatorParameterName {
  public:
   explicit AnimatorParameterName(std::string name);
@@ -136,9 +137,10 @@ class Animator : public Component {
   /// The plan (its serial) and replacement count for which parameterEntries_ holds every entry
   /// of the plan's parameters, so that a frame in which neither changed looks none up; 0: none.
   ResetOnCopy<std::uint64_t> entriesPlan_, entriesReplacements_;
-  /// Per AnimatorParameterName (by id), its entry found while parameters_ counted
-  /// namedReplacements_ replacements (null: not looked up since).
-  ResetOnCopy<std::vector<bool*>> namedEntries_;
+  /// The entry of the AnimatorParameterName last set (by its id), found while parameters_ counted
+  /// namedReplacements_ replacements (0: none found).
+  std::size_t namedId_ = 0;
+  bool* namedEntry_ = nullptr;
   ResetOnCopy<std::uint64_t> namedReplacements_;
 };
 

@@ -50,15 +50,12 @@ void Animator::SetParameters(std::map<std::string, bool> values) {
 }
 
 bool& Animator::Entry(const AnimatorParameterName& name) {
-  std::vector<bool*>& entries = namedEntries_.value;
-  if (namedReplacements_.value != replacements_) {
-    entries.clear();
+  if (namedReplacements_.value != replacements_ || namedId_ != name.id_) {
+    namedEntry_ = &parameters_[name.name_];
+    namedId_ = name.id_;
     namedReplacements_ = replacements_;
   }
-  if (name.id_ >= entries.size()) entries.resize(name.id_ + 1, nullptr);
-  bool*& entry = entries[name.id_];
-  if (!entry) entry = &parameters_[name.name_];
-  return *entry;
+  return *namedEntry_;
 }
 
 bool Animator::GetBool(const std::string& name) const {

@@ -227,6 +227,10 @@ TEST(AnimatorPlan, KeptParameterEntriesFollowEveryChange) {
       {"nothing", [](Animator&) {}},
       {"a parameter added", [](Animator& a) { a.SetBool("zz", true); }},
       {"walk set by its name's text", [](Animator& a) { a.SetBool("walk", false); }},
+      {"another name object set", [](Animator& a) {
+         static const AnimatorParameterName kOther("zz");
+         a.SetBool(kOther, true);
+       }},
       {"the same map written again", [](Animator& a) { a.SetParameters(a.parameters()); }},
       {"the map replaced, walk kept", [](Animator& a) { a.SetParameters({{"walk", true}}); }},
       {"the map replaced without walk", [](Animator& a) { a.SetParameters({{"hit", true}}); }},
