@@ -89,6 +89,7 @@ class Component : public Object {
   // it does not search them (checked against the list before use).
   std::size_t startSlot_ = 0;
   std::size_t updateSlot_ = 0;
+  std::size_t lateUpdateSlot_ = 0;
   std::size_t sceneSlot_ = 0;  ///< 1 + place in the world's scene-order list; 0: not listed
 };
 

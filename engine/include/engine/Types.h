@@ -67,8 +67,10 @@ struct TypeInfo {
   /// Components: the type handles trigger contacts (OnTriggerEnter2D / OnTriggerExit2D), so the
   /// physics follows the contacts of its object.
   bool hearsTriggers = false;
-  /// Components: the type overrides Update or LateUpdate; the frame loop visits only those.
-  bool updatesEachFrame = false;
+  /// Components: the type overrides Update, LateUpdate; each pass of the frame loop visits only
+  /// the components whose type overrides its hook.
+  bool updates = false;
+  bool lateUpdates = false;
   /// From the polymorphic base (Component* or Asset*) to the registered type, for field access.
   void* (*self)(void* base) = nullptr;
   /// Components: a new default instance (null for abstract types).

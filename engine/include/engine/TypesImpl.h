@@ -475,9 +475,12 @@ constexpr const C* HookDeclaredIn(void (C::*)()) {
   return nullptr;
 }
 template <class T, class Base>
-constexpr bool DeclaresFrameHooks() {
-  return !std::is_same_v<decltype(HookDeclaredIn(&T::Update)), const Base*> ||
-         !std::is_same_v<decltype(HookDeclaredIn(&T::LateUpdate)), const Base*>;
+constexpr bool DeclaresUpdate() {
+  return !std::is_same_v<decltype(HookDeclaredIn(&T::Update)), const Base*>;
+}
+template <class T, class Base>
+constexpr bool DeclaresLateUpdate() {
+  return !std::is_same_v<decltype(HookDeclaredIn(&T::LateUpdate)), const Base*>;
 }
 
 template <class T>
@@ -488,7 +491,8 @@ TypeInfo& MutableTypeOf() {
     if constexpr (std::is_base_of_v<Component, T>) {
       t->self = [](void* base) -> void* { return static_cast<T*>(static_cast<Component*>(base)); };
       t->hearsTriggers = DeclaresTriggerHandlers<T, Component>();
-      t->updatesEachFrame = DeclaresFrameHooks<T, Component>();
+      t->updates = DeclaresUpdate<T, Component>();
+      t->lateUpdates = DeclaresLateUpdate<T, Component>();
       if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) t->newComponent = [] { return static_cast<Component*>(new T()); };
     } else if constexpr (std::is_base_of_v<Asset, T>) {
       t->self = [](void* base) -> void* { return static_cast<T*>(static_cast<Asset*>(base)); };

@@ -169,7 +169,6 @@ class World {
   void Activate(GameObject& g);    // Awake/OnEnable on a newly active subtree
   void Deactivate(GameObject& g);  // OnDisable on a newly inactive subtree
   void StartPending();
-  void RunUpdates(bool late);
   void RunRoutines(WaitKind phase);
   void RunInvokes();
   void FlushDestroys();
@@ -192,25 +191,40 @@ class World {
   static void WalkObjects(GameObject& g, const std::function<void(GameObject&)>& f, bool includeInactive,
                           detail::SubtreeKinds kinds = 0);
   void QueueStart(Component* c);
-  void QueueUpdate(Component* c);
   static void MarkSubtree(GameObject& g);
+  /// Something that can let a component waiting for Start start (or go) happened on this thread:
+  /// one was queued, enabled, destroyed, or an object became active.
+  static void StartMayChange();
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unique_ptr<SceneOrderList> kept_;  // the kind kept in scene order, if any
   std::vector<Component*> starting_;   // awoken, waiting for Start
+  // The count of StartMayChange when StartPending last found that none of starting_ could start
+  // or go: while it stays, they wait on as they are.
+  std::uint64_t startingIdleAt_ = ~std::uint64_t(0);
   struct Updating {
     int order;          // the component type's execution order
     std::uint64_t seq;  // the component's
     Component* c;       // null once forgotten
   };
+  /// The started components whose type overrides one hook (Update or LateUpdate), in the order
+  /// the pass calls them: up to `sorted` by (order, seq), the ones queued since after.
+  struct UpdateList {
+    std::vector<Updating> items;
+    std::size_t sorted = 0;
+    bool dirty = false;
+    std::size_t Component::*slot;  // where a component notes its place in `items`
+  };
+  void QueueUpdate(UpdateList& list, Component* c);
+  /// Takes `c` off the list (its place stays empty until the next sort).
+  static void Unlist(UpdateList& list, Component* c);
   /// Sorts the components queued since the last time in among the others.
-  void SortUpdating();
-  // Started components: up to updatingSorted_ sorted by (order, seq), the ones queued since after.
-  std::vector<Updating> updating_;
-  std::size_t updatingSorted_ = 0;
+  void SortUpdating(UpdateList& list);
+  void RunUpdates(UpdateList& list, bool late);
+  UpdateList updating_{{}, 0, false, &Component::updateSlot_};
+  UpdateList lateUpdating_{{}, 0, false, &Component::lateUpdateSlot_};
   std::vector<Updating> updatingMerged_;  // kept to save allocating it again
-  bool updatingDirty_ = false;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::vector<std::unique_ptr<Task>> tasks_;

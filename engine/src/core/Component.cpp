@@ -60,6 +60,7 @@ Component::~Component() = default;
 
 void Component::SetEnabled(bool e) {
   if (enabled_ == e) return;
+  if (e) World::StartMayChange();
   enabled_ = e;
   if (owner_) owner_->ForgetLayout();
   World* w = owner_ ? owner_->world() : nullptr;

@@ -212,6 +212,7 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(const std::string& name) 
 void GameObject::RefreshActiveInHierarchy() {
   bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;  // then nothing below changes either
+  if (now) World::StartMayChange();
   activeInHierarchy_ = now;
   for (auto& ch : children_) ch->RefreshActiveInHierarchy();
 }

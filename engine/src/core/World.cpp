@@ -57,6 +57,7 @@ struct World::InvokeEntry {
 
 namespace {
 thread_local World::Task* gRunningTask = nullptr;
+thread_local std::uint64_t gStartChanges = 0;
 
 void Uncount(std::unordered_map<const Component*, int>& counts, const Component* owner) {
   auto it = counts.find(owner);
@@ -206,8 +207,11 @@ void World::Register(Component* c) {
   if (!c->started_ && !c->queuedStart_) {
     c->queuedStart_ = true;
     QueueStart(c);
+    StartMayChange();
   }
 }
+
+void World::StartMayChange() { ++gStartChanges; }
 
 void World::Attached(Component* c) {
   if (kept_) kept_->Pend(*c->owner_);
@@ -238,6 +242,7 @@ void World::Deactivate(GameObject& g) {
 }
 
 void World::MarkSubtree(GameObject& g) {
+  StartMayChange();
   g.MarkDestroyPending();
   g.layout_.clean = g.layout_.notesClean = false;  // layout groups and hits skip destroyed objects
   for (auto& c : g.components_) c->MarkDestroyPending();
@@ -253,6 +258,7 @@ void World::Destroy(GameObject* g) {
 
 void World::Destroy(Component* c) {
   if (!c || c->destroyPending()) return;
+  StartMayChange();
   c->MarkDestroyPending();
   c->owner_->ForgetLayout();
   componentDestroyQueue_.push_back(c);
@@ -273,14 +279,21 @@ void World::QueueStart(Component* c) {
   starting_.push_back(c);
 }
 
-void World::QueueUpdate(Component* c) {
-  c->updateSlot_ = updating_.size();
-  updating_.push_back({c->Type().executionOrder, c->seq_, c});
+void World::QueueUpdate(UpdateList& list, Component* c) {
+  c->*list.slot = list.items.size();
+  list.items.push_back({c->Type().executionOrder, c->seq_, c});
+  list.dirty = true;
+}
+
+void World::Unlist(UpdateList& list, Component* c) {
+  const std::size_t at = c->*list.slot;
+  if (at < list.items.size() && list.items[at].c == c) list.items[at].c = nullptr;
 }
 
 void World::ForgetComponent(Component* c) {
   // A component sits at most once in each list.
-  if (c->updateSlot_ < updating_.size() && updating_[c->updateSlot_].c == c) updating_[c->updateSlot_].c = nullptr;
+  Unlist(updating_, c);
+  Unlist(lateUpdating_, c);
   if (c->startSlot_ < starting_.size() && starting_[c->startSlot_] == c) starting_[c->startSlot_] = nullptr;
   StopRoutines(c);
   CancelInvokes(c, {});
@@ -600,6 +613,7 @@ void World::Post(std::function<void()> f) { posted_.push_back(std::move(f)); }
 // ---- the frame ----------------------------------------------------------------------------
 
 void World::StartPending() {
+  if (startingIdleAt_ == gStartChanges) return;
   auto list = std::move(starting_);
   starting_.clear();
   // Start follows the execution order too, so a manager whose first frame prepares data for
@@ -610,6 +624,7 @@ void World::StartPending() {
   // execution orders is the same.
   if (std::none_of(list.begin(), list.end(), [](Component* c) { return c->destroyPending() || c->isActiveAndEnabled(); })) {
     for (Component* c : list) QueueStart(c);
+    startingIdleAt_ = gStartChanges;
     return;
   }
   std::stable_sort(list.begin(), list.end(), [](Component* a, Component* b) {
@@ -625,58 +640,60 @@ void World::StartPending() {
     c->queuedStart_ = false;
     c->started_ = true;
     c->Start();
-    // Components whose Update and LateUpdate do nothing stay out of the frame loop.
-    if (!c->destroyPending() && c->Type().updatesEachFrame) {
-      QueueUpdate(c);
-      updatingDirty_ = true;
+    // A pass of the frame loop visits only the components whose hook does something.
+    if (!c->destroyPending()) {
+      if (c->Type().updates) QueueUpdate(updating_, c);
+      if (c->Type().lateUpdates) QueueUpdate(lateUpdating_, c);
     }
   }
   for (Component* c : keep) QueueStart(c);
 }
 
-void World::SortUpdating() {
+void World::SortUpdating(UpdateList& list) {
+  auto& updating = list.items;
   auto before = [](const Updating& a, const Updating& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; };
   // Gaps out, each part keeping its order.
-  std::size_t kept = 0, sorted = 0, firstMoved = updating_.size();
-  for (std::size_t i = 0; i < updating_.size(); ++i) {
-    if (!updating_[i].c) {
+  std::size_t kept = 0, sorted = 0, firstMoved = updating.size();
+  for (std::size_t i = 0; i < updating.size(); ++i) {
+    if (!updating[i].c) {
       firstMoved = std::min(firstMoved, i);
       continue;
     }
-    if (i < updatingSorted_) ++sorted;
-    updating_[kept++] = updating_[i];
+    if (i < list.sorted) ++sorted;
+    updating[kept++] = updating[i];
   }
-  updating_.resize(kept);
+  updating.resize(kept);
   // Sorting the newcomers stably and merging them after their equals among the others gives
   // what sorting the whole list stably gives, without reading every component.
-  auto mid = updating_.begin() + std::ptrdiff_t(sorted);
-  if (mid != updating_.end()) {
-    std::stable_sort(mid, updating_.end(), before);
-    firstMoved = std::min(firstMoved, std::size_t(std::upper_bound(updating_.begin(), mid, *mid, before) - updating_.begin()));
+  auto mid = updating.begin() + std::ptrdiff_t(sorted);
+  if (mid != updating.end()) {
+    std::stable_sort(mid, updating.end(), before);
+    firstMoved = std::min(firstMoved, std::size_t(std::upper_bound(updating.begin(), mid, *mid, before) - updating.begin()));
     updatingMerged_.clear();
-    std::merge(updating_.begin(), mid, mid, updating_.end(), std::back_inserter(updatingMerged_), before);
-    std::swap(updating_, updatingMerged_);
+    std::merge(updating.begin(), mid, mid, updating.end(), std::back_inserter(updatingMerged_), before);
+    std::swap(updating, updatingMerged_);
   }
-  for (std::size_t i = firstMoved; i < updating_.size(); ++i) updating_[i].c->updateSlot_ = i;
-  updatingSorted_ = updating_.size();
+  for (std::size_t i = firstMoved; i < updating.size(); ++i) updating[i].c->*list.slot = i;
+  list.sorted = updating.size();
 }
 
-void World::RunUpdates(bool late) {
-  if (updatingDirty_) {
-    SortUpdating();
-    updatingDirty_ = false;
+void World::RunUpdates(UpdateList& list, bool late) {
+  if (list.dirty) {
+    SortUpdating(list);
+    list.dirty = false;
   }
+  const auto& updating = list.items;
   // The components and their objects lie all over memory: they are asked for a few places ahead,
   // the object once its component has come (a listed component is alive: dying takes it off).
   constexpr size_t kAhead = 8;
-  size_t n = updating_.size();
+  size_t n = updating.size();
   for (size_t i = 0; i < n; ++i) {
     if (i + kAhead < n)
-      if (const Component* ahead = updating_[i + kAhead].c) __builtin_prefetch(ahead);
+      if (const Component* ahead = updating[i + kAhead].c) __builtin_prefetch(ahead);
     if (i + kAhead / 2 < n)
-      if (const Component* ahead = updating_[i + kAhead / 2].c)
+      if (const Component* ahead = updating[i + kAhead / 2].c)
         if (const GameObject* g = ahead->owner_) __builtin_prefetch(&g->activeInHierarchy_);
-    Component* c = updating_[i].c;
+    Component* c = updating[i].c;
     if (!c || c->destroyPending() || !c->isActiveAndEnabled()) continue;
     if (late) c->LateUpdate();
     else c->Update();
@@ -707,10 +724,10 @@ void World::Step(float unscaledDt) {
   for (auto& s : systems_) s->Run(FramePhase::Input, *this);
   StartPending();
   for (auto& s : systems_) s->Run(FramePhase::Physics, *this);
-  RunUpdates(false);
+  RunUpdates(updating_, false);
   RunRoutines(WaitKind::NextFrame);
   RunInvokes();
-  RunUpdates(true);
+  RunUpdates(lateUpdating_, true);
   for (auto& s : systems_) s->Run(FramePhase::Animate, *this);
   for (auto& s : systems_) s->Run(FramePhase::Tween, *this);
   for (auto& s : systems_) s->Run(FramePhase::Render, *this);
