@@ -23,7 +23,7 @@ class Lives {
   static std::uint32_t Take();
   /// The object at `slot` died.
   static void Free(std::uint32_t slot);
-  static std::uint32_t Generation(std::uint32_t slot) {
+  [[gnu::always_inline]] static std::uint32_t Generation(std::uint32_t slot) {
     return pages_[slot >> kPageBits].load(std::memory_order_acquire)[slot & ((1u << kPageBits) - 1)].load(
         std::memory_order_relaxed);
   }
@@ -37,7 +37,7 @@ class Lives {
 struct LifeMark {
   std::uint32_t slot = 0;        // place 0 is never handed out; its generation never matches 0
   std::uint32_t generation = 0;
-  bool alive() const { return detail::Lives::Generation(slot) == generation; }
+  [[gnu::always_inline]] bool alive() const { return detail::Lives::Generation(slot) == generation; }
 };
 
 class Object {
@@ -76,7 +76,8 @@ class Ref {
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& o) { Reset(o.get()); }
 
-  T* get() const { return (ptr_ && life_.alive()) ? ptr_ : nullptr; }
+  // Game code asks this in every loop over units: never worth a call.
+  [[gnu::always_inline]] T* get() const { return (ptr_ && life_.alive()) ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }

@@ -102,8 +102,8 @@ class World {
   /// (registered before main; one kind at most).
   static bool KeepInSceneOrder(detail::SubtreeKinds kind, bool (*is)(const Component&));
   /// What FindObjectsOfType finds now of the kept kind, in the same order, without walking the
-  /// scene (empty when no kind is kept).
-  std::vector<Component*> KeptInSceneOrder();
+  /// scene (empty when no kind is kept). Good until the next call.
+  const std::vector<Component*>& KeptInSceneOrder();
   /// Every component in scene order (depth-first), active objects only unless asked.
   std::vector<Component*> AllComponents(bool includeInactive = false) const;
   /// Depth-first in scene order.

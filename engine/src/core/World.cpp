@@ -146,7 +146,10 @@ bool World::KeepInSceneOrder(detail::SubtreeKinds kind, bool (*is)(const Compone
   return true;
 }
 
-std::vector<Component*> World::KeptInSceneOrder() { return kept_ ? kept_->Current() : std::vector<Component*>{}; }
+const std::vector<Component*>& World::KeptInSceneOrder() {
+  static const std::vector<Component*> none;
+  return kept_ ? kept_->Current() : none;
+}
 
 void World::AfterMove(GameObject& g, World* from) {
   if (from && from->kept_) from->kept_->Moved(g);
