@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -203,6 +204,7 @@ class World {
   // The count of StartMayChange when StartPending last found that none of starting_ could start
   // or go: while it stays, they wait on as they are.
   std::uint64_t startingIdleAt_ = ~std::uint64_t(0);
+  std::vector<std::pair<int, Component*>> startKeys_;  // StartPending's, kept to save allocating it again
   struct Updating {
     int order;          // the component type's execution order
     std::uint64_t seq;  // the component's

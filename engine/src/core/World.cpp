@@ -630,9 +630,11 @@ void World::StartPending() {
     startingIdleAt_ = gStartChanges;
     return;
   }
-  std::stable_sort(list.begin(), list.end(), [](Component* a, Component* b) {
-    return a->Type().executionOrder < b->Type().executionOrder;
-  });
+  // By each one's order, asked once: a stable sort of the keys moves them as sorting the list would.
+  startKeys_.clear();
+  for (Component* c : list) startKeys_.push_back({c->Type().executionOrder, c});
+  std::stable_sort(startKeys_.begin(), startKeys_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < list.size(); ++i) list[i] = startKeys_[i].second;
   std::vector<Component*> keep;
   for (Component* c : list) {
     if (!c) continue;
