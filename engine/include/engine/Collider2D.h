@@ -28,6 +28,8 @@ struct ColliderShape {
   bool Overlaps(const ColliderShape& o) const;
 };
 
+class Physics2DSystem;
+
 class Collider2D : public Component {
   LH_COMPONENT(Collider2D)
  public:
@@ -55,6 +57,10 @@ class Collider2D : public Component {
   virtual Vec2 LocalExtent() const = 0;
 
  private:
+  friend class Physics2DSystem;
+  /// The physics that lists this collider now (between its Add and its Remove), or null.
+  const Physics2DSystem* listedIn_ = nullptr;
+
   struct Placement {
     Vec3 position;
     Quat rotation;

@@ -51,6 +51,7 @@ void Physics2DSystem::Add(Collider2D* c) {
   const std::uint64_t id = c->instanceId();
   auto at = std::lower_bound(colliders_.begin(), colliders_.end(), id,
                              [](const Slot& s, std::uint64_t v) { return s.id < v; });
+  c->listedIn_ = this;
   if (at != colliders_.end() && at->id == id) {
     if (!at->collider) {
       at->collider = c;
@@ -62,6 +63,7 @@ void Physics2DSystem::Add(Collider2D* c) {
 }
 
 void Physics2DSystem::Remove(Collider2D* c) {
+  if (c->listedIn_ == this) c->listedIn_ = nullptr;
   auto at = std::lower_bound(colliders_.begin(), colliders_.end(), c->instanceId(),
                              [](const Slot& s, std::uint64_t v) { return s.id < v; });
   if (at == colliders_.end() || at->id != c->instanceId() || !at->collider) return;
@@ -91,12 +93,8 @@ std::vector<Physics2DSystem::Entry> Physics2DSystem::TakingPartOf(const std::vec
     for (auto& component : g->components()) {
       Collider2D* c = detail::ComponentCast<Collider2D>(component.get());
       if (!c) continue;
-      // Known here exactly when the whole walk would meet it: a live slot of its own.
-      const std::uint64_t id = c->instanceId();
-      auto at = std::lower_bound(colliders_.begin(), colliders_.end(), id,
-                                 [](const Slot& s, std::uint64_t v) { return s.id < v; });
-      if (at == colliders_.end() || at->id != id || at->collider.get() != c) continue;
-      found.emplace_back(id, c);
+      // Listed here exactly when the whole walk would meet it: a live slot of its own.
+      if (c->listedIn_ == this) found.emplace_back(c->instanceId(), c);
     }
   }
   std::sort(found.begin(), found.end());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,48 @@ TEST_F(Raycasts, AmongSomeObjectsGivesTheirHitsOfTheWholeCastInItsOrder) {
     auto whole = Physics2D::RaycastAllTowards({0, 0}, {1, 0}, 20, all);
     std::erase_if(whole, [&](auto& h) { return std::count(c.among.begin(), c.among.end(), h.gameObject()) == 0; });
     EXPECT_EQ(HitNames(hits), HitNames(whole));
+  }
+}
+
+// Whether a collider of the objects takes part follows it as it is switched off and on, loses its
+// object's activity, is destroyed or comes new: always the whole cast's hits of those objects.
+TEST_F(Raycasts, AmongFollowsCollidersAsTheyComeAndGo) {
+  GameObject* a = &Box("a", {2, 0}, "Role");
+  GameObject* b = &Circle("b", {4, 0}, "Role");
+  GameObject* c = &Box("c", {6, 0}, "Role");
+  GameObject* parent = world.CreateObject("parent");
+  GameObject* d = &Box("d", {8, 0}, "Role");
+  d->transform().SetParent(&parent->transform(), true);
+  std::vector<GameObject*> among{a, b, c, d};
+  auto outside = GameObject::CreateDetached("outside");  // a prototype: never in a cast
+  outside->transform().SetPosition({3, 0, 0});
+  outside->AddComponent<BoxCollider2D>();
+  struct Change {
+    const char* what;
+    std::function<void()> act;
+  };
+  auto collider = [](GameObject* g) { return g->GetComponent<Collider2D>(); };
+  const Change changes[] = {
+      {"as made", [] {}},
+      {"one disabled", [&] { collider(b)->SetEnabled(false); }},
+      {"enabled again", [&] { collider(b)->SetEnabled(true); }},
+      {"its object inactive", [&] { c->SetActive(false); }},
+      {"its parent inactive", [&] { parent->SetActive(false); }},
+      {"both active again", [&] { c->SetActive(true); parent->SetActive(true); }},
+      {"a second collider added", [&] { a->AddComponent<CircleCollider2D>()->offset = {0.5f, 0}; }},
+      {"being destroyed", [&] { world.Destroy(collider(b)); }},
+      {"destroyed after a frame", [&] { world.Step(0.02f); }},
+      {"one added where one went", [&] { b->AddComponent<BoxCollider2D>(); }},
+      {"an object destroyed", [&] { world.Destroy(c); world.Step(0.02f); std::erase(among, c); }},
+      {"an object outside the world", [&] { among.push_back(outside.get()); }},
+  };
+  for (const Change& change : changes) {
+    change.act();
+    auto hits = Physics2D::RaycastAllTowards({0, 0}, {1, 0}, 20, Physics2D::kAllLayers, among);
+    auto whole = Physics2D::RaycastAllTowards({0, 0}, {1, 0}, 20, Physics2D::kAllLayers);
+    std::erase_if(whole, [&](auto& h) { return std::count(among.begin(), among.end(), h.gameObject()) == 0; });
+    ASSERT_EQ(hits.size(), whole.size()) << change.what;
+    for (std::size_t i = 0; i < hits.size(); ++i) EXPECT_EQ(hits[i].collider.get(), whole[i].collider.get()) << change.what;
   }
 }
 
