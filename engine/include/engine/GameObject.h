@@ -276,9 +276,11 @@ class GameObject final : public Object {
   /// that pass last walked or copied the subtree clean and no pass walked it since, with the hit
   /// fields handed from above (`raycasts`, the outermost canvas and whether it is on the screen).
   /// `notesPlaced`: the subtree's notes lay `notesAt` from its parent's in those of the last such
-  /// pass, `notesCount` of them.
+  /// pass, `notesCount` of them. `readsPlace`: the last pass that marked it read its own transform
+  /// (a rect transform placed in its parent's rectangle).
   struct LayoutMark {
     bool clean = false;
+    bool readsPlace = false;
     bool covered = false;
     bool notesClean = false;
     bool notesPlaced = false;
@@ -296,9 +298,11 @@ class GameObject final : public Object {
     ForgetLayout();
   }
   /// A placement write: the layout reads the transforms only of objects it marked, and a marked
-  /// object's marks above are set, so an unmarked object asks nothing of those above.
+  /// object's marks above are set, so an unmarked object asks nothing of those above. Of a marked
+  /// object it reads only a placed rect transform's (a root screen canvas, placed by the screen,
+  /// is laid out on every pass): a unit moving with its label canvas leaves the marks.
   void LayoutMoved() {
-    if (layout_.clean) ForgetLayout();
+    if (layout_.clean && layout_.readsPlace) ForgetLayout();
   }
   void Attach(Component* c);
   void PropagateActive(bool wasActive);

@@ -224,6 +224,7 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
   for (auto& ch : g.children()) clean = LayOut(*ch, below, hits, skip, lastKnown ? &lastHere : nullptr, now) && clean;
   clean = clean && layoutWrites_ == writesBefore;
   mark.clean = clean;
+  mark.readsPlace = rt && RectTransform::Drives(place);
   mark.covered = above.covered;
   mark.parentRect = above.rt;
   mark.rect = aboveRect;
