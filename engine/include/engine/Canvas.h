@@ -108,9 +108,17 @@ class Canvas : public Component {
     Canvas* canvas = nullptr;
     std::size_t begin = 0, end = 0;
   };
+  /// Where a subtree's notes begin: the index of its first canvas and of its first graphic.
+  using NotesAt = std::array<std::size_t, 2>;
+  /// Where a top-level object's notes begin (they end where the next one's begin).
+  struct RootNotes {
+    const GameObject* root = nullptr;
+    NotesAt at{};
+  };
   struct HitNotes {
     std::vector<HitCanvas> canvases;
     std::vector<HitGraphic> graphics;
+    std::vector<RootNotes> roots;  ///< every top-level object, in scene order
     const World* world = nullptr;  ///< whose pass made them
   };
   /// The notes a hit pass makes, and those of the last hit pass on the same world (or null),
@@ -119,17 +127,19 @@ class Canvas : public Component {
     HitNotes& now;
     const HitNotes* last = nullptr;
   };
-  /// Where a subtree's notes begin: the index of its first canvas and of its first graphic.
-  using NotesAt = std::array<std::size_t, 2>;
   /// Lays out `g`'s subtree; returns whether it is clean (nothing changed and nothing needs
   /// laying out again while its inputs stay). `skip`: subtrees marked clean under the same
   /// `above` are left as they are (with `hits`, their notes copied from the last hit pass).
   /// `lastAt`: where the parent's notes began in the last hit pass (null: unknown); `nowAt`:
-  /// where they begin in this one.
+  /// where they begin in this one (for a top-level object, where its own begin).
   static bool LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip, const NotesAt* lastAt,
                      const NotesAt& nowAt);
   /// Appends the notes of a subtree marked clean, found at `from` in the last hit pass.
   static void CopyNotes(HitPass& hits, const NotesAt& from, const std::array<std::uint32_t, 2>& count);
+  /// The hit pass over the top-level objects: copies the notes of those the world has not noted
+  /// as forgotten (ForgottenRoots) from the last hit pass, lays out the others, and keeps noted
+  /// those that the next pass must lay out again.
+  static void LayOutRoots(const World& w, HitPass& pass);
   /// Counts the layout pass's writes that changed something (see RectTransform::Changed).
   static void NoteLayoutWrite() { ++layoutWrites_; }
   static inline thread_local std::uint64_t layoutWrites_ = 0;

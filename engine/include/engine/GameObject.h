@@ -258,7 +258,8 @@ class GameObject final : public Object {
   /// The UI layout pass (Canvas) skips subtrees it laid out with nothing changed since. Whatever
   /// can change a layout (a rect transform's or canvas's field, a move of the transform, a change
   /// of components, children, activity or enabled flags) calls this for the object it changes:
-  /// the object and every object above it are laid out again at the next pass.
+  /// the object and every object above it are laid out again at the next pass, and its world
+  /// notes the top-level object (the passes leave the others alone).
   void ForgetLayout();
 
  private:

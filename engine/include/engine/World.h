@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ForgottenRoots.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Types.h"
@@ -158,6 +159,7 @@ class World {
   friend class GameObject;
   friend class Component;
   friend class Transform;
+  friend class Canvas;
  public:
   struct Task;
  private:
@@ -198,6 +200,9 @@ class World {
   static void StartMayChange();
 
   std::vector<std::unique_ptr<GameObject>> roots_;
+  /// Top-level objects whose layout was forgotten (GameObject::ForgetLayout), kept by the layout
+  /// passes, which run on a const world.
+  mutable ForgottenRoots layoutForgotten_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unique_ptr<SceneOrderList> kept_;  // the kind kept in scene order, if any
   std::vector<Component*> starting_;   // awoken, waiting for Start

@@ -290,7 +290,12 @@ ObjectTag& ObjectTag::operator=(std::string value) {
 
 void GameObject::ForgetLayout() {
   // To the top: a subtree left unmarked (inactive, or without UI) may sit under a marked object.
-  for (GameObject* g = this; g; g = g->parent_) g->layout_.clean = g->layout_.notesClean = false;
+  GameObject* g = this;
+  for (;; g = g->parent_) {
+    g->layout_.clean = g->layout_.notesClean = false;
+    if (!g->parent_) break;
+  }
+  if (g->world_) g->world_->layoutForgotten_.Note(g);
 }
 
 void GameObject::AddSubtreeKinds(detail::SubtreeKinds kinds) {

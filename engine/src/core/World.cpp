@@ -466,6 +466,7 @@ void World::ApplySceneChange() {
     GameObject* g = b.get();
     g->SetWorldRecursive(this);
     roots_.push_back(std::move(b));
+    g->ForgetLayoutPlace();
     if (kept_) kept_->Pend(*g);
     fresh.push_back(g);
   }

@@ -163,6 +163,16 @@ std::vector<Canvas*> Canvas::RootCanvases(const World& w) {
   return out;
 }
 
+namespace {
+// The kinds of component the layout pass looks at.
+detail::SubtreeKinds LaidOutKinds() {
+  static const detail::SubtreeKinds kinds = RectTransform::kSubtreeKind && Canvas::kSubtreeKind && LayoutGroup::kSubtreeKind
+                                                ? RectTransform::kSubtreeKind | Canvas::kSubtreeKind | LayoutGroup::kSubtreeKind
+                                                : 0;
+  return kinds;
+}
+}  // namespace
+
 // Parents before children, so each rectangle is laid out inside an up-to-date parent. `above`:
 // the parent's rect transform and rectangle, and whether an enabled canvas is above `g` (what
 // isRootCanvas asks of the objects above), handed down rather than asked up the parents.
@@ -178,10 +188,7 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
     if (hits) mark.notesPlaced = false;  // not among this pass's notes
     return true;
   }
-  static const detail::SubtreeKinds laidOut = RectTransform::kSubtreeKind && Canvas::kSubtreeKind && LayoutGroup::kSubtreeKind
-                                                 ? RectTransform::kSubtreeKind | Canvas::kSubtreeKind | LayoutGroup::kSubtreeKind
-                                                 : 0;
-  if (!g.SubtreeMayHold(laidOut)) return true;  // nothing below to lay out (never marked: the kinds stay)
+  if (!g.SubtreeMayHold(LaidOutKinds())) return true;  // nothing below to lay out (never marked: the kinds stay)
   const std::array<float, 4> aboveRect{above.rect.x, above.rect.y, above.rect.width, above.rect.height};
   const bool sameAbove = skip && mark.parentRect == above.rt && mark.covered == above.covered &&
                          SameBits(mark.rect, aboveRect);
@@ -290,7 +297,76 @@ std::size_t Canvas::NoteHits(const GameObject& g, const Above& above, const Canv
 }
 
 void Canvas::UpdateAll(const World& w) {
-  for (auto& root : w.roots()) LayOut(*root, {}, nullptr, !plainLayoutPass, nullptr, {});
+  // A top-level object the world has not noted kept the marks of the last hit pass, which left it
+  // clean, inactive or without UI: laying it out would leave it as it is.
+  for (auto& root : w.roots()) {
+    if (plainLayoutPass) {
+      LayOut(*root, {}, nullptr, false, nullptr, {});
+      w.layoutForgotten_.Note(root.get());  // walked: its notes may no longer be its notes
+    } else if (w.layoutForgotten_.MayHold(root.get())) {
+      LayOut(*root, {}, nullptr, true, nullptr, {});
+    }
+  }
+}
+
+void Canvas::LayOutRoots(const World& w, HitPass& pass) {
+  thread_local ForgottenRoots still;  // what the next pass must lay out again
+  still.Clear();
+  const ForgottenRoots& forgotten = w.layoutForgotten_;
+  const bool skip = !plainLayoutPass;
+  const std::vector<RootNotes>* lastRoots = skip && pass.last ? &pass.last->roots : nullptr;
+  HitNotes& now = pass.now;
+  std::size_t next = 0;  // the first of the last pass's top-level objects not met yet
+  // The last pass's notes of the untouched objects met since the last one laid out, copied in one.
+  NotesAt runFrom{}, runTo{};
+  auto flush = [&] {
+    if (runTo == runFrom) return;
+    CopyNotes(pass, runFrom, {std::uint32_t(runTo[0] - runFrom[0]), std::uint32_t(runTo[1] - runFrom[1])});
+    runFrom = runTo;
+  };
+  for (auto& owned : w.roots()) {
+    GameObject& root = *owned;
+    if (lastRoots && !forgotten.MayHold(&root)) {
+      // Untouched since the last pass, which met it: its notes are where that pass put them. The
+      // untouched keep their order (a move among the siblings forgets), so it is further on.
+      std::size_t k = next;
+      while (k < lastRoots->size() && (*lastRoots)[k].root != &root) ++k;
+      if (k < lastRoots->size()) {
+        const NotesAt from = (*lastRoots)[k].at;
+        const NotesAt to = k + 1 < lastRoots->size() ? (*lastRoots)[k + 1].at
+                                                     : NotesAt{pass.last->canvases.size(), pass.last->graphics.size()};
+        now.roots.push_back({&root, {now.canvases.size() + (runTo[0] - runFrom[0]),
+                                     now.graphics.size() + (runTo[1] - runFrom[1])}});
+        if (from != runTo) {
+          flush();
+          runFrom = from;
+        }
+        runTo = to;
+        next = k + 1;
+        continue;
+      }
+    }
+    flush();
+    const NotesAt at{now.canvases.size(), now.graphics.size()};
+    // Where the last pass put its notes, if close by, and reaching it skips no untouched object
+    // (those come later in this pass, in the same order).
+    const NotesAt* lastAt = nullptr;
+    constexpr std::size_t kLookAhead = 8;
+    if (lastRoots)
+      for (std::size_t k = next; k < std::min(next + kLookAhead, lastRoots->size()); ++k) {
+        if ((*lastRoots)[k].root == &root) {
+          lastAt = &(*lastRoots)[k].at;
+          next = k + 1;
+          break;
+        }
+        if (!forgotten.MayHold((*lastRoots)[k].root)) break;
+      }
+    LayOut(root, {}, &pass, skip, lastAt, at);
+    now.roots.push_back({&root, at});
+    if (root.activeSelf() && root.SubtreeMayHold(LaidOutKinds()) && !root.layout_.notesClean) still.Note(&root);
+  }
+  flush();
+  w.layoutForgotten_ = still;
 }
 
 Graphic* Canvas::UpdateAllAndHit(const World& w, Vec2 screen) {
@@ -301,9 +377,9 @@ Graphic* Canvas::UpdateAllAndHit(const World& w, Vec2 screen) {
   HitNotes& now = last == &notesA ? notesB : notesA;
   now.canvases.clear();
   now.graphics.clear();
+  now.roots.clear();
   HitPass pass{now, last->world == &w ? last : nullptr};
-  const NotesAt top{};
-  for (auto& root : w.roots()) LayOut(*root, {}, &pass, !plainLayoutPass, pass.last ? &top : nullptr, top);
+  LayOutRoots(w, pass);
   now.world = &w;
   last = &now;
   sorted.assign(now.canvases.begin(), now.canvases.end());  // the notes stay in scene order, to be copied

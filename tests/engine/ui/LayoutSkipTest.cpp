@@ -33,6 +33,8 @@ struct SkipScene {
   GameObject* unit = nullptr;    // a plain object holding a world-space canvas, as units do
   GameObject* overlay = nullptr;
   GameObject* bar = nullptr;
+  GameObject* unit2 = nullptr;   // another, later, whose bar lies partly over the first one's
+  GameObject* plain = nullptr;   // a top-level object without UI
   GameObject* holder = nullptr;  // a plain object holding a screen canvas of its own
   GameObject* held = nullptr;
 };
@@ -45,6 +47,26 @@ struct SkipCase {
 void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name; }
 
 RectTransform* RtOf(GameObject* g) { return g->GetComponent<RectTransform>(); }
+
+// A top-level object at `pos` holding a world-space canvas (`overlay`, 2 by 0.4) with a bar in
+// it, over its left 0.7; returns the bar.
+GameObject* MakeUnit(World& w, const std::string& name, Vec3 pos, GameObject** unit = nullptr,
+                     GameObject** overlay = nullptr) {
+  GameObject* u = w.CreateObject(name);
+  u->transform().SetPosition(pos);
+  GameObject* o = w.CreateObject(name + "Overlay", u);
+  o->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+  RtOf(o)->SetSizeDelta({200, 40});
+  o->transform().SetLocalPosition({});  // placed on the screen while it was a screen canvas
+  o->transform().SetLocalScale({0.01f, 0.01f, 1});
+  GameObject* bar = uitest::Box(w, name + "Bar", o, {}, {-10, -10});
+  RtOf(bar)->SetAnchorMin({0, 0});
+  RtOf(bar)->SetAnchorMax({0.7f, 1});
+  RtOf(bar)->SetPivot({0, 0.5f});
+  if (unit) *unit = u;
+  if (overlay) *overlay = o;
+  return bar;
+}
 
 class UILayoutSkip : public uitest::WorldUiFixture, public ::testing::WithParamInterface<std::tuple<SkipCase, bool>> {
  protected:
@@ -70,17 +92,11 @@ class UILayoutSkip : public uitest::WorldUiFixture, public ::testing::WithParamI
     uitest::Box(world, "hiddenChild", s.hidden, {10, 10}, {20, 20});
     s.hidden->SetActive(false);
 
-    s.unit = world.CreateObject("unit");
-    s.unit->transform().SetPosition({3, -6.9f, 0});  // the bar below the panel, under points Hits tries
-    s.overlay = world.CreateObject("overlay", s.unit);
-    s.overlay->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
-    RtOf(s.overlay)->SetSizeDelta({200, 40});
-    s.overlay->transform().SetLocalPosition({});  // placed on the screen while it was a screen canvas
-    s.overlay->transform().SetLocalScale({0.01f, 0.01f, 1});
-    s.bar = uitest::Box(world, "bar", s.overlay, {}, {-10, -10});
-    RtOf(s.bar)->SetAnchorMin({0, 0});
-    RtOf(s.bar)->SetAnchorMax({0.7f, 1});
-    RtOf(s.bar)->SetPivot({0, 0.5f});
+    // Below the panel: the first unit's bar holds two of the points Hits tries, the second unit's
+    // bar the second of them.
+    s.bar = MakeUnit(world, "unit", {2.85f, -6.9f, 0}, &s.unit, &s.overlay);
+    s.plain = world.CreateObject("plain");
+    MakeUnit(world, "unit2", {3.5f, -6.9f, 0}, &s.unit2);
 
     s.holder = world.CreateObject("holder");
     s.holder->transform().SetLocalScale({2, 2, 1});
@@ -291,6 +307,61 @@ const SkipCase kSkipCases[] = {
        s.unit->SetActive(false);
        RtOf(s.bar)->SetSizeDelta({0, 0});
        s.unit->SetActive(true);
+     }},
+    // The top-level objects: the passes visit only those noted as forgotten and copy the others'
+    // notes in scene order.
+    {"nothing for several frames", [](World& w, GameObject*, SkipScene&) {
+       for (int i = 0; i < 5; ++i) w.Step(1.f / 60);
+     }},
+    {"a unit moving for frames, then its bar changed", [](World& w, GameObject*, SkipScene& s) {
+       for (int i = 0; i < 4; ++i) {
+         s.unit->transform().SetPosition({2.85f - 0.25f * float(i), -6.9f, 0});
+         w.Step(1.f / 60);
+       }
+       RtOf(s.bar)->SetAnchorMin({0.5f, 0});
+     }},
+    {"the second unit put first among the top-level objects",
+     [](World&, GameObject*, SkipScene& s) { s.unit2->transform().SetSiblingIndex(0); }},
+    {"the plain object put first, then the second unit last", [](World& w, GameObject*, SkipScene& s) {
+       s.plain->transform().SetSiblingIndex(0);
+       w.Step(1.f / 60);
+       s.unit2->transform().SetAsLastSibling();
+     }},
+    {"a new unit over the others", [](World& w, GameObject*, SkipScene&) { MakeUnit(w, "unit3", {3.3f, -6.9f, 0}); }},
+    {"a new unit put first", [](World& w, GameObject*, SkipScene&) {
+       GameObject* u = nullptr;
+       MakeUnit(w, "unit3", {3.3f, -6.9f, 0}, &u);
+       u->transform().SetSiblingIndex(0);
+     }},
+    {"the first unit destroyed at the end of a frame", [](World& w, GameObject*, SkipScene& s) {
+       w.Destroy(s.unit);
+       w.Step(1.f / 60);
+     }},
+    {"a unit destroyed and a new one made where it was", [](World& w, GameObject*, SkipScene& s) {
+       w.Destroy(s.unit2);
+       w.Step(1.f / 60);
+       MakeUnit(w, "unit3", {3.5f, -6.9f, 0});
+     }},
+    {"the second unit put under the first", [](World&, GameObject*, SkipScene& s) {
+       s.unit2->transform().SetParent(&s.unit->transform(), true);
+     }},
+    {"an overlay taken out to the top level",
+     [](World&, GameObject*, SkipScene& s) { s.overlay->transform().SetParent(nullptr, true); }},
+    {"a unit inactive for frames, its bar changed, then activated", [](World& w, GameObject*, SkipScene& s) {
+       s.unit->SetActive(false);
+       w.Step(1.f / 60);
+       w.Step(1.f / 60);
+       RtOf(s.bar)->SetSizeDelta({0, 0});
+       s.unit->SetActive(true);
+     }},
+    {"the plain object, there for frames, takes a unit under it", [](World& w, GameObject*, SkipScene& s) {
+       w.Step(1.f / 60);
+       s.unit2->transform().SetParent(&s.plain->transform(), false);
+     }},
+    {"the screen's size for a frame, and back", [](World& w, GameObject*, SkipScene&) {
+       Screen::width = 1920;
+       w.Step(1.f / 60);
+       Screen::width = 2560;
      }},
 };
 
