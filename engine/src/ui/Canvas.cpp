@@ -134,8 +134,9 @@ void CollectRootCanvases(const GameObject& g, bool covered, std::vector<Canvas*>
 template <class T, class CanvasOf>
 void SortCanvases(std::vector<T>& items, CanvasOf canvasOf) {
   using Key = std::tuple<int, int, int>;
-  std::vector<std::pair<Key, T>> keyed;
-  keyed.reserve(items.size());
+  thread_local std::vector<Key> keys;  // kept to save allocating them again
+  thread_local std::vector<T> sorted;
+  keys.clear();
   const std::string* lastLayer = nullptr;  // canvases in a row mostly share their layer
   int lastValue = 0;
   for (const T& item : items) {
@@ -149,8 +150,38 @@ void SortCanvases(std::vector<T>& items, CanvasOf canvasOf) {
       }
       layer = lastValue;
     }
-    keyed.emplace_back(Key(screen ? 1 : 0, layer, c->sortingOrder), item);
+    keys.emplace_back(screen ? 1 : 0, layer, c->sortingOrder);
   }
+  // As a rule a few keys (one per kind of canvas) are shared by many: each item then goes after
+  // those of smaller keys and the earlier ones of its own key, just where a stable sort puts it.
+  constexpr std::size_t kFew = 8;
+  std::array<Key, kFew> distinct;
+  std::size_t kinds = 0;
+  thread_local std::vector<std::uint8_t> kindOf;
+  kindOf.clear();
+  for (const Key& k : keys) {
+    std::size_t i = 0;
+    while (i < kinds && distinct[i] != k) ++i;
+    if (i == kinds) {
+      if (kinds == kFew) break;
+      distinct[kinds++] = k;
+    }
+    kindOf.push_back(std::uint8_t(i));
+  }
+  if (kindOf.size() == keys.size()) {
+    std::array<std::size_t, kFew> count{}, start{};  // by kind: its items, where its first one goes
+    for (std::uint8_t k : kindOf) ++count[k];
+    for (std::size_t i = 0; i < kinds; ++i)
+      for (std::size_t j = 0; j < kinds; ++j)
+        if (distinct[j] < distinct[i]) start[i] += count[j];
+    sorted.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) sorted[start[kindOf[i]]++] = items[i];
+    std::copy(sorted.begin(), sorted.end(), items.begin());
+    return;
+  }
+  std::vector<std::pair<Key, T>> keyed;
+  keyed.reserve(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) keyed.emplace_back(keys[i], items[i]);
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
 }

@@ -1,6 +1,9 @@
 // The UI ray cast: topmost element first, canvas groups, inactive objects and canvas order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/EventSystem.h"
@@ -84,5 +87,39 @@ TEST_F(UIRaycast, ANonInteractableGroupBlocksTheClickButStillCoversWhatIsBelow) 
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(Hits(At(0, 0)).front(), "target") << "not interactable, still hit";
 }
+
+// Canvases in scene order with `orders` different sorting orders, every third one world-space:
+// a few kinds of key (up to eight: 1 and 3 orders) are placed in one sweep, more take the sort.
+class UICanvasOrder : public uitest::UiFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UICanvasOrder, ScreenAboveWorldThenHigherOrderThenLaterInTheScene) {
+  const int orders = GetParam();
+  canvas->GetComponent<Canvas>()->sortingOrder = -100;  // the fixture's, empty
+  std::vector<std::tuple<int, int, int>> keys{{1, 0, -100}};
+  std::vector<Graphic*> covers{nullptr};
+  for (int i = 1; i < 40; ++i) {
+    auto* g = world.CreateObject("c" + std::to_string(i));
+    auto* c = g->AddComponent<Canvas>();
+    c->sortingOrder = (i * 7) % orders - 2;
+    if (i % 3 == 0) c->SetRenderMode(RenderMode::WorldSpace);
+    keys.emplace_back(i % 3 == 0 ? 0 : 1, i, c->sortingOrder);
+    // Over the whole screen, so that the topmost canvas takes the hit.
+    covers.push_back(i % 3 == 0 ? nullptr : uitest::Box(world, "cover", g, {}, {4000, 3000})->GetComponent<Graphic>());
+  }
+  std::vector<int> expected(keys.size());
+  for (int i = 0; i < int(keys.size()); ++i) expected[i] = i;
+  std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+    return std::tie(std::get<0>(keys[a]), std::get<2>(keys[a])) < std::tie(std::get<0>(keys[b]), std::get<2>(keys[b]));
+  });
+  std::vector<int> found;
+  for (Canvas* c : Canvas::RootCanvases(world)) {
+    const std::string& name = c->gameObject().name;
+    found.push_back(name == "Canvas" ? 0 : std::stoi(name.substr(1)));
+  }
+  EXPECT_EQ(found, expected);
+  EXPECT_EQ(Canvas::UpdateAllAndHit(world, At(0, 0)), covers[expected.back()]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, UICanvasOrder, ::testing::Values(1, 3, 4, 13));
 
 }  // namespace
