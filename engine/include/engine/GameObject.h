@@ -278,10 +278,12 @@ class GameObject final : public Object {
   /// fields handed from above (`raycasts`, the outermost canvas and whether it is on the screen).
   /// `notesPlaced`: the subtree's notes lay `notesAt` from its parent's in those of the last such
   /// pass, `notesCount` of them. `readsPlace`: the last pass that marked it read its own transform
-  /// (a rect transform placed in its parent's rectangle).
+  /// (a rect transform placed in its parent's rectangle, or a root screen canvas); `screenPlaced`:
+  /// it was a root screen canvas, placed by the screen's size then, `screen`.
   struct LayoutMark {
     bool clean = false;
     bool readsPlace = false;
+    bool screenPlaced = false;
     bool covered = false;
     bool notesClean = false;
     bool notesPlaced = false;
@@ -292,6 +294,7 @@ class GameObject final : public Object {
     std::array<float, 4> rect{};
     std::array<std::uint32_t, 2> notesAt{};
     std::array<std::uint32_t, 2> notesCount{};
+    std::array<int, 2> screen{};
   };
   /// Re-parented (or put in a world): the notes of its last hit pass lay under another parent.
   void ForgetLayoutPlace() {
@@ -300,8 +303,8 @@ class GameObject final : public Object {
   }
   /// A placement write: the layout reads the transforms only of objects it marked, and a marked
   /// object's marks above are set, so an unmarked object asks nothing of those above. Of a marked
-  /// object it reads only a placed rect transform's (a root screen canvas, placed by the screen,
-  /// is laid out on every pass): a unit moving with its label canvas leaves the marks.
+  /// object it reads only a placed rect transform's and a root screen canvas's (one under a
+  /// parent is laid out on every pass): a unit moving with its label canvas leaves the marks.
   void LayoutMoved() {
     if (layout_.clean && layout_.readsPlace) ForgetLayout();
   }

@@ -210,8 +210,9 @@ detail::SubtreeKinds LaidOutKinds() {
 //
 // The pass is a function of what it reads in the subtree and of `above`; a subtree it laid out
 // without changing anything comes out the same again until one of those changes. Every change
-// from outside goes through ForgetLayout (the marks are cleared up to the top), and `above` is
-// compared bit for bit, so such a subtree can be left alone.
+// from outside goes through ForgetLayout (the marks are cleared up to the top), and `above` (and
+// for a top-level screen canvas the screen's size) is compared bit for bit, so such a subtree can
+// be left alone.
 bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip, const NotesAt* lastAt,
                     const NotesAt& nowAt) {
   GameObject::LayoutMark& mark = g.layout_;
@@ -221,8 +222,10 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
   }
   if (!g.SubtreeMayHold(LaidOutKinds())) return true;  // nothing below to lay out (never marked: the kinds stay)
   const std::array<float, 4> aboveRect{above.rect.x, above.rect.y, above.rect.width, above.rect.height};
+  // A top-level screen canvas also reads the screen's size.
+  const bool sameScreen = !mark.screenPlaced || (mark.screen[0] == Screen::width && mark.screen[1] == Screen::height);
   const bool sameAbove = skip && mark.parentRect == above.rt && mark.covered == above.covered &&
-                         SameBits(mark.rect, aboveRect);
+                         SameBits(mark.rect, aboveRect) && sameScreen;
   const NotesAt now = hits ? NotesAt{hits->now.canvases.size(), hits->now.graphics.size()} : NotesAt{};
   const bool onScreen = above.outer && above.outer->renderMode() == RenderMode::ScreenSpace;
   NotesAt lastHere{};  // where this subtree's notes began in the last hit pass
@@ -243,9 +246,10 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
   RectTransform* rt = g.SubtreeMayHold(RectTransform::kSubtreeKind) ? g.GetComponent<RectTransform>() : nullptr;
   const bool grouped = g.SubtreeMayHold(LayoutGroup::kSubtreeKind) && g.GetComponent<LayoutGroup>();
   const RectTransform::Place place = RectTransform::PlaceUnder(above.rt, above.rect, canvas, above.covered);
-  // Laid out on every pass: a root screen canvas is placed by the screen's size (and any
-  // parent's world placement). What it hands down is compared as it is given.
-  bool clean = !place.rootScreenCanvas;
+  // A root screen canvas is placed by the screen's size and by its own transform; under a parent
+  // also by the parent's world placement, so that one is laid out on every pass. What it hands
+  // down is compared as it is given.
+  bool clean = !place.rootScreenCanvas || !g.parent();
   if (rt) {
     rt->SyncSelf(place);
   } else if (place.rootScreenCanvas && canvas->enabled()) {
@@ -262,7 +266,9 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
   for (auto& ch : g.children()) clean = LayOut(*ch, below, hits, skip, lastKnown ? &lastHere : nullptr, now) && clean;
   clean = clean && layoutWrites_ == writesBefore;
   mark.clean = clean;
-  mark.readsPlace = rt && RectTransform::Drives(place);
+  mark.readsPlace = (rt && RectTransform::Drives(place)) || place.rootScreenCanvas;
+  mark.screenPlaced = place.rootScreenCanvas;
+  mark.screen = {Screen::width, Screen::height};
   mark.covered = above.covered;
   mark.parentRect = above.rt;
   mark.rect = aboveRect;
@@ -394,7 +400,9 @@ void Canvas::LayOutRoots(const World& w, HitPass& pass) {
       }
     LayOut(root, {}, &pass, skip, lastAt, at);
     now.roots.push_back({&root, at});
-    if (root.activeSelf() && root.SubtreeMayHold(LaidOutKinds()) && !root.layout_.notesClean) still.Note(&root);
+    // A top-level screen canvas is looked at on every pass: the screen's size is no change noted.
+    if (root.activeSelf() && root.SubtreeMayHold(LaidOutKinds()) && (!root.layout_.notesClean || root.layout_.screenPlaced))
+      still.Note(&root);
   }
   flush();
   w.layoutForgotten_ = still;

@@ -358,6 +358,11 @@ const SkipCase kSkipCases[] = {
        w.Step(1.f / 60);
        s.unit2->transform().SetParent(&s.plain->transform(), false);
      }},
+    {"the screen's height alone", [](World&, GameObject*, SkipScene&) { Screen::height = 1000; }},
+    {"the screen canvas, there for frames, moved directly", [](World& w, GameObject* canvas, SkipScene&) {
+       w.Step(1.f / 60);
+       canvas->transform().SetLocalPosition({5, 5, 0});
+     }},
     {"the screen's size for a frame, and back", [](World& w, GameObject*, SkipScene&) {
        Screen::width = 1920;
        w.Step(1.f / 60);
