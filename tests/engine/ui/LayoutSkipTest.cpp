@@ -157,21 +157,20 @@ TEST_P(UILayoutSkip, TheSkippingPassesLeaveWhatTheFullPassesMake) {
   if (hitFirst) hovered = Hits();
   Canvas::UpdateAll(world);
   if (!hitFirst) hovered = Hits();
-  auto skipped = Snapshot();
-  Canvas::plainLayoutPass = true;
-  Canvas::UpdateAll(world);
-  EXPECT_TRUE(Snapshot() == skipped) << "the skipping pass left something the full pass changes";
-  EXPECT_TRUE(Hits() == hovered) << "a skipping hit pass found another graphic";
-  Canvas::plainLayoutPass = false;
+  // What the skipping passes left, against a full pass over the same world.
+  auto expectAsPlain = [&](const char* when) {
+    auto skipped = Snapshot();
+    Canvas::plainLayoutPass = true;
+    Canvas::UpdateAll(world);
+    EXPECT_TRUE(Snapshot() == skipped) << when << ": the skipping pass left something the full pass changes";
+    EXPECT_TRUE(Hits() == hovered) << when << ": a skipping hit pass found another graphic";
+    Canvas::plainLayoutPass = false;
+  };
+  expectAsPlain("the frame of the change");
   // And the next frames go on alike: the marks set after the change hold.
   Frame({1280, 720});
   hovered = Hits();
-  auto again = Snapshot();
-  Canvas::plainLayoutPass = true;
-  Canvas::UpdateAll(world);
-  EXPECT_TRUE(Snapshot() == again) << "a frame after the change";
-  EXPECT_TRUE(Hits() == hovered) << "the hits a frame after the change";
-  Canvas::plainLayoutPass = false;
+  expectAsPlain("a frame after the change");
 }
 
 const SkipCase kSkipCases[] = {
