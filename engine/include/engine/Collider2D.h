@@ -5,7 +5,7 @@
 /// of them a trigger, start or stop overlapping, the components of both objects are told
 /// (OnTriggerEnter2D / OnTriggerExit2D) before Update of the frame that notices it.
 #include <array>
-#include <vector>
+#include <cstdint>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -42,9 +42,10 @@ class Collider2D : public Component {
 
   /// The outline in world space now.
   virtual ColliderShape WorldShape() const = 0;
-  /// The same outline, kept from the last ask while the figures it is made of (the placements
-  /// of this object and those above it, `offset`, the size) are bit for bit the same: ray casts
-  /// ask for every collider, and most have not moved between two casts.
+  /// The same outline, kept from the last ask while the figures it is made of are the same: the
+  /// placements of this object and those above it (by the transform's world placement version),
+  /// `offset` and the size (bit for bit). Ray casts ask for every collider, and most have not
+  /// moved between two casts.
   const ColliderShape& CurrentShape() const;
   bool OverlapPoint(Vec2 worldPoint) const { return WorldShape().Contains(worldPoint); }
 
@@ -61,20 +62,12 @@ class Collider2D : public Component {
   /// The physics that lists this collider now (between its Add and its Remove), or null.
   const Physics2DSystem* listedIn_ = nullptr;
 
-  struct Placement {
-    Vec3 position;
-    Quat rotation;
-    Vec3 scale;
-  };
   /// Compares the figures the kept outline was made of with those of now, keeping the new ones.
   bool KeepFigures() const;
 
-  // This object's placement first, then up the parents; the nearest ones inside the collider,
-  // where asking for its outline reads them anyway.
-  static constexpr std::size_t kNearPlacements = 4;
-  mutable std::array<Placement, kNearPlacements> keptNear_{};
-  mutable std::vector<Placement> keptFar_;
-  mutable std::size_t keptDepth_ = 0;
+  // The placements of this object and those above it by the transform's world placement version
+  // (asking it makes the transform know its placement, so that every later change reaches it).
+  mutable std::uint64_t keptVersion_ = 0;
   mutable Vec2 keptOffset_, keptExtent_;
   mutable ColliderShape keptShape_;
   mutable bool shapeKept_ = false;

@@ -101,6 +101,13 @@ class Transform {
     if (!worldKnown_) KnowWorld();
     return worldScale_;
   }
+  /// Comes to know the world placement and tells how many times it was forgotten before. While
+  /// the number stays the same, no placement here or above and no parent above changed: every
+  /// such change forgets the known placements from there down, and this one is known from now.
+  std::uint64_t WorldPlacementVersion() const {
+    if (!worldKnown_) KnowWorld();
+    return worldForgotten_;
+  }
 
   Vec3 TransformPoint(Vec3 local) const;
   /// TransformPoint of each point, going up the parents once for all of them.
@@ -149,6 +156,7 @@ class Transform {
   /// know it, uncounted as it forgets (always under the parent that counted it); a known child
   /// destroyed stays counted until this object's next full walk of its children.
   mutable std::uint32_t knownChildren_ = 0;
+  std::uint64_t worldForgotten_ = 0;  ///< counted by ForgetWorld as a known placement is forgotten
   mutable Vec3 worldPosition_;
   mutable Quat worldRotation_;
   mutable Vec3 worldScale_;

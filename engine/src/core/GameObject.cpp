@@ -64,6 +64,7 @@ void Transform::KnowWorld() const {
 void Transform::ForgetWorld() {
   if (!worldKnown_) return;
   worldKnown_ = false;
+  ++worldForgotten_;
   if (Transform* p = parent()) --p->knownChildren_;
   // The children lie all over memory, and most never had their placement asked for: visit them
   // only while the count says some still know theirs.

@@ -25,24 +25,12 @@ void Collider2D::OnDisable() {
 }
 
 bool Collider2D::KeepFigures() const {
-  bool same = shapeKept_ && SameBits(keptOffset_, offset) && SameBits(keptExtent_, LocalExtent());
+  const std::uint64_t version = transform().WorldPlacementVersion();
+  const Vec2 extent = LocalExtent();
+  bool same = shapeKept_ && keptVersion_ == version && SameBits(keptOffset_, offset) && SameBits(keptExtent_, extent);
+  keptVersion_ = version;
   keptOffset_ = offset;
-  keptExtent_ = LocalExtent();
-  std::size_t depth = 0;
-  for (const Transform* t = &transform(); t; t = t->parent(), ++depth) {
-    Placement now{t->localPosition(), t->localRotation(), t->localScale()};
-    if (depth >= kNearPlacements && depth - kNearPlacements >= keptFar_.size()) keptFar_.emplace_back();
-    Placement& kept = depth < kNearPlacements ? keptNear_[depth] : keptFar_[depth - kNearPlacements];
-    if (depth >= keptDepth_ || !SameBits(kept, now)) {
-      same = false;
-      kept = now;
-    }
-  }
-  if (depth != keptDepth_) {
-    same = false;
-    keptDepth_ = depth;
-    keptFar_.resize(depth > kNearPlacements ? depth - kNearPlacements : 0);
-  }
+  keptExtent_ = extent;
   return same;
 }
 

@@ -44,11 +44,15 @@ TEST_P(KeptShapes, FollowEveryChange) {
   auto* box = unit->AddComponent<BoxCollider2D>();
   box->offset = {0.25f, -0.5f};
   auto* circle = unit->AddComponent<CircleCollider2D>();
-  for (const Collider2D* c : {static_cast<const Collider2D*>(box), static_cast<const Collider2D*>(circle)})
-    ASSERT_TRUE(SameShapeBits(c->CurrentShape(), c->WorldShape()));
+  // A box alone below the unit: nothing but the collider ever asks where this object is.
+  GameObject* part = world.CreateObject("part", unit);
+  part->transform().SetLocalPosition({-0.4f, 0.6f, 0});
+  auto* partBox = part->AddComponent<BoxCollider2D>();
+  const std::initializer_list<const Collider2D*> colliders{box, circle, partBox};
+  for (const Collider2D* c : colliders) ASSERT_TRUE(SameShapeBits(c->CurrentShape(), c->WorldShape()));
 
   GetParam().change(*grand, *parent, *unit, *other);
-  for (const Collider2D* c : {static_cast<const Collider2D*>(box), static_cast<const Collider2D*>(circle)}) {
+  for (const Collider2D* c : colliders) {
     EXPECT_TRUE(SameShapeBits(c->CurrentShape(), c->WorldShape())) << GetParam().name;
     EXPECT_TRUE(SameShapeBits(c->CurrentShape(), c->WorldShape())) << GetParam().name << " (asked again)";
   }
@@ -79,6 +83,28 @@ INSTANTIATE_TEST_SUITE_P(
                       [](GameObject&, GameObject& p, GameObject&, GameObject&) {
                         p.transform().SetLocalEulerAngles({0, 0, 91});
                       }},
+        KeptShapeCase{"grandparent rotation",
+                      [](GameObject& g, GameObject&, GameObject&, GameObject&) {
+                        g.transform().SetLocalRotation(Quat::Euler({0, 0, -17}));
+                      }},
+        KeptShapeCase{"grandparent moved, asked, and moved back",
+                      [](GameObject& g, GameObject&, GameObject& u, GameObject&) {
+                        Vec3 was = g.transform().localPosition();
+                        g.transform().SetLocalPosition(was + Vec3{2, 0, 0});
+                        u.GetComponent<BoxCollider2D>()->CurrentShape();
+                        u.transform().GetChild(0)->gameObject().GetComponent<BoxCollider2D>()->CurrentShape();
+                        g.transform().SetLocalPosition(was);
+                      }},
+        KeptShapeCase{"parent moved and back unasked",
+                      [](GameObject&, GameObject& p, GameObject&, GameObject&) {
+                        Vec3 was = p.transform().localPosition();
+                        p.transform().SetLocalPosition(was + Vec3{0, 1, 0});
+                        p.transform().SetLocalPosition(was);
+                      }},
+        KeptShapeCase{"world position of the unit",
+                      [](GameObject&, GameObject&, GameObject& u, GameObject&) {
+                        u.transform().SetPosition(u.transform().position() + Vec3{0.3f, 0.3f, 0});
+                      }},
         KeptShapeCase{"parent scale",
                       [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform().SetLocalScale({2, 2, 1}); }},
         KeptShapeCase{"own scale to zero",
@@ -106,6 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
         KeptShapeCase{"parent moved under another",
                       [](GameObject&, GameObject& p, GameObject&, GameObject& o) {
                         p.transform().SetParent(&o.transform(), false);
+                      }},
+        KeptShapeCase{"the part's own box edited",
+                      [](GameObject&, GameObject&, GameObject& u, GameObject&) {
+                        auto* b = u.transform().GetChild(0)->gameObject().GetComponent<BoxCollider2D>();
+                        b->offset = {-1, 0.5f};
+                        b->size = {0.5f, 4};
+                      }},
+        KeptShapeCase{"a placement set to the same bits",
+                      [](GameObject& g, GameObject&, GameObject&, GameObject&) {
+                        g.transform().SetLocalPosition(g.transform().localPosition());
                       }}),
     [](const auto& info) {
       std::string n = info.param.name;
@@ -113,5 +149,26 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+// A hierarchy built outside the world, its outline asked there, then placed in the world (under
+// a moved parent, by the parent or by the world; or at the top, then moved): the outline follows.
+TEST(KeptShapes, FollowAnAdoptedHierarchy) {
+  for (int way = 0; way < 3; ++way) {
+    World world;
+    GameObject* holder = world.CreateObject("holder");
+    holder->transform().SetLocalPosition({4, -2, 1});
+    holder->transform().SetLocalEulerAngles({0, 0, 45});
+    auto root = GameObject::CreateDetached("root");
+    GameObject* leaf = root->AdoptChild(GameObject::CreateDetached("leaf"));
+    leaf->transform().SetLocalPosition({1, 0, 0});
+    auto* box = leaf->AddComponent<BoxCollider2D>();
+    const ColliderShape before = box->CurrentShape();
+    if (way == 0) holder->AdoptChild(std::move(root));
+    else if (way == 1) world.Adopt(std::move(root), holder);
+    else world.Adopt(std::move(root), nullptr)->transform().SetLocalScale({2, 2, 1});
+    EXPECT_TRUE(SameShapeBits(box->CurrentShape(), box->WorldShape())) << way;
+    EXPECT_FALSE(SameShapeBits(before, box->WorldShape())) << way;
+  }
+}
 
 }  // namespace
