@@ -287,11 +287,14 @@ class GameObject final : public Object {
   /// `notesPlaced`: the subtree's notes lay `notesAt` from its parent's in those of the last such
   /// pass, `notesCount` of them. `readsPlace`: the last pass that marked it read its own transform
   /// (a rect transform placed in its parent's rectangle, or a root screen canvas); `screenPlaced`:
-  /// it was a root screen canvas, placed by the screen's size then, `screen`.
+  /// it was a root screen canvas, placed by the screen's size then, `screen`, and under a parent
+  /// also by what it read of the parent's world placement, `parentReads`. `watchBelow`: a root
+  /// screen canvas under a parent lies below (not itself), whose reads are compared at each pass.
   struct LayoutMark {
     bool clean = false;
     bool readsPlace = false;
     bool screenPlaced = false;
+    bool watchBelow = false;
     bool covered = false;
     bool notesClean = false;
     bool notesPlaced = false;
@@ -303,6 +306,7 @@ class GameObject final : public Object {
     std::array<std::uint32_t, 2> notesAt{};
     std::array<std::uint32_t, 2> notesCount{};
     std::array<int, 2> screen{};
+    std::array<float, 10> parentReads{};
   };
   /// Re-parented (or put in a world): the notes of its last hit pass lay under another parent.
   void ForgetLayoutPlace() {
@@ -312,7 +316,8 @@ class GameObject final : public Object {
   /// A placement write: the layout reads the transforms only of objects it marked, and a marked
   /// object's marks above are set, so an unmarked object asks nothing of those above. Of a marked
   /// object it reads only a placed rect transform's and a root screen canvas's (one under a
-  /// parent is laid out on every pass): a unit moving with its label canvas leaves the marks.
+  /// parent compares what it reads of the parent at each pass): a unit moving with its label
+  /// canvas leaves the marks.
   void LayoutMoved() {
     if (layout_.clean && layout_.readsPlace) ForgetLayout();
   }

@@ -202,6 +202,20 @@ detail::SubtreeKinds LaidOutKinds() {
                                                 : 0;
   return kinds;
 }
+
+// What Canvas::Place reads of the parent of a root screen canvas: its world scale and rotation,
+// and where the middle of the screen lies in its space.
+std::array<float, 10> ParentReads(const GameObject& parent) {
+  const Transform& p = parent.transform();
+  const Vec3 s = p.lossyScale();
+  const Quat r = p.rotation();
+  const Vec3 c = p.InverseTransformPoint({float(Screen::width) / 2, float(Screen::height) / 2, 0});
+  return {s.x, s.y, s.z, r.x, r.y, r.z, r.w, c.x, c.y, c.z};
+}
+
+// Root screen canvases under a parent met by the pass so far (laid out or left): the objects
+// above one are walked at every pass, so that it is compared.
+thread_local std::uint64_t parentPlacedMet = 0;
 }  // namespace
 
 // Parents before children, so each rectangle is laid out inside an up-to-date parent. `above`:
@@ -211,8 +225,8 @@ detail::SubtreeKinds LaidOutKinds() {
 // The pass is a function of what it reads in the subtree and of `above`; a subtree it laid out
 // without changing anything comes out the same again until one of those changes. Every change
 // from outside goes through ForgetLayout (the marks are cleared up to the top), and `above` (and
-// for a top-level screen canvas the screen's size) is compared bit for bit, so such a subtree can
-// be left alone.
+// for a root screen canvas the screen's size, and under a parent what it read of the parent's
+// world placement) is compared bit for bit, so such a subtree can be left alone.
 bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip, const NotesAt* lastAt,
                     const NotesAt& nowAt) {
   GameObject::LayoutMark& mark = g.layout_;
@@ -224,21 +238,32 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
   const std::array<float, 4> aboveRect{above.rect.x, above.rect.y, above.rect.width, above.rect.height};
   // A top-level screen canvas also reads the screen's size.
   const bool sameScreen = !mark.screenPlaced || (mark.screen[0] == Screen::width && mark.screen[1] == Screen::height);
+  // One under a parent also reads the parent's world placement (moved, turned or scaled as a
+  // rule without forgetting anything below).
+  const bool parentPlaced = mark.screenPlaced && g.parent();
+  std::array<float, 10> parentReads{};
+  if (parentPlaced) parentReads = ParentReads(*g.parent());
   const bool sameAbove = skip && mark.parentRect == above.rt && mark.covered == above.covered &&
-                         SameBits(mark.rect, aboveRect) && sameScreen;
+                         SameBits(mark.rect, aboveRect) && sameScreen &&
+                         (!parentPlaced || SameBits(mark.parentReads, parentReads)) && !mark.watchBelow;
   const NotesAt now = hits ? NotesAt{hits->now.canvases.size(), hits->now.graphics.size()} : NotesAt{};
   const bool onScreen = above.outer && above.outer->renderMode() == RenderMode::ScreenSpace;
   NotesAt lastHere{};  // where this subtree's notes began in the last hit pass
   const bool lastKnown = hits && lastAt && mark.notesPlaced;
   if (lastKnown) lastHere = {(*lastAt)[0] + mark.notesAt[0], (*lastAt)[1] + mark.notesAt[1]};
-  if (sameAbove && !hits && mark.clean) return true;
+  if (sameAbove && !hits && mark.clean) {
+    if (parentPlaced) ++parentPlacedMet;
+    return true;
+  }
   if (sameAbove && lastKnown && mark.notesClean && mark.raycasts == above.raycasts && mark.outer == above.outer &&
       mark.onScreen == onScreen) {
     CopyNotes(*hits, lastHere, mark.notesCount);
     mark.notesAt = {std::uint32_t(now[0] - nowAt[0]), std::uint32_t(now[1] - nowAt[1])};
+    if (parentPlaced) ++parentPlacedMet;
     return true;
   }
   const std::uint64_t writesBefore = layoutWrites_;
+  const std::uint64_t metBefore = parentPlacedMet;
   // The first canvas and rect transform, asking only for the kinds the subtree may hold (this
   // runs for every object with UI below it, twice a frame; the look-ups by type read only the
   // components they find).
@@ -247,9 +272,11 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
   const bool grouped = g.SubtreeMayHold(LayoutGroup::kSubtreeKind) && g.GetComponent<LayoutGroup>();
   const RectTransform::Place place = RectTransform::PlaceUnder(above.rt, above.rect, canvas, above.covered);
   // A root screen canvas is placed by the screen's size and by its own transform; under a parent
-  // also by the parent's world placement, so that one is laid out on every pass. What it hands
-  // down is compared as it is given.
-  bool clean = !place.rootScreenCanvas || !g.parent();
+  // also by the parent's world placement (read before its place is written: nothing below writes
+  // the parent). What it hands down is compared as it is given.
+  const bool placedByParent = place.rootScreenCanvas && g.parent();
+  if (placedByParent && !parentPlaced) parentReads = ParentReads(*g.parent());
+  bool clean = true;
   if (rt) {
     rt->SyncSelf(place);
   } else if (place.rootScreenCanvas && canvas->enabled()) {
@@ -269,6 +296,9 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
   mark.readsPlace = (rt && RectTransform::Drives(place)) || place.rootScreenCanvas;
   mark.screenPlaced = place.rootScreenCanvas;
   mark.screen = {Screen::width, Screen::height};
+  mark.parentReads = parentReads;
+  mark.watchBelow = parentPlacedMet != metBefore;
+  if (placedByParent) ++parentPlacedMet;
   mark.covered = above.covered;
   mark.parentRect = above.rt;
   mark.rect = aboveRect;
@@ -400,8 +430,10 @@ void Canvas::LayOutRoots(const World& w, HitPass& pass) {
       }
     LayOut(root, {}, &pass, skip, lastAt, at);
     now.roots.push_back({&root, at});
-    // A top-level screen canvas is looked at on every pass: the screen's size is no change noted.
-    if (root.activeSelf() && root.SubtreeMayHold(LaidOutKinds()) && (!root.layout_.notesClean || root.layout_.screenPlaced))
+    // A root screen canvas is looked at on every pass: the screen's size, and the placement of a
+    // parent, are no change noted.
+    if (root.activeSelf() && root.SubtreeMayHold(LaidOutKinds()) &&
+        (!root.layout_.notesClean || root.layout_.screenPlaced || root.layout_.watchBelow))
       still.Note(&root);
   }
   flush();

@@ -367,6 +367,53 @@ const SkipCase kSkipCases[] = {
        w.Step(1.f / 60);
        Screen::width = 2560;
      }},
+    // A screen canvas under a parent (the holder) reads the parent's world placement, which
+    // changes without forgetting anything below the parent.
+    {"a screen canvas's parent, still for frames, moved", [](World& w, GameObject*, SkipScene& s) {
+       for (int i = 0; i < 3; ++i) w.Step(1.f / 60);
+       s.holder->transform().SetPosition({30, -20, 0});
+     }},
+    {"a screen canvas's parent moving for frames", [](World& w, GameObject*, SkipScene& s) {
+       for (int i = 0; i < 4; ++i) {
+         s.holder->transform().SetPosition({7.5f * float(i), 0, 0});
+         w.Step(1.f / 60);
+       }
+     }},
+    {"a screen canvas's parent turned", [](World&, GameObject*, SkipScene& s) {
+       s.holder->transform().SetLocalEulerAngles({0, 0, 30});
+     }},
+    {"a screen canvas's parent scaled after frames of rest", [](World& w, GameObject*, SkipScene& s) {
+       w.Step(1.f / 60);
+       w.Step(1.f / 60);
+       s.holder->transform().SetLocalScale({0.5f, 3, 1});
+     }},
+    {"a screen canvas's parent moved for a frame, and back", [](World& w, GameObject*, SkipScene& s) {
+       const Vec3 was = s.holder->transform().localPosition();
+       s.holder->transform().SetLocalPosition({100, 50, 0});
+       w.Step(1.f / 60);
+       s.holder->transform().SetLocalPosition(was);
+     }},
+    {"a screen canvas's grandparent moved", [](World& w, GameObject*, SkipScene& s) {
+       GameObject* top = w.CreateObject("top");
+       s.holder->transform().SetParent(&top->transform(), false);
+       w.Step(1.f / 60);
+       w.Step(1.f / 60);
+       top->transform().SetLocalPosition({-40, 10, 0});
+       top->transform().SetLocalScale({1.5f, 1.5f, 1});
+     }},
+    {"the screen's size under a screen canvas's parent", [](World& w, GameObject*, SkipScene&) {
+       w.Step(1.f / 60);
+       Screen::width = 1000;
+       Screen::height = 1400;
+     }},
+    {"a screen canvas's parent, its canvas moved directly", [](World& w, GameObject*, SkipScene& s) {
+       w.Step(1.f / 60);
+       s.held->transform().SetLocalPosition({1, 2, 3});
+     }},
+    {"a screen canvas under a parent, its box changed after idle frames", [](World& w, GameObject*, SkipScene& s) {
+       for (int i = 0; i < 3; ++i) w.Step(1.f / 60);
+       RtOf(&s.held->transform().GetChild(0)->gameObject())->SetSizeDelta({120, 60});
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, UILayoutSkip, ::testing::Combine(::testing::ValuesIn(kSkipCases), ::testing::Bool()),
