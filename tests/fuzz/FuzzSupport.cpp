@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -31,6 +32,13 @@ const std::string& FreshStorageRoot() {
     fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
     return (base / ("lanehold-fuzz-" + std::to_string(getpid()))).string();
   }();
+  // /dev/shm is memory: a run that ends leaves nothing there (a crashed one keeps its files).
+  // Registered after `root` is made, so that it runs before `root` is destroyed.
+  static const bool removedAtExit = std::atexit([] {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }) == 0;
+  (void)removedAtExit;
   std::error_code ec;
   fs::remove_all(root, ec);
   fs::create_directories(root, ec);
