@@ -36,6 +36,19 @@ struct ParsedJson {
 };
 ParsedJson<Json> ReadJson(std::string_view text, std::string_view where);
 ParsedJson<OJson> ReadOJson(std::string_view text, std::string_view where);
+/// The same read by the JSON library's parser alone; tests and the fuzzer compare the two.
+ParsedJson<Json> ReadJsonByLibrary(std::string_view text, std::string_view where);
+ParsedJson<OJson> ReadOJsonByLibrary(std::string_view text, std::string_view where);
+/// The one-pass reader that ReadJson and ReadOJson try first: true with `out` holding the very value
+/// the library's parser gives (the same number kinds and values, a later duplicate key overwriting
+/// the earlier value in its place, the same UTF-8 rules), without the library's per-character
+/// buffering. False (`out` unspecified) for the text it leaves to the library, so that every
+/// message stays the library's own: anything not valid JSON, a byte-order mark, text after a NUL,
+/// a number past a double's range, nesting deeper than `maxDepth`.
+template <class J>
+bool QuickReadJson(std::string_view text, int maxDepth, J& out);
+extern template bool QuickReadJson<Json>(std::string_view, int, Json&);
+extern template bool QuickReadJson<OJson>(std::string_view, int, OJson&);
 
 /// True for a JSON number with no fraction: 3, -1, 3.0 (not 1.5, infinity or a text).
 template <class J>

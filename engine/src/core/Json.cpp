@@ -47,7 +47,7 @@ bool NestedDeeperThan(std::string_view text, int limit) {
 }
 
 template <class J>
-ParsedJson<J> Read(std::string_view text, std::string_view where) {
+ParsedJson<J> LibraryRead(std::string_view text, std::string_view where) {
   ParsedJson<J> out;
   if (NestedDeeperThan(text, kMaxJsonDepth)) {
     out.error = std::string(where) + ": not valid JSON (nested deeper than " + std::to_string(kMaxJsonDepth) +
@@ -63,9 +63,25 @@ ParsedJson<J> Read(std::string_view text, std::string_view where) {
   return out;
 }
 
+// The library's parser costs about three times our own reader, which gives the same value for the
+// text it takes and leaves every other text (all errors) to the library.
+template <class J>
+ParsedJson<J> Read(std::string_view text, std::string_view where) {
+  ParsedJson<J> out;
+  out.value.emplace();
+  if (QuickReadJson(text, kMaxJsonDepth, *out.value)) return out;
+  return LibraryRead<J>(text, where);
+}
+
 }  // namespace
 
 ParsedJson<Json> ReadJson(std::string_view text, std::string_view where) { return Read<Json>(text, where); }
 ParsedJson<OJson> ReadOJson(std::string_view text, std::string_view where) { return Read<OJson>(text, where); }
+ParsedJson<Json> ReadJsonByLibrary(std::string_view text, std::string_view where) {
+  return LibraryRead<Json>(text, where);
+}
+ParsedJson<OJson> ReadOJsonByLibrary(std::string_view text, std::string_view where) {
+  return LibraryRead<OJson>(text, where);
+}
 
 }  // namespace engine
