@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -44,6 +46,38 @@ const std::string& FreshStorageRoot() {
   fs::create_directories(root, ec);
   engine::Storage::SetRoot(root);
   return root;
+}
+
+namespace {
+
+template <class J>
+bool SameJsonTree(const J& a, const J& b) {
+  if (a.type() != b.type()) return false;
+  if (a.is_number_float()) {
+    double x = a.template get<double>(), y = b.template get<double>();
+    return std::memcmp(&x, &y, sizeof x) == 0;
+  }
+  if (!a.is_structured()) return a == b;
+  if (a.size() != b.size()) return false;
+  for (auto ia = a.items().begin(), ib = b.items().begin(); ia != a.items().end(); ++ia, ++ib)
+    if (ia.key() != ib.key() || !SameJsonTree<J>(ia.value(), ib.value())) return false;
+  return true;
+}
+
+template <class J>
+void ExpectSameJsonRead(const engine::ParsedJson<J>& ours, const engine::ParsedJson<J>& library) {
+  bool same = ours.error == library.error && ours.value.has_value() == library.value.has_value() &&
+              (!ours.value || SameJsonTree<J>(*ours.value, *library.value));
+  if (same) return;
+  std::fprintf(stderr, "the JSON readers differ: \"%s\" / \"%s\"\n", ours.error.c_str(), library.error.c_str());
+  std::abort();
+}
+
+}  // namespace
+
+void CompareJsonReaders(const std::string& text) {
+  ExpectSameJsonRead(engine::ReadJson(text, "fuzz.json"), engine::ReadJsonByLibrary(text, "fuzz.json"));
+  ExpectSameJsonRead(engine::ReadOJson(text, "fuzz.json"), engine::ReadOJsonByLibrary(text, "fuzz.json"));
 }
 
 void QuietLog() { engine::Log::SetEnabled(false); }

@@ -22,6 +22,10 @@ const std::string& FreshStorageRoot();
 /// Stops log lines piling up (a harness runs millions of inputs) and echoing to stderr.
 void QuietLog();
 
+/// Stops the process when ReadJson or ReadOJson and the JSON library alone read `text` differently
+/// (the value, its number kinds and float bits, member order, or the message).
+void CompareJsonReaders(const std::string& text);
+
 /// Loads `text` as an asset through the content boundary, with "type" set to `type` when the text
 /// is a JSON object (so the fuzzer spends its time inside that type's reader).
 std::shared_ptr<engine::Asset> LoadAsType(const std::string& text, const std::string& type);
