@@ -280,7 +280,7 @@ class QuickJsonReader {
     double d = 0;
     auto r = std::from_chars(start, p_, d);
     // Past a double's range either way (1e999, 1e-999): the library's to read or refuse.
-  if (r.ec != std::errc() || r.ptr != p_ || !std::isfinite(d)) return false;
+    if (r.ec != std::errc() || r.ptr != p_ || !std::isfinite(d)) return false;
     out = d;
     return true;
   }
