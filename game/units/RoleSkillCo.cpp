@@ -28,6 +28,18 @@ bool HasFlag(const std::vector<SkillAimDisType>& flags, SkillAimDisType t) {
   return std::find(flags.begin(), flags.end(), t) != flags.end();
 }
 
+bool SameConditions(const SpecialConditions& a, const SpecialConditions& b) {
+  return a.find360 == b.find360 && a.findOtherRow == b.findOtherRow && a.findFly == b.findFly &&
+         a.findGround == b.findGround && a.findInvisible == b.findInvisible && a.findPlane == b.findPlane;
+}
+
+bool IsSkillingName(const std::string& state) {
+  // Compared as they are, without making a string of each name.
+  for (const auto& e : engine::EnumValues<RoleSkillCo::SkillingName>())
+    if (state == e.name) return true;
+  return false;
+}
+
 bool Alive(engine::GameObject* go) {
   auto* ab = go ? go->GetComponent<RoleAbCo>() : nullptr;
   return ab && !ab->isDead;
@@ -99,20 +111,24 @@ void RoleSkillCo::Update() {
 bool RoleSkillCo::ChargeSkillingReturnBool() {
   auto* anim = roleCo ? roleCo->anim.get() : nullptr;
   if (!anim) return false;
-  // The state's name and time as GetCurrentAnimatorStateInfo would give them, read in place.
-  stateName_ = anim->state;
-  if (!(anim->NormalizedTime() < kBusyUntil)) return false;
-  // Compared as they are, without making a string of each name.
-  for (const auto& e : engine::EnumValues<SkillingName>())
-    if (stateName_ == e.name) return true;
-  return false;
+  // The state's name and time as GetCurrentAnimatorStateInfo would give them, read in place. The
+  // name changes seldom: it is copied and matched only then. The time, a lookup by name, matters
+  // only in a busy state.
+  if (stateName_ != anim->state) {
+    stateName_ = anim->state;
+    stateSkilling_ = IsSkillingName(stateName_);
+  }
+  return stateSkilling_ && anim->NormalizedTime() < kBusyUntil;
 }
 
 void RoleSkillCo::SkillCDCal() {
   for (int k = int(skillList.size()) - 1; k >= 0; --k) skillList[k].skillCDCur += engine::Time::deltaTime;
+  keptAims_.clear();
+  keepAims_ = true;
   for (int k = int(skillList.size()) - 1; k >= 0; --k) {
     // The test runs for each slot until one starts: it also refreshes skillDisable.
     if (SkillJudge(k) && !skilling && !isInvokeSkilling) {
+      keepAims_ = false;
       skillList[k].skillCDCur = 0;
       isInvokeSkilling = true;
       StartCoroutine(ClearInvokeSkilling(this, kInvokeSkillingTime));
@@ -120,6 +136,7 @@ void RoleSkillCo::SkillCDCal() {
       return;
     }
   }
+  keepAims_ = false;
 }
 
 bool RoleSkillCo::SkillJudge(int i) { return SkillJudgeTime(i) && SkillJudgeDis(i); }
@@ -179,7 +196,12 @@ engine::GameObject* RoleSkillCo::SkillAimFind(const std::vector<SkillAimDisType>
   if (!move) return nullptr;
   SpecialConditions sc = SpecialConditions::FromFlags(flags);
   if (i != -1 && HasFlag(flags, SkillAimDisType::指定方向)) return move->FindAppointAim(i, &gameObject(), sc);
-  return move->FindNearestAim(&gameObject(), sc);
+  if (keepAims_)
+    for (const KeptAim& kept : keptAims_)
+      if (SameConditions(kept.sc, sc)) return kept.aim;
+  engine::GameObject* aim = move->FindNearestAim(&gameObject(), sc);
+  if (keepAims_) keptAims_.push_back({sc, aim});
+  return aim;
 }
 
 void RoleSkillCo::StartSkillAnim(int i) {

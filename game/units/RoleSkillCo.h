@@ -14,6 +14,7 @@
 #include "game/frame/records/RoleAbConf.h"
 #include "game/units/Damage.h"
 #include "game/units/RoleBody.h"
+#include "game/units/TargetFilter.h"
 
 namespace engine {
 class MeshRenderer;
@@ -94,6 +95,16 @@ class RoleSkillCo : public engine::Component {
   engine::MeshRenderer* BodyRenderer();
 
   std::string stateName_;  ///< current state of the first animation layer, for dumps
+  bool stateSkilling_ = false;  ///< stateName_ is one of SkillingName
+  /// The nearest-target searches of one SkillCDCal pass, by filter: between the tests of its slots
+  /// only the characters' aim hooks run, and they move nothing a search reads, so a second slot
+  /// with the same filter gets the very answer of the first.
+  struct KeptAim {
+    SpecialConditions sc;
+    engine::GameObject* aim;
+  };
+  std::vector<KeptAim> keptAims_;
+  bool keepAims_ = false;
   std::shared_ptr<engine::MaterialPropertyBlock> mpb_;  ///< made on the first flash
   engine::Ref<engine::MeshRenderer> meshRenderer_;
 };
