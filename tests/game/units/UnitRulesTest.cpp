@@ -224,3 +224,71 @@ TEST(UnitSorting, BodyDrawsInLaneOrderWithPlatformsBehind) {
   EXPECT_EQ(u->rolePlayer->GetComponent<engine::MeshRenderer>()->sortingOrder, -550 - 90);
   EXPECT_EQ(arm->GetComponent<engine::MeshRenderer>()->sortingOrder, -640);
 }
+
+// The slots of one skill pass that share a filter share one search; a slot with another filter, or
+// the next pass, searches afresh. An enemy facing −x has one foe ahead (2 away) and one behind
+// (1 away, found only by is360); every slot reaches 1.5.
+TEST(UnitSkills, SlotsSearchByTheirOwnFilter) {
+  using Flags = std::vector<SkillAimDisType>;
+  struct Case { std::vector<Flags> slots; std::string started; };
+  const Flags ahead{}, around{SkillAimDisType::is360};
+  const Case cases[] = {
+      {{ahead, ahead}, "idle"},
+      {{ahead, around, ahead}, "fight2"},
+      {{around, ahead, ahead}, "fight1"},
+      {{ahead, ahead, around}, "fight3"},
+  };
+  for (const Case& c : cases) {
+    UnitRig rig;
+    auto conf = Conf(100, 0, 0);
+    for (const Flags& flags : c.slots) {
+      Skill s;
+      s.skillCDMax = 1;
+      s.skillCDCur = 1;
+      s.skillDis = 1.5f;
+      s.skillAimDisTypeList = flags;
+      conf->skillList.push_back(s);
+    }
+    RoleCo* self = rig.Unit("team2", 5, 0, conf, Cell(5, 0));
+    RoleCo* front = rig.Unit("team1", 3, 0, Conf(100, 0, 0), Cell(3, 0));
+    RoleCo* back = rig.Unit("team1", 6, 0, Conf(100, 0, 0), Cell(6, 0));
+    auto foes = std::make_shared<Team>();
+    foes->teamRoleList = {&front->gameObject(), &back->gameObject()};
+    self->roleMoveCo->enemyTeam = foes;
+    auto ctl = std::make_shared<engine::AnimatorController>();
+    ctl->defaultState = "idle";
+    ctl->states = {{"idle", 1, true, {}}, {"fight1", 1, false, {}}, {"fight2", 1, false, {}}, {"fight3", 1, false, {}}};
+    self->anim->runtimeAnimatorController = ctl;
+    self->anim->Update(0);
+    engine::Time::deltaTime = 0.1f;
+    self->roleSkillCo->SkillCDCal();
+    EXPECT_EQ(self->anim->state, c.started) << c.started;
+    if (c.started != "idle") continue;
+    // Nothing was in reach; the foe ahead steps in and the next pass finds it.
+    front->transform().SetPosition({4, 0, 0});
+    self->roleSkillCo->SkillCDCal();
+    EXPECT_EQ(self->anim->state, "fight2");
+  }
+}
+
+// Busy is a skilling state's name with less than 99 % of it played, followed through the changes
+// of state and of time.
+TEST(UnitSkills, BusyFollowsTheAnimatorState) {
+  struct Step { const char* state; float time; bool busy; };
+  const Step steps[] = {
+      {"idle", 0, false},   {"fight1", 0, true},  {"fight1", 0.5f, true}, {"fight1", 0.99f, false},
+      {"run", 0.1f, false}, {"born", 0.1f, true}, {"fight4", 0, true},    {"fight3x", 0, false},
+      {"", 0, false},       {"fight1", 0.2f, true},
+  };
+  UnitRig rig;
+  RoleCo* u = rig.Unit("team1", 0, 0, Conf(100, 0, 0));
+  auto ctl = std::make_shared<engine::AnimatorController>();
+  ctl->defaultState = "idle";
+  ctl->states = {{"idle", 1, true, {}}, {"fight1", 1, false, {}}, {"run", 1, true, {}}, {"born", 1, false, {}}};
+  u->anim->runtimeAnimatorController = ctl;
+  for (const Step& s : steps) {
+    u->anim->state = s.state;
+    u->anim->stateTime = s.time;
+    EXPECT_EQ(u->roleSkillCo->ChargeSkillingReturnBool(), s.busy) << s.state << " " << s.time;
+  }
+}
