@@ -14,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   a->runtimeAnimatorController = c;
   a->Update(0);
   for (int i = 0; i < 4; ++i) a->Update(0.25f);
-  for (auto& p : c->parameters) {
+  for (auto& p : c->parameters()) {
     a->SetTrigger(p.name);
     a->Update(0.1f);
   }
-  for (auto& s : c->states) {
+  for (auto& s : c->states()) {
     a->Play(s.name, 0.5f);
     a->Update(0.5f);
   }

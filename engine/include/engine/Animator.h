@@ -84,12 +84,12 @@ class Animator : public Component {
   /// Enters the named state at the given normalised time, from its start by default, also when it
   /// is the current state; nothing when the controller has no such state.
   void Play(const std::string& stateName, float normalizedTime = 0);
-  void SetBool(const std::string& name, bool value) { parameters_[name] = value; }
-  void SetBool(const AnimatorParameterName& name, bool value) { Entry(name) = value; }
+  void SetBool(const std::string& name, bool value) { Write(name, value); }
+  void SetBool(const AnimatorParameterName& name, bool value);
   /// The parameter's value, else the controller's default for it, else false.
   bool GetBool(const std::string& name) const;
-  void SetTrigger(const std::string& name) { parameters_[name] = true; }
-  void ResetTrigger(const std::string& name) { parameters_[name] = false; }
+  void SetTrigger(const std::string& name) { Write(name, true); }
+  void ResetTrigger(const std::string& name) { Write(name, false); }
   /// Layer 0 is the only layer; other layers report an empty state.
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
   /// GetCurrentAnimatorStateInfo(0).normalizedTime, without making the rest (0 in no state).
@@ -100,26 +100,37 @@ class Animator : public Component {
   using Component::Update;
 
  private:
+  /// Sets the parameter, made if missing.
+  void Write(const std::string& name, bool value);
+  /// Sets the entry of a parameter.
+  void Write(bool& entry, bool value);
   /// The parameter's entry, made if missing.
   bool& Entry(const AnimatorParameterName& name);
   void Enter(const std::string& name, float time);
   /// The first state named `state` in the plan, -1 if none.
   int StateIndex(const AnimatorPlan& plan);
+  /// stateIndex_ is the first state named `state` in the plan.
+  bool KnownStateHolds(const AnimatorPlan& plan) const;
+  /// The controller's first state named `state`, or null.
+  const AnimatorState* CurrentState() const;
   /// Takes the first eligible transition from state `si` (-1: `state` names no state).
   bool TryTransition(const AnimatorPlan& plan, int si);
-  /// The conditions hold (and, when asked, the exit time of state `si` is reached); `t` is the
-  /// controller's transition `ti`.
-  bool Eligible(const AnimatorTransition& t, const AnimatorPlan& plan, std::size_t ti, int si,
-                bool exitTime) const;
+  /// The conditions of the controller's transition `ti` hold.
+  bool ConditionsHold(const AnimatorPlan& plan, std::size_t ti) const;
+  /// The transitions that can leave state `si`, in the order they are tried, whose conditions
+  /// hold: found again only when the plan, the state or a parameter changed.
+  const std::vector<int>& Open(const AnimatorPlan& plan, int si);
+  /// Enters the target of transition `ti`, consuming the triggers among its conditions.
+  void Take(const AnimatorPlan& plan, std::size_t ti);
   /// The value a condition reads: its parameter's entry found for this advance, else by name.
   bool ConditionValue(const std::string& name, int index) const;
   /// Points parameterEntries_ at the map's entries of the plan's parameters (null if absent).
   void FindParameterEntries(const AnimatorPlan& plan);
   /// parameterEntries_ holds every parameter of `plan` and still points into the map.
   bool EntriesHold(const AnimatorPlan& plan) const;
-  /// Seconds of state time in state `si` until an exit-time transition becomes eligible
-  /// (infinite if none).
-  float TimeToExit(const AnimatorPlan& plan, int si) const;
+  /// Seconds of state time in state `si` until one of `open` reaches its exit time (infinite if
+  /// none).
+  float TimeToExit(const std::vector<int>& open, int si) const;
   /// Plays `step` seconds of the current state, firing its events; false if a handler took over.
   /// `handled`: an event's handler ran.
   bool Advance(const AnimatorState& s, float step, bool& handled);
@@ -142,6 +153,14 @@ class Animator : public Component {
   std::size_t namedId_ = 0;
   bool* namedEntry_ = nullptr;
   ResetOnCopy<std::uint64_t> namedReplacements_;
+  /// Counts the changes of parameters_: a value changed, an entry made or the map replaced.
+  std::uint64_t changes_ = 0;
+  /// Open()'s answer for state openState_ of the plan openPlan_ (its serial; 0: none) while
+  /// parameters_ counted openChanges_ changes.
+  std::vector<int> open_;
+  ResetOnCopy<std::uint64_t> openPlan_;
+  int openState_ = -1;
+  std::uint64_t openChanges_ = 0;
 };
 
 }  // namespace engine

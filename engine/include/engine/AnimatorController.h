@@ -9,7 +9,6 @@
 ///    "states": [{"name": "fight1", "length": 0.6, "events": [{"time": 0.3, "method": "Hit", "int": 0}]}],
 ///    "transitions": [{"from": "fight1", "to": "idle", "hasExitTime": true, "exitTime": 1},
 ///                    {"from": "*", "to": "die", "conditions": [{"parameter": "die", "value": true}]}]}
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,10 +66,16 @@ struct AnimatorTransition {
 class AnimatorController : public Asset {
   LH_ASSET(AnimatorController)
  public:
-  std::string defaultState;
-  std::vector<AnimatorParameter> parameters;
-  std::vector<AnimatorState> states;
-  std::vector<AnimatorTransition> transitions;
+  /// The fields are replaced whole through their setters, so that an animator's plan made from
+  /// them is known to hold while none was called.
+  const std::string& defaultState() const { return defaultState_; }
+  const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
+  const std::vector<AnimatorState>& states() const { return states_; }
+  const std::vector<AnimatorTransition>& transitions() const { return transitions_; }
+  void SetDefaultState(std::string name);
+  void SetParameters(std::vector<AnimatorParameter> parameters);
+  void SetStates(std::vector<AnimatorState> states);
+  void SetTransitions(std::vector<AnimatorTransition> transitions);
   static void Fields(FieldList<AnimatorController>& f);
 
   /// The first state or parameter of that name, or null.
@@ -82,9 +87,16 @@ class AnimatorController : public Asset {
 
  private:
   friend class Animator;
-  /// The plan for the fields as they are now. The fields are compared with those the plan was
-  /// made from unless they were already in pass `pass` (0: compare).
-  const AnimatorPlan& Plan(std::uint64_t pass) const;
+  /// The plan for the fields as they are now (made again after a setter ran).
+  const AnimatorPlan& Plan() const;
+  /// The plan if one is made for the fields as they are now, else null.
+  const AnimatorPlan* CurrentPlan() const { return plan_.value.get(); }
+
+  std::string defaultState_;
+  std::vector<AnimatorParameter> parameters_;
+  std::vector<AnimatorState> states_;
+  std::vector<AnimatorTransition> transitions_;
+  /// Dropped by every setter (loading and cloning write a controller that has none yet).
   mutable ResetOnCopy<std::shared_ptr<AnimatorPlan>> plan_;
 };
 

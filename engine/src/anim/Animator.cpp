@@ -23,11 +23,6 @@ constexpr int kMaxTransitionsPerFrame = 8;
 constexpr float kEps = 1e-5f;
 // A frame longer than this many cycles of a looping clip fires the events of the last ones only.
 constexpr long kMaxCyclesPerAdvance = 1000;
-// Controllers' plans are checked against their fields once per pass of the animator system:
-// within a pass nothing but animation event handlers runs other code, and each handler starts a
-// new pass. 0: outside a pass, checked on every use.
-thread_local std::uint64_t tlPass = 0;
-thread_local std::uint64_t tlPasses = 0;
 std::atomic<std::size_t> nextAnimatorParameterNameId{0};
 }  // namespace
 
@@ -47,11 +42,28 @@ void Animator::SetParameters(std::map<std::string, bool> values) {
   if (values == parameters_) return;
   parameters_ = std::move(values);
   ++replacements_;
+  ++changes_;
 }
+
+void Animator::Write(const std::string& name, bool value) {
+  auto [it, made] = parameters_.try_emplace(name, value);
+  if (made) ++changes_;
+  else Write(it->second, value);
+}
+
+void Animator::Write(bool& entry, bool value) {
+  if (entry == value) return;
+  entry = value;
+  ++changes_;
+}
+
+void Animator::SetBool(const AnimatorParameterName& name, bool value) { Write(Entry(name), value); }
 
 bool& Animator::Entry(const AnimatorParameterName& name) {
   if (namedReplacements_.value != replacements_ || namedId_ != name.id_) {
-    namedEntry_ = &parameters_[name.name_];
+    auto [it, made] = parameters_.try_emplace(name.name_, false);
+    if (made) ++changes_;
+    namedEntry_ = &it->second;
     namedId_ = name.id_;
     namedReplacements_ = replacements_;
   }
@@ -80,7 +92,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   AnimatorStateInfo info;
   if (layer != 0) return info;
   info.name = state;
-  const AnimatorState* s = runtimeAnimatorController ? runtimeAnimatorController->FindState(state) : nullptr;
+  const AnimatorState* s = CurrentState();
   if (!s) return info;
   info.length = s->length;
   info.loop = s->loop;
@@ -89,7 +101,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 }
 
 float Animator::NormalizedTime() const {
-  const AnimatorState* s = runtimeAnimatorController ? runtimeAnimatorController->FindState(state) : nullptr;
+  const AnimatorState* s = CurrentState();
   if (!s) return 0;
   return s->length > 0 ? stateTime / s->length : 1;
 }
@@ -98,12 +110,22 @@ bool Animator::HasState(int layer, const std::string& stateName) const {
   return layer == 0 && runtimeAnimatorController && runtimeAnimatorController->FindState(stateName);
 }
 
+bool Animator::KnownStateHolds(const AnimatorPlan& plan) const {
+  return stateIndex_ >= 0 && stateIndex_ < int(plan.stateNames.size()) && plan.firstOfName[stateIndex_] == stateIndex_ &&
+         plan.stateNames[stateIndex_] == state;
+}
+
 int Animator::StateIndex(const AnimatorPlan& plan) {
-  const int n = int(plan.stateNames.size());
-  if (stateIndex_ >= 0 && stateIndex_ < n && plan.firstOfName[stateIndex_] == stateIndex_ &&
-      plan.stateNames[stateIndex_] == state)
-    return stateIndex_;
+  if (KnownStateHolds(plan)) return stateIndex_;
   return stateIndex_ = plan.FindState(state);
+}
+
+const AnimatorState* Animator::CurrentState() const {
+  const AnimatorController* c = runtimeAnimatorController.get();
+  if (!c) return nullptr;
+  // A plan made for the controller's fields as they are names its states as FindState does.
+  if (const AnimatorPlan* plan = c->CurrentPlan(); plan && KnownStateHolds(*plan)) return &c->states()[stateIndex_];
+  return c->FindState(state);
 }
 
 bool Animator::ConditionValue(const std::string& name, int index) const {
@@ -111,15 +133,26 @@ bool Animator::ConditionValue(const std::string& name, int index) const {
   return entry ? *entry : GetBool(name);
 }
 
-bool Animator::Eligible(const AnimatorTransition& t, const AnimatorPlan& plan, std::size_t ti, int si,
-                        bool exitTime) const {
-  if (exitTime && t.hasExitTime) {
-    if (si < 0 || stateTime + kEps < t.exitTime * runtimeAnimatorController->states[si].length) return false;
-  }
+bool Animator::ConditionsHold(const AnimatorPlan& plan, std::size_t ti) const {
+  const AnimatorTransition& t = runtimeAnimatorController->transitions()[ti];
   const std::vector<AnimatorPlan::Condition>& resolved = plan.transitions[ti].conditions;
   for (std::size_t k = 0; k < t.conditions.size(); ++k)
     if (ConditionValue(t.conditions[k].parameter, resolved[k].index) != t.conditions[k].value) return false;
   return true;
+}
+
+const std::vector<int>& Animator::Open(const AnimatorPlan& plan, int si) {
+  if (openPlan_.value == plan.serial && openState_ == si && openChanges_ == changes_) return open_;
+  open_.clear();
+  for (int i : plan.fromAnyState)
+    if (plan.transitions[i].toState != si && ConditionsHold(plan, std::size_t(i))) open_.push_back(i);
+  // A state is found under its first index, so equal names mean equal indices.
+  for (int i : plan.fromState[si])
+    if (ConditionsHold(plan, std::size_t(i))) open_.push_back(i);
+  openPlan_ = plan.serial;
+  openState_ = si;
+  openChanges_ = changes_;
+  return open_;
 }
 
 bool Animator::EntriesHold(const AnimatorPlan& plan) const {
@@ -136,48 +169,56 @@ void Animator::FindParameterEntries(const AnimatorPlan& plan) {
   entriesPlan_ = 0;  // some may be missing
 }
 
+void Animator::Take(const AnimatorPlan& plan, std::size_t ti) {
+  const AnimatorPlan::Transition& r = plan.transitions[ti];
+  for (auto& cond : r.conditions) {
+    if (!cond.trigger) continue;
+    if (bool* entry = parameterEntries_[cond.index]) Write(*entry, false);
+    else Write(cond.parameter, false);
+  }
+  Enter(r.to, 0);
+  stateIndex_ = r.toState;
+}
+
 bool Animator::TryTransition(const AnimatorPlan& plan, int si) {
   const AnimatorController& c = *runtimeAnimatorController;
-  auto take = [&](std::size_t i) {
-    const AnimatorPlan::Transition& r = plan.transitions[i];
-    if (!Eligible(c.transitions[i], plan, i, si, true)) return false;
-    for (auto& cond : r.conditions) {
-      if (!cond.trigger) continue;
-      if (bool* entry = parameterEntries_[cond.index]) *entry = false;
-      else parameters_[cond.parameter] = false;
-    }
-    Enter(r.to, 0);
-    stateIndex_ = r.toState;
-    return true;
-  };
-  for (int i : plan.fromAnyState)
-    if (plan.transitions[i].toState != si && take(std::size_t(i))) return true;
-  // A state is found under its first index, so equal names mean equal indices.
   if (si >= 0) {
-    for (int i : plan.fromState[si])
-      if (take(std::size_t(i))) return true;
+    const float length = c.states()[si].length;
+    for (int i : Open(plan, si)) {
+      const AnimatorTransition& t = c.transitions()[i];
+      if (t.hasExitTime && stateTime + kEps < t.exitTime * length) continue;
+      Take(plan, std::size_t(i));
+      return true;
+    }
     return false;
   }
+  // No such state: those from any state, then those from its name; none waits for an exit time.
+  auto eligible = [&](std::size_t i) { return !c.transitions()[i].hasExitTime && ConditionsHold(plan, i); };
+  for (int i : plan.fromAnyState)
+    if (plan.transitions[i].toState != si && eligible(std::size_t(i))) {
+      Take(plan, std::size_t(i));
+      return true;
+    }
   for (std::size_t i = 0; i < plan.transitions.size(); ++i)
-    if (plan.transitions[i].toState >= 0 && plan.transitions[i].from == state && take(i)) return true;
+    if (plan.transitions[i].toState >= 0 && plan.transitions[i].from == state && eligible(i)) {
+      Take(plan, i);
+      return true;
+    }
   return false;
 }
 
-float Animator::TimeToExit(const AnimatorPlan& plan, int si) const {
+float Animator::TimeToExit(const std::vector<int>& open, int si) const {
   const AnimatorController& c = *runtimeAnimatorController;
-  const AnimatorState& s = c.states[si];
+  const AnimatorState& s = c.states()[si];
   float best = std::numeric_limits<float>::infinity();
   // The least wait of all: the order the transitions are visited in does not matter.
-  auto consider = [&](int i) {
-    const AnimatorTransition& t = c.transitions[i];
-    if (!t.hasExitTime) return;
+  for (int i : open) {
+    const AnimatorTransition& t = c.transitions()[i];
+    if (!t.hasExitTime) continue;
     const float wait = t.exitTime * s.length - stateTime;
-    if (wait <= kEps) return;  // already reached: only its conditions keep it back
-    if (Eligible(t, plan, std::size_t(i), si, false)) best = std::min(best, wait);
-  };
-  for (int i : plan.fromAnyState)
-    if (plan.transitions[i].toState != si) consider(i);
-  for (int i : plan.fromState[si]) consider(i);
+    if (wait <= kEps) continue;  // already reached: only its conditions keep it back
+    best = std::min(best, wait);
+  }
   return best;
 }
 
@@ -213,11 +254,8 @@ bool Animator::Advance(const AnimatorState& s, float step, bool& handled) {
   const unsigned entry = entries_;
   for (const Hit& h : hits) {
     stateTime = std::max(from, h.at);  // handlers see the time of their event
-    const std::uint64_t pass = tlPass;
-    tlPass = 0;  // a handler may change any controller: compared on every use meanwhile
     gameObject().SendMessage(h.event->method, MethodArg::Int(h.event->intParameter));
     handled = true;
-    tlPass = pass != 0 ? ++tlPasses : 0;
     if (entries_ != entry || destroyPending() || !isActiveAndEnabled()) return false;
   }
   stateTime = to;
@@ -227,7 +265,7 @@ bool Animator::Advance(const AnimatorState& s, float step, bool& handled) {
 void Animator::Update(float dt) {
   const auto controller = runtimeAnimatorController;  // kept alive while handlers run
   if (!controller) return;
-  const AnimatorPlan* plan = &controller->Plan(tlPass);
+  const AnimatorPlan* plan = &controller->Plan();
   // The defaults of the parameters not set yet, each parameter's entry kept for the conditions.
   // Visited in the map's order, most are found at the entry after the last one without a search.
   // Once all are there they stay, each in its place, until the map is replaced.
@@ -235,12 +273,13 @@ void Animator::Update(float dt) {
     parameterEntries_.resize(plan->parameterNames.size());
     auto next = parameters_.begin();
     for (int i : plan->parametersByName) {
-      const AnimatorParameter& p = controller->parameters[i];
+      const AnimatorParameter& p = controller->parameters()[i];
       if (next != parameters_.end() && next->first == p.name) {
         parameterEntries_[i] = &next->second;
         ++next;
       } else {
-        auto it = parameters_.try_emplace(p.name, p.defaultValue).first;
+        auto [it, made] = parameters_.try_emplace(p.name, p.defaultValue);
+        if (made) ++changes_;
         parameterEntries_[i] = &it->second;
         next = std::next(it);
       }
@@ -248,10 +287,11 @@ void Animator::Update(float dt) {
     entriesPlan_ = plan->serial;
     entriesReplacements_ = replacements_;
   }
-  if (StateIndex(*plan) < 0) {
+  int si = StateIndex(*plan);
+  if (si < 0) {
     if (plan->defaultState < 0) return;
-    Enter(controller->defaultState, 0);
-    stateIndex_ = plan->defaultState;
+    Enter(controller->defaultState(), 0);
+    si = stateIndex_ = plan->defaultState;
   }
   float remaining = dt * speed;
   if (!(remaining > 0)) remaining = 0;
@@ -259,22 +299,23 @@ void Animator::Update(float dt) {
   bool advanced = false;
   for (;;) {
     // A transition not taken changes nothing: the state found for it holds for the advance.
-    const int si = StateIndex(*plan);
     if (transitions < kMaxTransitionsPerFrame && TryTransition(*plan, si)) {
       ++transitions;
+      si = stateIndex_;  // the first state of the target's name, which `state` now names
       continue;
     }
     if (advanced && remaining <= 0) return;
     if (si < 0) return;
-    const AnimatorState& s = controller->states[si];
-    const float step = transitions < kMaxTransitionsPerFrame ? std::min(remaining, TimeToExit(*plan, si)) : remaining;
+    const AnimatorState& s = controller->states()[si];
+    const float step = transitions < kMaxTransitionsPerFrame ? std::min(remaining, TimeToExit(Open(*plan, si), si)) : remaining;
     remaining -= step;
     advanced = true;
     bool handled = false;
     if (!Advance(s, step, handled) || runtimeAnimatorController != controller) return;
-    if (!handled) continue;
-    plan = &controller->Plan(tlPass);  // a handler may have changed the controller
-    FindParameterEntries(*plan);       // or the parameters
+    if (!handled) continue;  // nothing but a handler changes the state or the plan
+    plan = &controller->Plan();   // a handler may have changed the controller
+    FindParameterEntries(*plan);  // or the parameters
+    si = StateIndex(*plan);       // or written the state
   }
 }
 
@@ -283,12 +324,10 @@ class AnimatorSystem : public System {
  public:
   void Run(FramePhase phase, World& world) override {
     if (phase != FramePhase::Animate) return;
-    tlPass = ++tlPasses;
     for (Component* c : world.KeptInSceneOrder()) {
       auto* a = static_cast<Animator*>(c);
       if (a->isActiveAndEnabled() && !a->destroyPending()) a->Update(Time::deltaTime);
     }
-    tlPass = 0;
   }
 };
 const bool registered = World::RegisterSystem([] { return std::make_unique<AnimatorSystem>(); });

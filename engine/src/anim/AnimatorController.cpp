@@ -1,6 +1,7 @@
 #include "engine/AnimatorController.h"
 
 #include <set>
+#include <utility>
 
 #include "anim/AnimatorPlan.h"
 
@@ -39,30 +40,47 @@ void AnimatorTransition::Fields(FieldList<AnimatorTransition>& f) {
 }
 
 void AnimatorController::Fields(FieldList<AnimatorController>& f) {
-  f("defaultState", &AnimatorController::defaultState);
-  f("parameters", &AnimatorController::parameters).Optional();
-  f("states", &AnimatorController::states);
-  f("transitions", &AnimatorController::transitions).Optional();
+  f("defaultState", &AnimatorController::defaultState_);
+  f("parameters", &AnimatorController::parameters_).Optional();
+  f("states", &AnimatorController::states_);
+  f("transitions", &AnimatorController::transitions_).Optional();
+}
+
+void AnimatorController::SetDefaultState(std::string name) {
+  defaultState_ = std::move(name);
+  plan_.value.reset();
+}
+
+void AnimatorController::SetParameters(std::vector<AnimatorParameter> parameters) {
+  parameters_ = std::move(parameters);
+  plan_.value.reset();
+}
+
+void AnimatorController::SetStates(std::vector<AnimatorState> states) {
+  states_ = std::move(states);
+  plan_.value.reset();
+}
+
+void AnimatorController::SetTransitions(std::vector<AnimatorTransition> transitions) {
+  transitions_ = std::move(transitions);
+  plan_.value.reset();
 }
 
 const AnimatorState* AnimatorController::FindState(const std::string& name) const {
-  for (auto& s : states)
+  for (auto& s : states_)
     if (s.name == name) return &s;
   return nullptr;
 }
 
 const AnimatorParameter* AnimatorController::FindParameter(const std::string& name) const {
-  for (auto& p : parameters)
+  for (auto& p : parameters_)
     if (p.name == name) return &p;
   return nullptr;
 }
 
-const AnimatorPlan& AnimatorController::Plan(std::uint64_t pass) const {
-  std::shared_ptr<AnimatorPlan>& p = plan_.value;
-  if (p && pass != 0 && p->checked == pass) return *p;
-  if (!p || !p->Matches(*this)) p = std::make_shared<AnimatorPlan>(*this);
-  p->checked = pass;
-  return *p;
+const AnimatorPlan& AnimatorController::Plan() const {
+  if (!plan_.value) plan_ = std::make_shared<AnimatorPlan>(*this);
+  return *plan_.value;
 }
 
 void AnimatorController::OnLoaded(LoadCtx& c) {
@@ -70,10 +88,10 @@ void AnimatorController::OnLoaded(LoadCtx& c) {
     c.field = field;
     c.Error(msg);
   };
-  if (!FindState(defaultState)) report("defaultState", "no state named \"" + defaultState + "\"");
+  if (!FindState(defaultState_)) report("defaultState", "no state named \"" + defaultState_ + "\"");
   std::set<std::string> seen;
-  for (size_t i = 0; i < states.size(); ++i) {
-    const AnimatorState& s = states[i];
+  for (size_t i = 0; i < states_.size(); ++i) {
+    const AnimatorState& s = states_[i];
     const std::string at = "states[" + std::to_string(i) + "]";
     if (!seen.insert(s.name).second) report(at + ".name", "a second state named \"" + s.name + "\"");
     if (!(s.length >= 0)) report(at + ".length", "a clip cannot be shorter than 0 seconds");
@@ -81,8 +99,8 @@ void AnimatorController::OnLoaded(LoadCtx& c) {
       if (!(s.events[k].time >= 0 && s.events[k].time <= s.length))
         report(at + ".events[" + std::to_string(k) + "].time", "outside the clip (0 to its length)");
   }
-  for (size_t i = 0; i < transitions.size(); ++i) {
-    const AnimatorTransition& t = transitions[i];
+  for (size_t i = 0; i < transitions_.size(); ++i) {
+    const AnimatorTransition& t = transitions_[i];
     const std::string at = "transitions[" + std::to_string(i) + "]";
     if (t.from != "*" && !FindState(t.from)) report(at + ".from", "no state named \"" + t.from + "\"");
     if (!FindState(t.to)) report(at + ".to", "no state named \"" + t.to + "\"");

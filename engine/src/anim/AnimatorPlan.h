@@ -1,7 +1,7 @@
 #pragma once
 // A controller's names resolved to indices, so that an animator's frame compares numbers instead
-// of state and parameter names. Made from the controller's fields as they were; Matches tells
-// whether they still are (every name and flag it resolved, compared as they are now).
+// of state and parameter names. Made from the controller's fields as they are; the controller
+// drops it when a setter replaces one.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,16 +28,13 @@ struct AnimatorPlan {
   /// Unique to this plan in the process (never 0), so that what was found for it is told from
   /// what was found for a plan made later at the same address.
   const std::uint64_t serial;
-  bool Matches(const AnimatorController& c) const;
   /// The first state of that name, -1 if none.
   int FindState(const std::string& name) const;
 
-  std::string defaultName;
   int defaultState = -1;
   std::vector<std::string> stateNames;
   std::vector<int> firstOfName;  ///< per state: the first state of the same name
   std::vector<std::string> parameterNames;
-  std::vector<bool> parameterTriggers;
   /// The parameters' indices in name order (the order of an animator's map), equal names in
   /// their own order.
   std::vector<int> parametersByName;
@@ -46,8 +43,6 @@ struct AnimatorPlan {
   /// into `transitions` in authored order (a state's list is filled under its first index).
   std::vector<int> fromAnyState;
   std::vector<std::vector<int>> fromState;
-  /// The pass of the animator system in which the fields were last compared (see Animator.cpp).
-  std::uint64_t checked = 0;
 };
 
 }  // namespace engine

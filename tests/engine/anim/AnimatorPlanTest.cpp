@@ -16,15 +16,32 @@ namespace {
 
 std::shared_ptr<AnimatorController> PlannedController() {
   auto c = std::make_shared<AnimatorController>();
-  c->defaultState = "idle";
-  c->parameters = {{"walk", false, false}, {"hit", true, false}, {"die", false, false}};
-  c->states = {{"idle", 1, true, {}}, {"walk", 0.8f, true, {}}, {"fight", 0.5f, false, {}}, {"die", 1, false, {}}};
-  c->transitions = {{"idle", "walk", {{"walk", true}}, false, 1},
-                    {"walk", "idle", {{"walk", false}}, false, 1},
-                    {"idle", "fight", {{"hit", true}}, false, 1},
-                    {"fight", "idle", {}, true, 1},
-                    {"*", "die", {{"die", true}}, false, 1}};
+  c->SetDefaultState("idle");
+  c->SetParameters({{"walk", false, false}, {"hit", true, false}, {"die", false, false}});
+  c->SetStates({{"idle", 1, true, {}}, {"walk", 0.8f, true, {}}, {"fight", 0.5f, false, {}}, {"die", 1, false, {}}});
+  c->SetTransitions({{"idle", "walk", {{"walk", true}}, false, 1},
+                     {"walk", "idle", {{"walk", false}}, false, 1},
+                     {"idle", "fight", {{"hit", true}}, false, 1},
+                     {"fight", "idle", {}, true, 1},
+                     {"*", "die", {{"die", true}}, false, 1}});
   return c;
+}
+
+// A controller's list changed where it stands: a copy edited and set back.
+void EditPlannedStates(AnimatorController& c, const std::function<void(std::vector<AnimatorState>&)>& edit) {
+  auto v = c.states();
+  edit(v);
+  c.SetStates(std::move(v));
+}
+void EditPlannedTransitions(AnimatorController& c, const std::function<void(std::vector<AnimatorTransition>&)>& edit) {
+  auto v = c.transitions();
+  edit(v);
+  c.SetTransitions(std::move(v));
+}
+void EditPlannedParameters(AnimatorController& c, const std::function<void(std::vector<AnimatorParameter>&)>& edit) {
+  auto v = c.parameters();
+  edit(v);
+  c.SetParameters(std::move(v));
 }
 
 void ExpectSameAnimator(const Animator& a, const Animator& b, const std::string& at) {
@@ -42,7 +59,7 @@ class RetargetOnHit : public Component {
   Animator* copy = nullptr;
   static void Methods(MethodList<RetargetOnHit>& m) { m("Retarget", &RetargetOnHit::Retarget); }
   void Retarget(int) {
-    controller->transitions[3].to = "die";
+    EditPlannedTransitions(*controller, [](auto& t) { t[3].to = "die"; });
     copy->runtimeAnimatorController = std::make_shared<AnimatorController>(*controller);
   }
 };
@@ -57,29 +74,36 @@ TEST(AnimatorPlan, FollowsEveryChangeOfTheControllerNames) {
     std::function<void(AnimatorController&)> change;
   };
   const Case cases[] = {
-      {"the current state renamed", {}, [](auto& c) { c.states[0].name = "rest"; }},
+      {"the current state renamed", {}, [](auto& c) { EditPlannedStates(c, [](auto& s) { s[0].name = "rest"; }); }},
       {"states reordered", [](Animator& a) { a.SetBool("walk", true); },
-       [](auto& c) { std::swap(c.states[0], c.states[1]); }},
+       [](auto& c) { EditPlannedStates(c, [](auto& s) { std::swap(s[0], s[1]); }); }},
       {"an earlier state of the same name", {},
-       [](auto& c) { c.states.insert(c.states.begin(), AnimatorState{"idle", 0.25f, false, {}}); }},
-      {"a target renamed", [](Animator& a) { a.SetBool("walk", true); }, [](auto& c) { c.transitions[0].to = "die"; }},
-      {"a source renamed", [](Animator& a) { a.SetBool("walk", true); }, [](auto& c) { c.transitions[0].from = "walk"; }},
+       [](auto& c) { EditPlannedStates(c, [](auto& s) { s.insert(s.begin(), AnimatorState{"idle", 0.25f, false, {}}); }); }},
+      {"a target renamed", [](Animator& a) { a.SetBool("walk", true); },
+       [](auto& c) { EditPlannedTransitions(c, [](auto& t) { t[0].to = "die"; }); }},
+      {"a source renamed", [](Animator& a) { a.SetBool("walk", true); },
+       [](auto& c) { EditPlannedTransitions(c, [](auto& t) { t[0].from = "walk"; }); }},
       {"a source becomes any state", [](Animator& a) { a.SetBool("walk", true); },
-       [](auto& c) { c.transitions[1].from = "*"; }},
+       [](auto& c) { EditPlannedTransitions(c, [](auto& t) { t[1].from = "*"; }); }},
       {"a target that is no state", [](Animator& a) { a.SetBool("walk", true); },
-       [](auto& c) { c.transitions[0].to = "run"; }},
+       [](auto& c) { EditPlannedTransitions(c, [](auto& t) { t[0].to = "run"; }); }},
       {"a state named as any state", [](Animator& a) { a.SetBool("walk", true); },
-       [](auto& c) { c.states[1].name = "*"; c.transitions[0].to = "*"; }},
+       [](auto& c) {
+         EditPlannedStates(c, [](auto& s) { s[1].name = "*"; });
+         EditPlannedTransitions(c, [](auto& t) { t[0].to = "*"; });
+       }},
       {"transitions reordered", [](Animator& a) { a.SetBool("walk", true); a.SetTrigger("hit"); },
-       [](auto& c) { std::swap(c.transitions[0], c.transitions[2]); }},
-      {"a transition removed", [](Animator& a) { a.SetBool("die", true); }, [](auto& c) { c.transitions.pop_back(); }},
+       [](auto& c) { EditPlannedTransitions(c, [](auto& t) { std::swap(t[0], t[2]); }); }},
+      {"a transition removed", [](Animator& a) { a.SetBool("die", true); },
+       [](auto& c) { EditPlannedTransitions(c, [](auto& t) { t.pop_back(); }); }},
       {"a bool becomes a trigger", [](Animator& a) { a.SetBool("walk", true); },
-       [](auto& c) { c.parameters[0].trigger = true; }},
+       [](auto& c) { EditPlannedParameters(c, [](auto& p) { p[0].trigger = true; }); }},
       {"a condition names another parameter", [](Animator& a) { a.SetBool("die", true); },
-       [](auto& c) { c.transitions[0].conditions[0].parameter = "die"; }},
-      {"a parameter renamed", [](Animator& a) { a.SetTrigger("hit"); }, [](auto& c) { c.parameters[1].name = "struck"; }},
-      {"the default state changed", [](Animator& a) { a.state = "gone"; }, [](auto& c) { c.defaultState = "walk"; }},
-      {"the default state is no state", [](Animator& a) { a.state = "gone"; }, [](auto& c) { c.defaultState = "gone"; }},
+       [](auto& c) { EditPlannedTransitions(c, [](auto& t) { t[0].conditions[0].parameter = "die"; }); }},
+      {"a parameter renamed", [](Animator& a) { a.SetTrigger("hit"); },
+       [](auto& c) { EditPlannedParameters(c, [](auto& p) { p[1].name = "struck"; }); }},
+      {"the default state changed", [](Animator& a) { a.state = "gone"; }, [](auto& c) { c.SetDefaultState("walk"); }},
+      {"the default state is no state", [](Animator& a) { a.state = "gone"; }, [](auto& c) { c.SetDefaultState("gone"); }},
   };
   for (const Case& k : cases) {
     World world;
@@ -104,7 +128,7 @@ TEST(AnimatorPlan, FollowsEveryChangeOfTheControllerNames) {
 TEST(AnimatorPlan, FollowsAChangeMadeByAnEventHandlerInTheSamePass) {
   World world;
   auto shared = PlannedController();
-  shared->states[2].events = {{0.5f, "Retarget", 0}};
+  EditPlannedStates(*shared, [](auto& s) { s[2].events = {{0.5f, "Retarget", 0}}; });
   GameObject* first = world.CreateObject("first");
   Animator* hitter = first->AddComponent<Animator>();
   auto* handler = first->AddComponent<RetargetOnHit>();
@@ -144,7 +168,7 @@ TEST(AnimatorPlan, FillsTheDefaultsOfParametersNotSetYet) {
   for (const Case& k : cases) {
     World world;
     auto c = PlannedController();
-    c->parameters = k.declared;
+    c->SetParameters(k.declared);
     Animator* a = world.CreateObject("a")->AddComponent<Animator>();
     a->runtimeAnimatorController = c;
     a->SetParameters(k.before);
@@ -194,10 +218,10 @@ TEST(AnimatorPlan, ReadsTheParametersAsAnEventHandlerLeftThem) {
   for (const Case& k : cases) {
     World world;
     auto c = std::make_shared<AnimatorController>();
-    c->defaultState = "idle";
-    c->parameters = {{"walk", false, true}, {"hit", true, false}};
-    c->states = {{"idle", 1, true, {{0.5f, "Change", 0}}}, {"walk", 1, true, {}}, {"fight", 1, false, {}}};
-    c->transitions = {{"idle", "walk", {{"walk", true}}, false, 1}, {"idle", "fight", {{"hit", true}}, false, 1}};
+    c->SetDefaultState("idle");
+    c->SetParameters({{"walk", false, true}, {"hit", true, false}});
+    c->SetStates({{"idle", 1, true, {{0.5f, "Change", 0}}}, {"walk", 1, true, {}}, {"fight", 1, false, {}}});
+    c->SetTransitions({{"idle", "walk", {{"walk", true}}, false, 1}, {"idle", "fight", {{"hit", true}}, false, 1}});
     GameObject* go = world.CreateObject("unit");
     Animator* a = go->AddComponent<Animator>();
     go->AddComponent<ChangeParametersOnEvent>()->change = k.change;
@@ -238,13 +262,13 @@ TEST(AnimatorPlan, KeptParameterEntriesFollowEveryChange) {
       {"the controller swapped, its parameters in another order",
        [](Animator& a) {
          auto c = std::make_shared<AnimatorController>(*a.runtimeAnimatorController);
-         c->parameters = {{"die", false, false}, {"hit", true, false}, {"walk", false, true}};
+         c->SetParameters({{"die", false, false}, {"hit", true, false}, {"walk", false, true}});
          a.runtimeAnimatorController = c;
        }},
       {"the controller's walk renamed in place",
        [](Animator& a) {
-         a.runtimeAnimatorController->parameters[0].name = "stroll";
-         a.runtimeAnimatorController->transitions[1].conditions[0].parameter = "stroll";
+         EditPlannedParameters(*a.runtimeAnimatorController, [](auto& p) { p[0].name = "stroll"; });
+         EditPlannedTransitions(*a.runtimeAnimatorController, [](auto& t) { t[1].conditions[0].parameter = "stroll"; });
        }},
       {"the object cloned", [](Animator&) {}, true},
   };
@@ -276,6 +300,84 @@ TEST(AnimatorPlan, KeptParameterEntriesFollowEveryChange) {
     }
     if (k.clone) {
       EXPECT_EQ(original->parameters(), originalAfter) << k.what << ": the original is left alone";
+    }
+  }
+}
+
+// An animator keeps, from frame to frame, which transitions out of its state have conditions
+// that hold; they are found again when the plan, the state or a parameter changes. Each case
+// brings the animator to a state (`before`), lets it keep that for a few frames, then changes
+// something once; every frame the animator must do what one made anew from its fields does.
+TEST(AnimatorPlan, KeptOpenTransitionsFollowEveryChange) {
+  static const AnimatorParameterName kWalkName("walk");
+  struct Case {
+    const char* what;
+    std::function<void(Animator&)> before;
+    std::function<void(Animator&)> change;
+    bool clone = false;  // then goes on with a clone of the object
+  };
+  auto walking = [](Animator& a) { a.SetBool("walk", true); };
+  auto fighting = [](Animator& a) { a.SetTrigger("hit"); };
+  auto none = [](Animator&) {};
+  const Case cases[] = {
+      {"nothing", none, none},
+      {"a bool set by its text", none, walking},
+      {"a bool set by a name object", none, [](Animator& a) { a.SetBool(kWalkName, true); }},
+      {"a bool set to the value it has", walking, [](Animator& a) { a.SetBool(kWalkName, true); }},
+      {"a bool cleared while walking", walking, [](Animator& a) { a.SetBool("walk", false); }},
+      {"a trigger set", none, fighting},
+      {"a trigger set and reset", none, [](Animator& a) { a.SetTrigger("hit"); a.ResetTrigger("hit"); }},
+      {"the map replaced", none, [](Animator& a) { a.SetParameters({{"walk", true}}); }},
+      {"the map replaced without the bool that holds", walking, [](Animator& a) { a.SetParameters({}); }},
+      {"a parameter no condition reads", none, [](Animator& a) { a.SetBool("zz", true); }},
+      {"the state written", none, [](Animator& a) { a.state = "walk"; }},
+      {"the state written to no state", walking, [](Animator& a) { a.state = "gone"; }},
+      {"the state written to the one it has", walking, [](Animator& a) { a.state = std::string("walk"); }},
+      {"a state played", walking, [](Animator& a) { a.Play("fight"); }},
+      {"the state's time written", fighting, [](Animator& a) { a.stateTime = 0.45f; }},
+      {"a condition's value flipped", walking,
+       [](Animator& a) { EditPlannedTransitions(*a.runtimeAnimatorController, [](auto& t) { t[1].conditions[0].value = true; }); }},
+      {"an exit time moved", fighting,
+       [](Animator& a) { EditPlannedTransitions(*a.runtimeAnimatorController, [](auto& t) { t[3].exitTime = 0.75f; }); }},
+      {"an exit time given to a transition", walking,
+       [](Animator& a) {
+         EditPlannedTransitions(*a.runtimeAnimatorController, [](auto& t) {
+           t[1].conditions.clear();
+           t[1].hasExitTime = true;
+         });
+       }},
+      {"an exit time taken away", fighting,
+       [](Animator& a) { EditPlannedTransitions(*a.runtimeAnimatorController, [](auto& t) { t[3].hasExitTime = false; }); }},
+      {"the state's length changed", fighting,
+       [](Animator& a) { EditPlannedStates(*a.runtimeAnimatorController, [](auto& s) { s[2].length = 0.2f; }); }},
+      {"a condition added", walking,
+       [](Animator& a) {
+         EditPlannedTransitions(*a.runtimeAnimatorController, [](auto& t) { t[4].conditions = {{"walk", true}}; });
+       }},
+      {"the controller swapped for a copy", walking,
+       [](Animator& a) { a.runtimeAnimatorController = std::make_shared<AnimatorController>(*a.runtimeAnimatorController); }},
+      {"the object cloned", walking, none, true},
+  };
+  for (const Case& k : cases) {
+    World world;
+    Animator* a = world.CreateObject("kept")->AddComponent<Animator>();
+    a->runtimeAnimatorController = PlannedController();
+    for (int i = 0; i < 12; ++i) {
+      const std::string at = std::string(k.what) + ", frame " + std::to_string(i);
+      if (i == 1) k.before(*a);
+      if (i == 4) {
+        k.change(*a);
+        if (k.clone) a = world.Instantiate(a->gameObject())->GetComponent<Animator>();
+      }
+      Animator* plain = world.CreateObject("plain")->AddComponent<Animator>();
+      plain->runtimeAnimatorController = std::make_shared<AnimatorController>(*a->runtimeAnimatorController);
+      plain->state = a->state;
+      plain->stateTime = a->stateTime;
+      plain->SetParameters(a->parameters());
+      a->Update(0.125f);
+      plain->Update(0.125f);
+      ExpectSameAnimator(*a, *plain, at);
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(a->NormalizedTime()), std::bit_cast<std::uint32_t>(plain->NormalizedTime())) << at;
     }
   }
 }

@@ -19,13 +19,13 @@ LH_REGISTER_COMPONENT(EventLog);
 
 std::shared_ptr<AnimatorController> Controller() {
   auto c = std::make_shared<AnimatorController>();
-  c->defaultState = "idle";
-  c->parameters = {{"die", false, false}};
+  c->SetDefaultState("idle");
+  c->SetParameters({{"die", false, false}});
   AnimatorState idle{"idle", 1, true, {}};
   AnimatorState fight{"fight1", 0.5f, false, {{0.25f, "Hit", 3}}};
   AnimatorState die{"die", 1, false, {}};
-  c->states = {idle, fight, die};
-  c->transitions = {{"fight1", "idle", {}, true, 1}, {"*", "die", {{"die", true}}, false, 1}};
+  c->SetStates({idle, fight, die});
+  c->SetTransitions({{"fight1", "idle", {}, true, 1}, {"*", "die", {{"die", true}}, false, 1}});
   return c;
 }
 
@@ -266,9 +266,9 @@ TEST(Animator, InexactFrameTimesStillReachAuthoredTimes) {
   // on every third frame, and a 0.3 s clip still hands over on its third frame.
   Body b;
   auto c = std::make_shared<AnimatorController>();
-  c->defaultState = "spin";
-  c->states = {{"spin", 0.3f, true, {{0.3f, "Void", 1}}}, {"once", 0.3f, false, {}}};
-  c->transitions = {{"once", "spin", {}, true, 1}};
+  c->SetDefaultState("spin");
+  c->SetStates({{"spin", 0.3f, true, {{0.3f, "Void", 1}}}, {"once", 0.3f, false, {}}});
+  c->SetTransitions({{"once", "spin", {}, true, 1}});
   b.anim->runtimeAnimatorController = c;
   Log expect;
   for (int f = 3; f <= 30; f += 3) expect.push_back("Void1@" + std::to_string(f));

@@ -192,8 +192,8 @@ TEST(UnitSkills, HigherReadySlotStartsFirstAndBlocksTheOther) {
   conf->skillList = {s, s};
   RoleCo* u = rig.Unit("team1", 0, 0, conf);
   auto ctl = std::make_shared<engine::AnimatorController>();
-  ctl->defaultState = "idle";
-  ctl->states = {{"idle", 1, true, {}}, {"fight1", 1, false, {}}, {"fight2", 1, false, {}}};
+  ctl->SetDefaultState("idle");
+  ctl->SetStates({{"idle", 1, true, {}}, {"fight1", 1, false, {}}, {"fight2", 1, false, {}}});
   u->anim->runtimeAnimatorController = ctl;
   engine::Time::deltaTime = 0.1f;
   u->roleSkillCo->SkillCDCal();
