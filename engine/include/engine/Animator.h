@@ -17,8 +17,8 @@
 ///   advance after entering a state includes its start (an event at 0, or at the time Play
 ///   started from), later ones start just after the previous time. An advance by 0 (speed 0,
 ///   Update(0)) fires nothing, so a frozen animator deals nothing until it runs on. Events
-///   crossed in one advance fire in time order; when a handler changes the state (Play), the
-///   rest of that frame's events and time are dropped.
+///   crossed in one advance fire in time order; when a handler changes the state (Play) or
+///   replaces the controller's states, the rest of that frame's events and time are dropped.
 /// - Looping states repeat their events in every cycle (an event at 0 and one at the clip's end
 ///   both fire at each wrap); normalised time keeps growing (its whole part counts the cycles).
 /// - A state that does not loop holds its last pose: its time keeps growing, normalised time
@@ -131,9 +131,9 @@ class Animator : public Component {
   /// Seconds of state time in state `si` until one of `open` reaches its exit time (infinite if
   /// none).
   float TimeToExit(const std::vector<int>& open, int si) const;
-  /// Plays `step` seconds of the current state, firing its events; false if a handler took over.
-  /// `handled`: an event's handler ran.
-  bool Advance(const AnimatorState& s, float step, bool& handled);
+  /// Plays `step` seconds of the current state `s` of `c`, firing its events; false if a handler
+  /// took over. `handled`: an event's handler ran.
+  bool Advance(const AnimatorController& c, const AnimatorState& s, float step, bool& handled);
   bool fresh_ = true;  ///< not advanced since entering the state
   unsigned entries_ = 0;
   int stateIndex_ = -1;  ///< where `state` was last found in the plan (checked before use)

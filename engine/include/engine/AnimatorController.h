@@ -98,6 +98,8 @@ class AnimatorController : public Asset {
   std::vector<AnimatorTransition> transitions_;
   /// Dropped by every setter (loading and cloning write a controller that has none yet).
   mutable ResetOnCopy<std::shared_ptr<AnimatorPlan>> plan_;
+  /// Counts SetStates calls: an animator firing a state's events stops when they are replaced.
+  unsigned statesReplaced_ = 0;
 };
 
 }  // namespace engine

@@ -222,7 +222,7 @@ float Animator::TimeToExit(const std::vector<int>& open, int si) const {
   return best;
 }
 
-bool Animator::Advance(const AnimatorState& s, float step, bool& handled) {
+bool Animator::Advance(const AnimatorController& c, const AnimatorState& s, float step, bool& handled) {
   if (!(step > 0)) return true;
   const float from = stateTime, to = from + step;
   const bool first = fresh_;
@@ -251,12 +251,13 @@ bool Animator::Advance(const AnimatorState& s, float step, bool& handled) {
   std::stable_sort(hits.begin(), hits.end(),
                    [](const Hit& a, const Hit& b) { return a.at < b.at || (a.at == b.at && a.cycle < b.cycle); });
 
-  const unsigned entry = entries_;
+  const unsigned entry = entries_, statesReplaced = c.statesReplaced_;
   for (const Hit& h : hits) {
     stateTime = std::max(from, h.at);  // handlers see the time of their event
     gameObject().SendMessage(h.event->method, MethodArg::Int(h.event->intParameter));
     handled = true;
-    if (entries_ != entry || destroyPending() || !isActiveAndEnabled()) return false;
+    if (entries_ != entry || c.statesReplaced_ != statesReplaced || destroyPending() || !isActiveAndEnabled())
+      return false;
   }
   stateTime = to;
   return true;
@@ -311,7 +312,7 @@ void Animator::Update(float dt) {
     remaining -= step;
     advanced = true;
     bool handled = false;
-    if (!Advance(s, step, handled) || runtimeAnimatorController != controller) return;
+    if (!Advance(*controller, s, step, handled) || runtimeAnimatorController != controller) return;
     if (!handled) continue;  // nothing but a handler changes the state or the plan
     plan = &controller->Plan();   // a handler may have changed the controller
     FindParameterEntries(*plan);  // or the parameters

@@ -59,6 +59,7 @@ void AnimatorController::SetParameters(std::vector<AnimatorParameter> parameters
 void AnimatorController::SetStates(std::vector<AnimatorState> states) {
   states_ = std::move(states);
   plan_.value.reset();
+  ++statesReplaced_;
 }
 
 void AnimatorController::SetTransitions(std::vector<AnimatorTransition> transitions) {

@@ -150,6 +150,41 @@ TEST(AnimatorPlan, FollowsAChangeMadeByAnEventHandlerInTheSamePass) {
   EXPECT_EQ(a->state, "die");
 }
 
+namespace {
+// Replaces its controller's states from an animation event (each one a little longer).
+class StretchOnEvent : public Component {
+  LH_COMPONENT(StretchOnEvent)
+ public:
+  std::vector<std::string>* log = nullptr;
+  static void Methods(MethodList<StretchOnEvent>& m) { m("Stretch", &StretchOnEvent::Stretch); }
+  void Stretch(int i) {
+    log->push_back("stretch" + std::to_string(i));
+    auto& c = *gameObject().GetComponent<Animator>()->runtimeAnimatorController;
+    EditPlannedStates(c, [](auto& s) { s[0].length += 1; });
+  }
+};
+LH_REGISTER_COMPONENT(StretchOnEvent);
+}  // namespace
+
+// The events of a state cannot go on once a handler replaced the states they belong to: the
+// rest of the frame is dropped, and the next frame plays the new states.
+TEST(AnimatorPlan, StopsTheFrameWhenAHandlerReplacesTheStates) {
+  World world;
+  auto c = PlannedController();
+  EditPlannedStates(*c, [](auto& s) { s[0].events = {{0.25f, "Stretch", 1}, {0.5f, "Stretch", 2}}; });
+  GameObject* go = world.CreateObject("unit");
+  Animator* a = go->AddComponent<Animator>();
+  std::vector<std::string> log;
+  go->AddComponent<StretchOnEvent>()->log = &log;
+  a->runtimeAnimatorController = c;
+  world.Step(0.75f);  // both events crossed; the first replaces the states
+  EXPECT_EQ(log, std::vector<std::string>({"stretch1"}));
+  EXPECT_EQ(a->stateTime, 0.25f);
+  world.Step(0.5f);  // the second event, which stops this frame at its time in turn
+  EXPECT_EQ(log, std::vector<std::string>({"stretch1", "stretch2"}));
+  EXPECT_EQ(a->stateTime, 0.5f);
+}
+
 TEST(AnimatorPlan, FillsTheDefaultsOfParametersNotSetYet) {
   using Params = std::map<std::string, bool>;
   struct Case {
