@@ -256,8 +256,8 @@ TEST(UnitSkills, SlotsSearchByTheirOwnFilter) {
     foes->teamRoleList = {&front->gameObject(), &back->gameObject()};
     self->roleMoveCo->enemyTeam = foes;
     auto ctl = std::make_shared<engine::AnimatorController>();
-    ctl->defaultState = "idle";
-    ctl->states = {{"idle", 1, true, {}}, {"fight1", 1, false, {}}, {"fight2", 1, false, {}}, {"fight3", 1, false, {}}};
+    ctl->SetDefaultState("idle");
+    ctl->SetStates({{"idle", 1, true, {}}, {"fight1", 1, false, {}}, {"fight2", 1, false, {}}, {"fight3", 1, false, {}}});
     self->anim->runtimeAnimatorController = ctl;
     self->anim->Update(0);
     engine::Time::deltaTime = 0.1f;
@@ -283,8 +283,8 @@ TEST(UnitSkills, BusyFollowsTheAnimatorState) {
   UnitRig rig;
   RoleCo* u = rig.Unit("team1", 0, 0, Conf(100, 0, 0));
   auto ctl = std::make_shared<engine::AnimatorController>();
-  ctl->defaultState = "idle";
-  ctl->states = {{"idle", 1, true, {}}, {"fight1", 1, false, {}}, {"run", 1, true, {}}, {"born", 1, false, {}}};
+  ctl->SetDefaultState("idle");
+  ctl->SetStates({{"idle", 1, true, {}}, {"fight1", 1, false, {}}, {"run", 1, true, {}}, {"born", 1, false, {}}});
   u->anim->runtimeAnimatorController = ctl;
   for (const Step& s : steps) {
     u->anim->state = s.state;
