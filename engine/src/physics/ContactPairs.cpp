@@ -103,6 +103,18 @@ void ContactPairs::Grid(const std::vector<StepCollider>& step, std::vector<Index
     if (step[i].hears) hearing_.push_back(i);
   }
   if (hearing_.empty()) return;
+  // With a handful of listeners, trying each against every collider costs less than the cells.
+  if (hearing_.size() <= kFewListeners) {
+    for (std::size_t h : hearing_) {
+      const StepCollider& a = step[h];
+      for (std::size_t j = 0; j < step.size(); ++j) {
+        const StepCollider& b = step[j];
+        if (j == h || (b.hears && j < h)) continue;  // a pair of two that hear is tried from the earlier
+        if (OverlapAlongX(a.shape, b.shape) && Touching(a, b)) out.emplace_back(std::uint32_t(h), std::uint32_t(j));
+      }
+    }
+    return;
+  }
   double cellW = width / double(solid), cellH = height / double(solid);
   if (!(cellW > 0) || !std::isfinite(cellW)) cellW = 1;
   if (!(cellH > 0) || !std::isfinite(cellH)) cellH = cellW;

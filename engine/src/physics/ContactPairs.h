@@ -20,8 +20,9 @@ struct StepCollider {
 
 /// Finds the touching pairs of a step's colliders. The plain way sorts them along x and sweeps;
 /// when every outline has bounds that are finite and wider than a point, the sweep's answer does
-/// not depend on how ties of the sort fall, and a grid of the colliders that hear gives the same
-/// pairs without sorting everything.
+/// not depend on how ties of the sort fall, and a grid of the colliders that hear (or, for a
+/// handful of them, trying each against every collider) gives the same pairs without sorting
+/// everything.
 class ContactPairs {
  public:
   using IndexPair = std::pair<std::uint32_t, std::uint32_t>;
@@ -40,6 +41,7 @@ class ContactPairs {
     std::int32_t x0, y0;   // the first cell it lies in, so that a pair is tried in one cell only
     float minX, maxX;
   };
+  static constexpr std::size_t kFewListeners = 8;
   void Sweep(const std::vector<StepCollider>& step, std::vector<IndexPair>& out);
   void Grid(const std::vector<StepCollider>& step, std::vector<IndexPair>& out);
   int CellX(float x) const;
