@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "physics/PlacePoints.h"
+
 namespace engine {
 
 LH_REGISTER_COMPONENT(BoxCollider2D);
@@ -15,7 +17,7 @@ ColliderShape BoxCollider2D::WorldShape() const {
   const Transform& t = transform();
   Vec2 h = size * 0.5f;
   // The four corners and the offset itself (for the plane), placed in one walk up the parents.
-  const std::array<Vec3, 5> world = t.TransformPoints(std::array<Vec3, 5>{
+  const std::array<Vec3, 5> world = PlacePoints(t, std::array<Vec3, 5>{
       Vec3(offset + Vec2{-h.x, -h.y}), Vec3(offset + Vec2{h.x, -h.y}), Vec3(offset + Vec2{h.x, h.y}),
       Vec3(offset + Vec2{-h.x, h.y}), Vec3(offset)});
   s.min = {INFINITY, INFINITY};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "physics/PlacePoints.h"
+
 namespace engine {
 
 LH_REGISTER_COMPONENT(CircleCollider2D);
@@ -13,7 +15,7 @@ ColliderShape CircleCollider2D::WorldShape() const {
   ColliderShape s;
   const Transform& t = transform();
   Vec3 scale = t.lossyScale();
-  Vec3 c = t.TransformPoint(Vec3(offset));
+  Vec3 c = PlacePoints(t, std::array<Vec3, 1>{Vec3(offset)})[0];
   s.circle = true;
   s.center = c.xy();
   s.z = c.z;
