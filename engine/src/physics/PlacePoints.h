@@ -10,39 +10,47 @@ namespace engine {
 
 namespace detail {
 
-inline bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 // Whether adding `v` to `pos` gives what adding the turned `v` does, under a rotation with no axis
-// part: then the turn's terms are products with zeros, and adding zeros to a finite number gives
-// the number. Only where the number is a zero can the sum of zeros differ (in its sign), and
-// adding it to a position other than -0 hides that.
+// part and finite figures: then the turn's terms are products with zeros, and adding zeros to a
+// finite number gives the number. Only where the number is a zero can the sum of zeros differ (in
+// its sign), and adding it to a position other than -0 hides that.
 inline bool StillAdds(float pos, float v) { return v != 0 || !std::signbit(pos) || pos != 0; }
+
+inline bool NegativeZero(float f) { return f == 0 && std::signbit(f); }
 
 }  // namespace detail
 
 /// Transform::TransformPoints: the same walk up the parents and the very same floats, with the
-/// turn left out on levels whose rotation has no axis part (most never turn). A placement or point
-/// that is not finite goes the plain way, so that even the NaNs it makes come out alike.
+/// turn left out on levels whose rotation has no axis part and a finite w (most never turn). That
+/// needs finite figures, and a figure that is not finite leaves the point it enters not finite to
+/// the end (sums and products with it are not finite, nor is a turned coordinate made from it):
+/// if a point comes out not finite, the plain walk is taken after all, so that even the NaNs come
+/// out alike.
 template <std::size_t N>
 std::array<Vec3, N> PlacePoints(const Transform& t, std::array<Vec3, N> points) {
   const std::array<Vec3, N> local = points;
-  for (const Vec3& p : points)
-    if (!detail::Finite(p)) return t.TransformPoints(local);
   for (const Transform* at = &t; at; at = at->parent()) {
     const Vec3 pos = at->localPosition(), scale = at->localScale();
     const Quat q = at->localRotation();
-    if (!detail::Finite(pos) || !detail::Finite(scale) || !detail::Finite({q.x, q.y, q.z}) || !std::isfinite(q.w))
-      return t.TransformPoints(local);
-    const bool still = q.x == 0 && q.y == 0 && q.z == 0;
+    if (q.x != 0 || q.y != 0 || q.z != 0 || !std::isfinite(q.w)) {
+      for (Vec3& p : points) p = pos + q.Rotate(Vec3::Scale(scale, p));
+      continue;
+    }
+    const bool atNegativeZero =
+        detail::NegativeZero(pos.x) || detail::NegativeZero(pos.y) || detail::NegativeZero(pos.z);
     for (Vec3& p : points) {
-      const Vec3 v = Vec3::Scale(scale, p);
-      if (still && detail::Finite(v) && detail::StillAdds(pos.x, v.x) && detail::StillAdds(pos.y, v.y) &&
-          detail::StillAdds(pos.z, v.z))
-        p = pos + v;
-      else
-        p = pos + q.Rotate(v);
+      const float vx = scale.x * p.x, vy = scale.y * p.y, vz = scale.z * p.z;
+      if (atNegativeZero && !(detail::StillAdds(pos.x, vx) && detail::StillAdds(pos.y, vy) && detail::StillAdds(pos.z, vz))) {
+        p = pos + q.Rotate({vx, vy, vz});
+      } else {
+        p.x = pos.x + vx;
+        p.y = pos.y + vy;
+        p.z = pos.z + vz;
+      }
     }
   }
+  for (const Vec3& p : points)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return t.TransformPoints(local);
   return points;
 }
 

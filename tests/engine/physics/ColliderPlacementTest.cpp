@@ -14,7 +14,12 @@ namespace {
 
 using namespace engine;
 
-struct Placement {
+// The same bits, but any two NaNs alike: which NaN a sum of two NaNs gives is the compiler's
+// choice of operand order, even for the plain walk at two places.
+bool SameOrNaN(float a, float b) { return SameBits(a, b) || (std::isnan(a) && std::isnan(b)); }
+bool SameOrNaN(Vec2 a, Vec2 b) { return SameOrNaN(a.x, b.x) && SameOrNaN(a.y, b.y); }
+
+struct LevelPlacement {
   const char* what;
   Vec3 position;
   Quat rotation;
@@ -22,10 +27,10 @@ struct Placement {
 };
 
 // Levels that do not turn take a shorter way to the world: the outline must still be made of the
-// very points the plain walk up the parents gives, zeros' signs, infinities and NaNs included.
+// very points the plain walk up the parents gives, zeros' signs and infinities included.
 TEST(ColliderPlacement, OutlinesAreThePlainWalksPoints) {
   const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
-  const std::vector<Placement> levels = {
+  const std::vector<LevelPlacement> levels = {
       {"none", {}, {}, {1, 1, 1}},
       {"moved", {1.5f, -2.25f, 0}, {}, {1, 1, 1}},
       {"at -0", {-0.f, -0.f, -0.f}, {}, {1, 1, 1}},
@@ -42,11 +47,11 @@ TEST(ColliderPlacement, OutlinesAreThePlainWalksPoints) {
       {"infinite scale", {}, {}, {inf, 1, 1}},
       {"NaN position", {nan, 0, 0}, {}, {1, 1, 1}},
   };
-  struct Figures {
+  struct OutlineFigures {
     Vec2 offset, size;
   };
   // A box corner and the circle's centre at exactly zero or -0 before any placement.
-  const std::array<Figures, 3> figures{{{{0.5f, 0.5f}, {1, 1}}, {{-0.f, 0}, {2, 3}}, {{0.1f, -0.7f}, {0.3f, 0.9f}}}};
+  const std::array<OutlineFigures, 3> figures{{{{0.5f, 0.5f}, {1, 1}}, {{-0.f, 0}, {2, 3}}, {{0.1f, -0.7f}, {0.3f, 0.9f}}}};
 
   World world;
   GameObject* grand = world.CreateObject("grand");
@@ -54,15 +59,15 @@ TEST(ColliderPlacement, OutlinesAreThePlainWalksPoints) {
   GameObject* unit = world.CreateObject("unit", parent);
   auto* box = unit->AddComponent<BoxCollider2D>();
   auto* circle = unit->AddComponent<CircleCollider2D>();
-  auto place = [](GameObject* g, const Placement& p) {
+  auto place = [](GameObject* g, const LevelPlacement& p) {
     g->transform().SetLocalPosition(p.position);
     g->transform().SetLocalRotation(p.rotation);
     g->transform().SetLocalScale(p.scale);
   };
-  for (const Placement& g : levels)
-    for (const Placement& p : levels)
-      for (const Placement& u : levels)
-        for (const Figures& f : figures) {
+  for (const LevelPlacement& g : levels)
+    for (const LevelPlacement& p : levels)
+      for (const LevelPlacement& u : levels)
+        for (const OutlineFigures& f : figures) {
           place(grand, g);
           place(parent, p);
           place(unit, u);
@@ -76,11 +81,11 @@ TEST(ColliderPlacement, OutlinesAreThePlainWalksPoints) {
           const Vec3 centre = unit->transform().TransformPoint(Vec3(f.offset));
           const ColliderShape c = circle->WorldShape();
           // A mirrored placement swaps the second and fourth corners.
-          const bool asPlaced = SameBits(s.corners[1], plain[1].xy()) && SameBits(s.corners[3], plain[3].xy());
-          const bool swapped = SameBits(s.corners[1], plain[3].xy()) && SameBits(s.corners[3], plain[1].xy());
-          const bool same = SameBits(s.corners[0], plain[0].xy()) && SameBits(s.corners[2], plain[2].xy()) &&
-                            (asPlaced || swapped) && SameBits(s.z, plain[4].z) && SameBits(c.center, centre.xy()) &&
-                            SameBits(c.z, centre.z);
+          const bool asPlaced = SameOrNaN(s.corners[1], plain[1].xy()) && SameOrNaN(s.corners[3], plain[3].xy());
+          const bool swapped = SameOrNaN(s.corners[1], plain[3].xy()) && SameOrNaN(s.corners[3], plain[1].xy());
+          const bool same = SameOrNaN(s.corners[0], plain[0].xy()) && SameOrNaN(s.corners[2], plain[2].xy()) &&
+                            (asPlaced || swapped) && SameOrNaN(s.z, plain[4].z) && SameOrNaN(c.center, centre.xy()) &&
+                            SameOrNaN(c.z, centre.z);
           EXPECT_TRUE(same) << g.what << " / " << p.what << " / " << u.what << " / offset " << f.offset.x << ","
                             << f.offset.y;
         }
