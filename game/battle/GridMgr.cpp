@@ -101,6 +101,8 @@ void GridMgr::IndexCells() {
   byRow_.clear();
   squareStart_.clear();
   squareCells_.clear();
+  nearStart_.clear();
+  nearCells_.clear();
   squareWidth_ = squareHeight_ = 0;
   std::optional<std::int64_t> x0, y0, x1, y1;
   for (std::size_t i = 0; i < GridList.size(); ++i) {
@@ -131,13 +133,45 @@ void GridMgr::IndexCells() {
   for (std::size_t i = 0; i < GridList.size(); ++i)
     if (auto s = squareOf(*GridList[i])) squareCells_[filled[*s]++] = i;
   byUnitSquare_.clear();
+  const std::int64_t nearWidth = squareWidth_ + 2, nearHeight = squareHeight_ + 2;
+  nearStart_.assign(std::size_t(nearWidth * nearHeight) + 1, 0);
+  std::vector<std::uint32_t> around;
+  for (std::int64_t ny = 0; ny < nearHeight; ++ny)
+    for (std::int64_t nx = 0; nx < nearWidth; ++nx) {
+      around.clear();
+      for (std::int64_t dx = -1; dx <= 1; ++dx)
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+          std::int64_t sx = nx - 1 + dx, sy = ny - 1 + dy;
+          if (sx < 0 || sx >= squareWidth_ || sy < 0 || sy >= squareHeight_) continue;
+          auto sq = std::size_t(sy * squareWidth_ + sx);
+          for (std::size_t k = squareStart_[sq]; k < squareStart_[sq + 1]; ++k)
+            around.push_back(std::uint32_t(squareCells_[k]));
+        }
+      std::sort(around.begin(), around.end());
+      nearCells_.insert(nearCells_.end(), around.begin(), around.end());
+      nearStart_[std::size_t(ny * nearWidth + nx) + 1] = std::uint32_t(nearCells_.size());
+    }
 }
 
-std::shared_ptr<Grid> GridMgr::GetGridByPos(engine::Vec3 pos) const {
+std::shared_ptr<Grid> GridMgr::GetGridByPos(engine::Vec3 pos) const { return GridRefByPos(pos); }
+
+const std::shared_ptr<Grid>& GridMgr::GridRefByPos(engine::Vec3 pos) const {
+  static const std::shared_ptr<Grid> kNoCell;
   // A cell within 1 of pos on both axes lies in one of the nine unit squares around it; the
   // earliest in GridList wins, as a scan would find it.
   auto x = Whole(pos.x), y = Whole(pos.y);
-  if (!x || !y) return nullptr;
+  if (!x || !y) return kNoCell;
+  if (squareWidth_ > 0) {
+    // The cells around the square in GridList order: the first near enough is the earliest.
+    std::int64_t nx = *x - squareX0_ + 1, ny = *y - squareY0_ + 1;
+    if (nx < 0 || nx >= squareWidth_ + 2 || ny < 0 || ny >= squareHeight_ + 2) return kNoCell;
+    auto s = std::size_t(ny * (squareWidth_ + 2) + nx);
+    for (std::uint32_t k = nearStart_[s]; k < nearStart_[s + 1]; ++k) {
+      const std::shared_ptr<Grid>& cell = GridList[nearCells_[k]];
+      if (std::fabs(pos.x - cell->pos.x) <= 1 && std::fabs(pos.y - cell->pos.y) <= 1) return cell;
+    }
+    return kNoCell;
+  }
   std::size_t best = GridList.size();
   auto consider = [&](std::size_t i) {
     const Grid& g = *GridList[i];
@@ -145,18 +179,11 @@ std::shared_ptr<Grid> GridMgr::GetGridByPos(engine::Vec3 pos) const {
   };
   for (std::int64_t dx = -1; dx <= 1; ++dx)
     for (std::int64_t dy = -1; dy <= 1; ++dy) {
-      if (squareWidth_ > 0) {
-        std::int64_t sx = *x + dx - squareX0_, sy = *y + dy - squareY0_;
-        if (sx < 0 || sx >= squareWidth_ || sy < 0 || sy >= squareHeight_) continue;
-        auto s = std::size_t(sy * squareWidth_ + sx);
-        for (std::size_t k = squareStart_[s]; k < squareStart_[s + 1]; ++k) consider(squareCells_[k]);
-        continue;
-      }
       auto it = byUnitSquare_.find(Key(*x + dx, *y + dy));
       if (it == byUnitSquare_.end()) continue;
       for (std::size_t i : it->second) consider(i);
     }
-  return best < GridList.size() ? GridList[best] : nullptr;
+  return best < GridList.size() ? GridList[best] : kNoCell;
 }
 
 std::shared_ptr<Grid> GridMgr::GetGridByGridPos(float x, float y) const {

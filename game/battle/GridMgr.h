@@ -34,6 +34,9 @@ class GridMgr : public engine::Component {
   void GetGrid();
   /// The first cell within 1 unit of `pos` on both axes (z ignored), or null.
   std::shared_ptr<Grid> GetGridByPos(engine::Vec3 pos) const;
+  /// GetGridByPos as the entry of GridList itself (an empty pointer for none), for callers that
+  /// ask every frame and need no copy.
+  const std::shared_ptr<Grid>& GridRefByPos(engine::Vec3 pos) const;
   /// The cell at (column x, row y), or null.
   std::shared_ptr<Grid> GetGridByGridPos(float x, float y) const;
   /// The cells of one row, in GridList order.
@@ -59,6 +62,11 @@ class GridMgr : public engine::Component {
   /// squareStart_[s + 1]). Cells spread too far for a table are found by byUnitSquare_ instead.
   std::int64_t squareX0_ = 0, squareY0_ = 0, squareWidth_ = 0, squareHeight_ = 0;
   std::vector<std::size_t> squareStart_, squareCells_;
+  /// With the table: the cells of the nine squares around each square (one square more on every
+  /// side of the table), in GridList order, so that the first one near enough is the answer. The
+  /// cells around square s are nearCells_[nearStart_[s] .. nearStart_[s + 1]), s counted from
+  /// (squareX0_ - 1, squareY0_ - 1) over rows of squareWidth_ + 2.
+  std::vector<std::uint32_t> nearStart_, nearCells_;
   std::unordered_map<std::int64_t, std::vector<std::size_t>> byUnitSquare_;  ///< floor(x), floor(y) of pos
   std::unordered_map<std::int64_t, std::size_t> byGridPos_;                   ///< column, row
   std::unordered_map<int, std::vector<std::size_t>> byRow_;

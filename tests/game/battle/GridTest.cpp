@@ -1,6 +1,8 @@
 // The lane grid: cell types, position queries, distances and the sorting-order rule.
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "LaneFixture.h"
 #include "engine/SpriteMask.h"
@@ -134,6 +136,58 @@ TEST_F(Lane, PositionLookupsAgreeWithAScanOfTheCells) {
   world.FindPath("GridGo/row0/cell0")->transform().SetPosition({1, 0.5f, 0});
   grid->GetGrid();
   agree("far");
+}
+
+TEST_F(Lane, PositionLookupsAgreeWithAScanAtEveryCellEdge) {
+  auto scanned = [&](engine::Vec3 p) -> std::shared_ptr<Grid> {
+    for (auto& g : grid->GridList)
+      if (std::fabs(p.x - g->pos.x) <= 1 && std::fabs(p.y - g->pos.y) <= 1) return g;
+    return nullptr;
+  };
+  // Around each cell's reach on both axes: the edges, a float either side, the middle, and well
+  // outside the grid on every side.
+  auto around = [](float c) {
+    std::vector<float> v;
+    for (float e : {c - 1, c + 1}) {
+      v.push_back(e);
+      v.push_back(std::nextafter(e, -1e30f));
+      v.push_back(std::nextafter(e, 1e30f));
+    }
+    for (float d : {0.f, 0.5f, -0.5f, 1.5f, -1.5f, 2.5f, -2.5f}) v.push_back(c + d);
+    return v;
+  };
+  auto agree = [&](const char* layout) {
+    std::vector<float> xs, ys;
+    for (auto& g : grid->GridList) {
+      for (float x : around(g->pos.x)) xs.push_back(x);
+      for (float y : around(g->pos.y)) ys.push_back(y);
+    }
+    for (float far : {-40.f, 40.f, 1e6f}) xs.push_back(far), ys.push_back(far);
+    for (float x : xs)
+      for (float y : ys) {
+        auto want = scanned({x, y, 3});
+        EXPECT_EQ(grid->GetGridByPos({x, y, 3}), want) << layout << " " << x << "," << y;
+        EXPECT_EQ(grid->GridRefByPos({x, y, 3}), want) << layout << " " << x << "," << y;
+      }
+  };
+  Build(3, 4);  // cells 2 apart, on whole numbers: reaches touch
+  agree("2 apart");
+  // Cells closer than their reach, off whole numbers and below zero: a point reaches up to four.
+  auto place = [&](float dx, float dy, float x0, float y0) {
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 4; ++j)
+        world.FindPath("GridGo/row" + std::to_string(i) + "/cell" + std::to_string(j))
+            ->transform()
+            .SetPosition({x0 + dx * float(j), y0 + dy * float(i), 0});
+    grid->GetGrid();
+  };
+  place(1.6f, 1.3f, -3.3f, -2.1f);
+  agree("1.6 by 1.3 apart");
+  place(0.7f, 0.45f, 0.05f, -0.95f);
+  agree("packed");
+  // Later cells before earlier ones in space: the earlier in the list still wins.
+  place(-1.1f, -0.9f, 2.5f, 1.5f);
+  agree("reversed");
 }
 
 TEST_F(Lane, RowAndColumnDistances) {
