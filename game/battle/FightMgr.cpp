@@ -109,15 +109,24 @@ void FightMgr::KeepWhileSame(const Team& team, std::shared_ptr<const Team>& shar
 
 std::shared_ptr<const Team> FightMgr::SharedTeam(const Team& team) {
   if (&team != &team1 && &team != &team2) return std::make_shared<const Team>(team);
+  return KeptTeam(team);
+}
+
+std::shared_ptr<const TeamIndex> FightMgr::SharedIndex(const Team& team) { return KeptIndex(team); }
+
+const std::shared_ptr<const Team>& FightMgr::KeptTeam(const Team& team) {
+  static const std::shared_ptr<const Team> kNone;
+  if (&team != &team1 && &team != &team2) return kNone;
   auto& shared = &team == &team1 ? sharedTeam1_ : sharedTeam2_;
   if (!shared.value) shared = std::make_shared<const Team>(team);
   return shared.value;
 }
 
-std::shared_ptr<const TeamIndex> FightMgr::SharedIndex(const Team& team) {
-  if (&team != &team1 && &team != &team2) return nullptr;
+const std::shared_ptr<const TeamIndex>& FightMgr::KeptIndex(const Team& team) {
+  static const std::shared_ptr<const TeamIndex> kNone;
+  if (&team != &team1 && &team != &team2) return kNone;
   auto& index = &team == &team1 ? sharedIndex1_ : sharedIndex2_;
-  if (!index.value) index = std::make_shared<const TeamIndex>(SharedTeam(team));
+  if (!index.value) index = std::make_shared<const TeamIndex>(KeptTeam(team));
   return index.value;
 }
 

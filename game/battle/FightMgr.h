@@ -70,6 +70,10 @@ class FightMgr : public engine::Component {
   std::shared_ptr<const Team> SharedTeam(const Team& team);
   /// The row index of SharedTeam(team), made on first asking; null for a list that is not shared.
   std::shared_ptr<const TeamIndex> SharedIndex(const Team& team);
+  /// SharedTeam and SharedIndex of team1 or team2, held here until the lists change; an empty
+  /// pointer for any other team.
+  const std::shared_ptr<const Team>& KeptTeam(const Team& team);
+  const std::shared_ptr<const TeamIndex>& KeptIndex(const Team& team);
   /// Drops the shared copies; called whenever the lists may have changed.
   void TeamsChanged();
 

@@ -19,6 +19,7 @@
 #include "game/battle/Grid.h"
 #include "game/battle/GridMgr.h"
 #include "game/frame/GameMgr.h"
+#include "game/units/KeptPlacement.h"
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleCo.h"
 #include "game/units/RoleSkillCo.h"
@@ -36,8 +37,15 @@ bool HasType(const RoleAbCo* ab, RoleSpecialType t) {
   return std::find(l.begin(), l.end(), t) != l.end();
 }
 
-std::shared_ptr<Grid> CellAt(engine::Vec3 pos) {
-  return GridMgr::instance ? GridMgr::instance->GetGridByPos(pos) : nullptr;
+const std::shared_ptr<Grid>& CellAt(engine::Vec3 pos) {
+  static const std::shared_ptr<Grid> kNoCell;
+  GridMgr* grid = GridMgr::instance.get();
+  return grid ? grid->GridRefByPos(pos) : kNoCell;
+}
+
+// The same pointer sharing the same ownership: assigning one to the other would change nothing.
+bool SamePointer(const std::shared_ptr<Grid>& a, const std::shared_ptr<Grid>& b) {
+  return a.get() == b.get() && !a.owner_before(b) && !b.owner_before(a);
 }
 
 std::string GridName(const std::shared_ptr<Grid>& g) { return g ? g->gridName : std::string(); }
@@ -88,10 +96,11 @@ void RoleMoveCo::Update() {
   ChangeRolePos();
   if (!GameMgr::GameTimeRuns()) return;
   GetGridList();
-  auto* ab = roleCo->roleAbCo.get();
+  RoleCo* co = roleCo.get();
+  auto* ab = co->roleAbCo.get();
   if (!ab || ab->isDead) return;
   LeaveCellsBehind();
-  if (roleCo->roleSkillCo) aim = roleCo->roleSkillCo->SkillAimFind(skillAimDisTypeList, -1);
+  if (auto* skills = co->roleSkillCo.get()) aim = skills->SkillAimFind(skillAimDisTypeList, -1);
   Move();
   FriendEnemyTeam();
 }
@@ -138,21 +147,32 @@ void RoleMoveCo::LeaveCellsBehind() {
 
 void RoleMoveCo::GetGridList() {
   // The cell under the root, asked once: the cell list of a unit without markers is that cell.
-  std::shared_ptr<Grid> here = CellAt(transform().position());
+  // It is GridList's own entry, copied only where it is kept.
+  const std::shared_ptr<Grid>& here = CellAt(transform().position());
   // The same cells again (most frames) leave the list as it is.
   if (bottomPos.empty()) {
     if (here && here->gridConf && !(gridList.size() == 1 && gridList[0] == here)) SetGridList({here});
   } else {
-    thread_local std::vector<std::shared_ptr<Grid>> found;
-    found.clear();
+    // The markers' cells are compared with the list in place; only a change builds a new one.
+    std::size_t found = 0;
+    bool same = true;
     for (auto& marker : bottomPos)
       if (marker)
-        if (auto cell = CellAt(marker->transform().position())) found.push_back(std::move(cell));
-    if (!found.empty() && found != gridList) SetGridList(found);
-    found.clear();
+        if (const auto& cell = CellAt(marker->transform().position())) {
+          same = same && found < gridList.size() && gridList[found] == cell;
+          ++found;
+        }
+    if (found > 0 && !(same && found == gridList.size())) {
+      std::vector<std::shared_ptr<Grid>> cells;
+      cells.reserve(found);
+      for (auto& marker : bottomPos)
+        if (marker)
+          if (const auto& cell = CellAt(marker->transform().position())) cells.push_back(cell);
+      SetGridList(std::move(cells));
+    }
   }
-  lastGrid = grid;
-  grid = std::move(here);
+  if (!SamePointer(lastGrid, grid)) lastGrid = grid;
+  if (!SamePointer(grid, here)) grid = here;
 }
 
 void RoleMoveCo::SetGridList(std::vector<std::shared_ptr<Grid>> cells) {
@@ -167,10 +187,14 @@ void RoleMoveCo::FriendEnemyTeam() {
   Team* own = tag == TeamSide::kPlayer ? &fight->team1 : tag == TeamSide::kEnemy ? &fight->team2 : nullptr;
   if (!own) return;
   Team* other = own == &fight->team1 ? &fight->team2 : &fight->team1;
-  friendTeam = fight->SharedTeam(*own);
-  enemyTeam = fight->SharedTeam(*other);
-  friendIndex_ = fight->SharedIndex(*own);
-  enemyIndex_ = fight->SharedIndex(*other);
+  // Most frames hand out the copies the unit already holds: those are kept without touching counts.
+  auto keep = [](auto& held, const auto& shared) {
+    if (held.get() != shared.get() || held.owner_before(shared) || shared.owner_before(held)) held = shared;
+  };
+  keep(friendTeam, fight->KeptTeam(*own));
+  keep(enemyTeam, fight->KeptTeam(*other));
+  keep(friendIndex_.value, fight->KeptIndex(*own));
+  keep(enemyIndex_.value, fight->KeptIndex(*other));
 }
 
 const TeamIndex* RoleMoveCo::IndexFor(const std::shared_ptr<const Team>& team,
@@ -353,19 +377,22 @@ bool RoleMoveCo::JudgeBool(const Candidate& c, float ownX, const SpecialConditio
 }
 
 void RoleMoveCo::Move() {
-  if (roleCo && roleCo->roleSkillCo && !roleCo->roleSkillCo->ChargeSkillingReturnBool()) NPCMove1();
+  RoleCo* co = roleCo.get();
+  RoleSkillCo* skills = co ? co->roleSkillCo.get() : nullptr;
+  if (skills && !skills->ChargeSkillingReturnBool()) NPCMove1();
   FaceToEnemy();
 }
 
 void RoleMoveCo::NPCMove1() {
-  auto* ab = roleCo ? roleCo->roleAbCo.get() : nullptr;
+  RoleCo* co = roleCo.get();
+  auto* ab = co ? co->roleAbCo.get() : nullptr;
   if (!ab) return;
   float reach = kFarthest;
-  if (roleCo->roleSkillCo)
-    for (auto& s : roleCo->roleSkillCo->skillList)
+  if (auto* skills = co->roleSkillCo.get())
+    for (auto& s : skills->skillList)
       if (!s.skillDisable) reach = std::min(reach, s.skillDis);
   moveMinDis = reach == kFarthest ? 1 : reach;
-  auto* anim = roleCo->anim.get();
+  auto* anim = co->anim.get();
   static const engine::AnimatorParameterName kRun("run");
   auto setRun = [anim](bool v) {
     if (anim) anim->SetBool(kRun, v);
@@ -380,16 +407,24 @@ void RoleMoveCo::NPCMove1() {
 }
 
 void RoleMoveCo::FaceToEnemy() {
-  if (!roleCo || !roleCo->roleRole) return;
+  RoleCo* co = roleCo.get();
+  engine::GameObject* body = co ? co->roleRole.get() : nullptr;
+  if (!body) return;
   const std::string& tag = gameObject().tag;
-  if (tag == TeamSide::kPlayer) roleCo->roleRole->transform().SetLocalEulerAngles({0, 0, 0});
-  if (tag == TeamSide::kEnemy) roleCo->roleRole->transform().SetLocalEulerAngles({0, -180, 0});
+  // The two facings' rotations, worked out once.
+  static const engine::Vec3 kTowardEnemies{0, 0, 0}, kTowardPlayer{0, -180, 0};
+  static const engine::Quat kTowardEnemiesRotation = engine::Quat::Euler(kTowardEnemies);
+  static const engine::Quat kTowardPlayerRotation = engine::Quat::Euler(kTowardPlayer);
+  engine::Transform& t = body->transform();
+  if (tag == TeamSide::kPlayer) KeptPlacement::SetLocalEulerAngles(t, kTowardEnemies, kTowardEnemiesRotation);
+  else if (tag == TeamSide::kEnemy) KeptPlacement::SetLocalEulerAngles(t, kTowardPlayer, kTowardPlayerRotation);
 }
 
 void RoleMoveCo::ChangeRolePos() {
   GridChangeMaskInteraction();
-  if (forceMoving || !grid || !roleCo) return;
-  auto* ab = roleCo->roleAbCo.get();
+  RoleCo* co = roleCo.get();
+  if (forceMoving || !grid || !co) return;
+  auto* ab = co->roleAbCo.get();
   if (!ab) return;
   std::optional<float> y;
   if (HasType(ab, RoleSpecialType::平台) || ab->planeUnderRole) {
@@ -403,8 +438,10 @@ void RoleMoveCo::ChangeRolePos() {
     }
   }
   if (!y) return;
-  float x = roleCo->roleRole ? roleCo->roleRole->transform().position().x : transform().position().x;
-  transform().SetPosition(engine::Vec3::MoveTowards(transform().position(), {x, *y, 0}, 2 * engine::Time::deltaTime));
+  engine::GameObject* body = co->roleRole.get();
+  float x = body ? body->transform().position().x : transform().position().x;
+  engine::Vec3 to = engine::Vec3::MoveTowards(transform().position(), {x, *y, 0}, 2 * engine::Time::deltaTime);
+  placed_.value.SetPosition(transform(), to);
 }
 
 std::optional<engine::MaskInteraction> RoleMoveCo::MaskFor(const std::shared_ptr<Grid>& cell) const {
@@ -434,10 +471,13 @@ void RoleMoveCo::ChangeMaskInteraction(engine::MaskInteraction interaction) {
   if (!roleCo) return;
   bool outside = interaction == engine::MaskInteraction::VisibleOutside;
   if (auto* bottom = MoveChildNamed(gameObject(), "bottom")) bottom->SetActive(!outside);
-  if (auto* body = roleCo->rolePlayer.get()) {
+  // Asked after SetActive, which may run other components' code; nothing below does.
+  RoleCo* co = roleCo.get();
+  if (!co) return;
+  if (auto* body = co->rolePlayer.get()) {
     if (auto* mr = body->GetComponent<engine::MeshRenderer>()) mr->maskInteraction = interaction;
-    for (int i = 0; i < body->transform().childCount(); ++i) {
-      auto& part = body->transform().GetChild(i)->gameObject();
+    for (auto& child : body->children()) {
+      auto& part = *child;
       auto* mr = part.GetComponent<engine::MeshRenderer>();
       if (!mr || !part.GetComponent<engine::SkeletonPartsRenderer>()) continue;
       if (outside) {
@@ -451,8 +491,8 @@ void RoleMoveCo::ChangeMaskInteraction(engine::MaskInteraction interaction) {
       mr->maskInteraction = interaction;
     }
   }
-  if (roleCo->roleWeaponCo)
-    for (auto& piece : roleCo->roleWeaponCo->roleWeaponList) {
+  if (auto* weapons = co->roleWeaponCo.get())
+    for (auto& piece : weapons->roleWeaponList) {
       if (!piece) continue;
       // A piece is drawn by its body, the root's first child.
       if (auto* sk = piece->GetComponentInChildren<engine::Skeleton>())

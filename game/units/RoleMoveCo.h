@@ -16,6 +16,7 @@
 #include "game/battle/Team.h"
 #include "game/battle/TeamIndex.h"
 #include "game/frame/records/Enums.h"
+#include "game/units/KeptPlacement.h"
 #include "game/units/TargetFilter.h"
 
 namespace engine {
@@ -114,6 +115,8 @@ class RoleMoveCo : public engine::Component {
   static const TeamIndex* IndexFor(const std::shared_ptr<const Team>& team,
                                    const std::shared_ptr<const TeamIndex>& index);
   void SetGridList(std::vector<std::shared_ptr<Grid>> cells);
+  /// The root's settling on its row: the same point frame after frame is not set again.
+  engine::ResetOnCopy<KeptPlacement> placed_;
   engine::ResetOnCopy<std::shared_ptr<const TeamIndex>> friendIndex_, enemyIndex_;
   std::shared_ptr<Grid> lastGrid;
   std::vector<std::shared_ptr<Grid>> claimedCells;  ///< the cells Init claimed and not yet left
