@@ -81,7 +81,7 @@ void FightMgr::GetTeamMember() {
   // One walk for both sides, as FindGameObjectsWithTag would list each.
   team1.teamRoleList.clear();
   team2.teamRoleList.clear();
-  gameObject().world()->ForEachTaggedObject([&](engine::GameObject& g) {
+  gameObject().world()->VisitTaggedObjects([&](engine::GameObject& g) {
     if (g.destroyPending()) return;
     if (g.tag == team1.teamName) team1.teamRoleList.emplace_back(&g);
     else if (g.tag == team2.teamName) team2.teamRoleList.emplace_back(&g);

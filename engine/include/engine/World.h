@@ -113,6 +113,15 @@ class World {
   /// Depth-first in scene order, the active objects of the subtrees that hold an object tagged
   /// other than "Untagged": every such object, and some untagged ones besides.
   void ForEachTaggedObject(const std::function<void(GameObject&)>& f) const;
+  /// ForEachTaggedObject, the same objects in the same order, for walks made every frame: `f` is
+  /// called in place rather than through a std::function.
+  template <class F>
+  void VisitTaggedObjects(const F& f) const {
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+      GameObject& r = *roots_[i];
+      if (r.activeSelf_ && r.SubtreeMayHold(GameObject::kTaggedKind)) VisitTagged(r, f);
+    }
+  }
 
   // Scenes.
   /// Replaces the scene's objects with those of `scene` at the end of this frame (or at once,
@@ -189,6 +198,20 @@ class World {
       for (auto& c : g.components_)
         if (!c->destroyPending() && (includeInactive || c->enabled_)) f(c.get());
     for (auto& ch : g.children_) VisitComponents(*ch, includeInactive, kinds, f);
+  }
+  /// WalkObjects of the active tagged subtrees with `f` in place; untagged children are passed
+  /// over without a call.
+  template <class F>
+  static void VisitTagged(GameObject& g, const F& f) {
+    f(g);
+    constexpr std::size_t kAhead = 4;
+    auto& children = g.children_;
+    for (std::size_t i = 0; i < kAhead && i < children.size(); ++i) __builtin_prefetch(&children[i]->activeSelf_);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (i + kAhead < children.size()) __builtin_prefetch(&children[i + kAhead]->activeSelf_);
+      GameObject& c = *children[i];
+      if (c.activeSelf_ && c.SubtreeMayHold(GameObject::kTaggedKind)) VisitTagged(c, f);
+    }
   }
   /// A plain recursion: a recursive std::function costs a second indirect call per object.
   static void WalkObjects(GameObject& g, const std::function<void(GameObject&)>& f, bool includeInactive,

@@ -71,6 +71,12 @@ TEST(TagSearch, ListsWhatTheFullWalkListsAfterEveryChange) {
          w.CreateObject("x", b)->tag = "team1";
          b->SetActive(false);
        }},
+      {"tagged root made inactive, a tagged root after it", [](World& w, auto* a, auto*, auto* c) {
+         a->tag = "team1";
+         a->SetActive(false);
+         c->tag = "team2";
+         w.CreateObject("x", c)->tag = "team1";
+       }},
   };
   for (auto& k : cases) {
     World world;
@@ -78,6 +84,11 @@ TEST(TagSearch, ListsWhatTheFullWalkListsAfterEveryChange) {
     auto* b = world.CreateObject("b", a);
     auto* c = world.CreateObject("c");
     k.act(world, a, b, c);
+    // The in-place walk visits the very objects of the std::function one, in its order.
+    std::vector<GameObject*> walked, visited;
+    world.ForEachTaggedObject([&](GameObject& g) { walked.push_back(&g); });
+    world.VisitTaggedObjects([&](GameObject& g) { visited.push_back(&g); });
+    EXPECT_EQ(visited, walked) << k.what;
     for (const char* tag : {"team1", "team2", "Untagged"}) {
       auto full = TaggedByFullWalk(world, tag);
       EXPECT_EQ(world.FindGameObjectsWithTag(tag), full) << k.what << ": " << tag;
