@@ -58,7 +58,8 @@ class Canvas : public Component {
   float matchWidthOrHeight() const { return matchWidthOrHeight_; }
   void SetMatchWidthOrHeight(float m);
 
-  /// Lay out every object on every pass (no skipping of unchanged subtrees), to compare with.
+  /// Lay out every object on every pass (no skipping of unchanged subtrees) and work every
+  /// rectangle's corners out anew (none kept), to compare with.
   static inline bool plainLayoutPass = false;
 
   static void Fields(FieldList<Canvas>& f);

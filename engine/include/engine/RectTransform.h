@@ -12,6 +12,7 @@
 /// before Update and before drawing, or at once for the element asked for its rectangle). The top of a world-space canvas, or a
 /// rect transform without a rectangle above it, leaves its transform alone.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -134,6 +135,15 @@ class RectTransform : public Component {
   std::array<Vec3, 4> WorldCornersOf(const Rect& r) const;
   std::vector<Vec2> ScreenCornersOf(const Rect& r, bool onScreenCanvas) const;
   bool ContainsIn(const Rect& r, bool onScreenCanvas, Vec2 screen) const;
+  /// The corners WorldCornersOf worked out last and what they are made of: the rectangle and the
+  /// placements of this object and those above it (by the transform's world placement version).
+  struct KeptCorners {
+    std::uint64_t version = 0;
+    Rect rect;
+    std::array<Vec3, 4> corners;
+    bool kept = false;
+  };
+  mutable KeptCorners keptCorners_;
   /// Sets `field` to `v`; a change of its bits is a change for the layout pass.
   void Write(Vec2& field, Vec2 v);
   /// Something the next layout pass reads changed here.

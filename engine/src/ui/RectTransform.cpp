@@ -184,8 +184,16 @@ void RectTransform::OnParentChanged(bool worldPlaceKept) {
 }
 
 std::array<Vec3, 4> RectTransform::WorldCornersOf(const Rect& r) const {
-  return transform().TransformPoints<4>(
-      {Vec3{r.x, r.y, 0}, Vec3{r.x, r.y + r.height, 0}, Vec3{r.x + r.width, r.y + r.height, 0}, Vec3{r.x + r.width, r.y, 0}});
+  auto corners = [&] {
+    return transform().TransformPoints<4>({Vec3{r.x, r.y, 0}, Vec3{r.x, r.y + r.height, 0},
+                                           Vec3{r.x + r.width, r.y + r.height, 0}, Vec3{r.x + r.width, r.y, 0}});
+  };
+  if (Canvas::plainLayoutPass) return corners();
+  // The hit test asks for the same corners every frame while nothing above the element moves.
+  const std::uint64_t version = transform().WorldPlacementVersion();
+  KeptCorners& k = keptCorners_;
+  if (!k.kept || k.version != version || !SameBits(k.rect, r)) k = {version, r, corners(), true};
+  return k.corners;
 }
 
 std::vector<Vec2> RectTransform::ScreenCornersOf(const Rect& r, bool onScreenCanvas) const {

@@ -105,7 +105,8 @@ class UILayoutSkip : public uitest::WorldUiFixture, public ::testing::WithParamI
     uitest::Box(world, "heldBox", s.held, {40, 40}, {300, 100});
   }
 
-  // Every transform and rect transform in the world, inactive ones too, as raw bits.
+  // Every transform and rect transform in the world, inactive ones too, as raw bits (the
+  // rectangle's corners as the passes keep them).
   std::vector<std::uint32_t> Snapshot() {
     std::vector<std::uint32_t> out;
     auto put = [&](std::initializer_list<float> fs) {
@@ -121,6 +122,7 @@ class UILayoutSkip : public uitest::WorldUiFixture, public ::testing::WithParamI
         put({rt->anchorMin().x, rt->anchorMin().y, rt->anchorMax().x, rt->anchorMax().y, rt->pivot().x, rt->pivot().y,
              rt->anchoredPosition().x, rt->anchoredPosition().y, rt->sizeDelta().x, rt->sizeDelta().y, r.x, r.y,
              r.width, r.height});
+        for (const Vec3& c : rt->LaidOutWorldCorners()) put({c.x, c.y, c.z});
       }
       for (auto& ch : g.children()) visit(*ch);
     };
@@ -150,6 +152,7 @@ TEST_P(UILayoutSkip, TheSkippingPassesLeaveWhatTheFullPassesMake) {
   Build();
   Frame({1280, 720});  // lays everything out and marks it
   Frame({1280, 720});
+  Snapshot();  // every rect transform keeps its corners
   skipCase.change(world, canvas, s);
   // After a change the next pass is the one before drawing, or (for changes at the end of a
   // frame) the one before the hit test.
@@ -301,6 +304,21 @@ const SkipCase kSkipCases[] = {
     {"the box destroyed at the end of a frame", [](World& w, GameObject*, SkipScene& s) {
        w.Destroy(s.box);
        w.Step(1.f / 60);
+     }},
+    {"a unit turned and scaled", [](World&, GameObject*, SkipScene& s) {
+       s.unit->transform().SetLocalEulerAngles({0, 0, 40});
+       s.unit->transform().SetLocalScale({1.5f, 0.5f, 1});
+     }},
+    {"a unit moved for a frame, and back", [](World& w, GameObject*, SkipScene& s) {
+       const Vec3 was = s.unit->transform().localPosition();
+       s.unit->transform().SetLocalPosition(was + Vec3{0.5f, 0, 0});
+       w.Step(1.f / 60);
+       s.unit->transform().SetLocalPosition(was);
+     }},
+    {"an overlay scaled, asked for its corners, and its bar moved", [](World&, GameObject*, SkipScene& s) {
+       s.overlay->transform().SetLocalScale({0.02f, 0.01f, 1});
+       RtOf(s.bar)->LaidOutWorldCorners();
+       RtOf(s.bar)->SetAnchoredPosition({15, 0});
      }},
     {"a unit deactivated and activated again with its bar changed", [](World&, GameObject*, SkipScene& s) {
        s.unit->SetActive(false);
