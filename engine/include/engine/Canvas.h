@@ -135,6 +135,9 @@ class Canvas : public Component {
   /// where they begin in this one (for a top-level object, where its own begin).
   static bool LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip, const NotesAt* lastAt,
                      const NotesAt& nowAt);
+  /// What a root screen canvas `g` under a parent reads of the parent's world placement, kept in
+  /// its mark while its own world placement version and the screen's size stay.
+  static std::array<float, 10> KeptParentReads(GameObject& g);
   /// Appends the notes of a subtree marked clean, found at `from` in the last hit pass.
   static void CopyNotes(HitPass& hits, const NotesAt& from, const std::array<std::uint32_t, 2>& count);
   /// The hit pass over the top-level objects: copies the notes of those the world has not noted

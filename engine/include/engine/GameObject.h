@@ -290,6 +290,9 @@ class GameObject final : public Object {
   /// it was a root screen canvas, placed by the screen's size then, `screen`, and under a parent
   /// also by what it read of the parent's world placement, `parentReads`. `watchBelow`: a root
   /// screen canvas under a parent lies below (not itself), whose reads are compared at each pass.
+  /// `keptReads`: what was last read of the parent's world placement, while the object's own world
+  /// placement version (which any change of a placement above, or of the parent, moves on) and
+  /// the screen's size are `keptReadsVersion` and `keptReadsScreen`.
   struct LayoutMark {
     bool clean = false;
     bool readsPlace = false;
@@ -307,6 +310,10 @@ class GameObject final : public Object {
     std::array<std::uint32_t, 2> notesCount{};
     std::array<int, 2> screen{};
     std::array<float, 10> parentReads{};
+    bool readsKept = false;
+    std::uint64_t keptReadsVersion = 0;
+    std::array<int, 2> keptReadsScreen{};
+    std::array<float, 10> keptReads{};
   };
   /// Re-parented (or put in a world): the notes of its last hit pass lay under another parent.
   void ForgetLayoutPlace() {

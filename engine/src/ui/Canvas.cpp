@@ -218,6 +218,22 @@ std::array<float, 10> ParentReads(const GameObject& parent) {
 thread_local std::uint64_t parentPlacedMet = 0;
 }  // namespace
 
+// ParentReads of `g`'s parent, kept in `g`'s mark: every pass asks them of each root screen
+// canvas under a parent, whose parent moves as a rule only now and then.
+std::array<float, 10> Canvas::KeptParentReads(GameObject& g) {
+  if (plainLayoutPass) return ParentReads(*g.parent());
+  GameObject::LayoutMark& mark = g.layout_;
+  const std::uint64_t version = g.transform().WorldPlacementVersion();
+  const std::array<int, 2> screen{Screen::width, Screen::height};
+  if (!mark.readsKept || mark.keptReadsVersion != version || mark.keptReadsScreen != screen) {
+    mark.keptReads = ParentReads(*g.parent());
+    mark.keptReadsVersion = version;
+    mark.keptReadsScreen = screen;
+    mark.readsKept = true;
+  }
+  return mark.keptReads;
+}
+
 // Parents before children, so each rectangle is laid out inside an up-to-date parent. `above`:
 // the parent's rect transform and rectangle, and whether an enabled canvas is above `g` (what
 // isRootCanvas asks of the objects above), handed down rather than asked up the parents.
@@ -242,7 +258,7 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
   // rule without forgetting anything below).
   const bool parentPlaced = mark.screenPlaced && g.parent();
   std::array<float, 10> parentReads{};
-  if (parentPlaced) parentReads = ParentReads(*g.parent());
+  if (parentPlaced) parentReads = KeptParentReads(g);
   const bool sameAbove = skip && mark.parentRect == above.rt && mark.covered == above.covered &&
                          SameBits(mark.rect, aboveRect) && sameScreen &&
                          (!parentPlaced || SameBits(mark.parentReads, parentReads)) && !mark.watchBelow;
@@ -275,7 +291,7 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
   // also by the parent's world placement (read before its place is written: nothing below writes
   // the parent). What it hands down is compared as it is given.
   const bool placedByParent = place.rootScreenCanvas && g.parent();
-  if (placedByParent && !parentPlaced) parentReads = ParentReads(*g.parent());
+  if (placedByParent && !parentPlaced) parentReads = KeptParentReads(g);
   bool clean = true;
   if (rt) {
     rt->SyncSelf(place);
