@@ -137,11 +137,15 @@ class RectTransform : public Component {
   bool ContainsIn(const Rect& r, bool onScreenCanvas, Vec2 screen) const;
   /// The corners WorldCornersOf worked out last and what they are made of: the rectangle and the
   /// placements of this object and those above it (by the transform's world placement version).
+  /// With them, ContainsIn's last answer on a screen canvas (`hitKept`) for the point `hitPoint`.
   struct KeptCorners {
     std::uint64_t version = 0;
     Rect rect;
     std::array<Vec3, 4> corners;
     bool kept = false;
+    bool hitKept = false;
+    bool hit = false;
+    Vec2 hitPoint;
   };
   mutable KeptCorners keptCorners_;
   /// Sets `field` to `v`; a change of its bits is a change for the layout pass.

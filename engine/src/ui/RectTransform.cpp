@@ -192,7 +192,7 @@ std::array<Vec3, 4> RectTransform::WorldCornersOf(const Rect& r) const {
   // The hit test asks for the same corners every frame while nothing above the element moves.
   const std::uint64_t version = transform().WorldPlacementVersion();
   KeptCorners& k = keptCorners_;
-  if (!k.kept || k.version != version || !SameBits(k.rect, r)) k = {version, r, corners(), true};
+  if (!k.kept || k.version != version || !SameBits(k.rect, r)) k = {version, r, corners(), true, false, false, {}};
   return k.corners;
 }
 
@@ -215,6 +215,18 @@ std::vector<Vec2> RectTransform::ScreenCornersOf(const Rect& r, bool onScreenCan
 bool RectTransform::ContainsIn(const Rect& r, bool onScreenCanvas, Vec2 screen) const {
   // ScreenCornersOf without building a list: no corners (no camera, or one off screen) hold nothing.
   auto world = WorldCornersOf(r);
+  if (onScreenCanvas && !Canvas::plainLayoutPass) {
+    // The pointer mostly rests: the same corners (kept just now) give the same answer.
+    KeptCorners& k = keptCorners_;
+    if (!k.hitKept || !SameBits(k.hitPoint, screen)) {
+      std::array<Vec2, 4> quad;
+      for (size_t i = 0; i < 4; ++i) quad[i] = world[i].xy();
+      k.hit = QuadContains(quad, screen);
+      k.hitPoint = screen;
+      k.hitKept = true;
+    }
+    return k.hit;
+  }
   std::array<Vec2, 4> quad;
   for (size_t i = 0; i < 4; ++i) {
     if (onScreenCanvas) {
