@@ -138,6 +138,9 @@ class Canvas : public Component {
   /// What a root screen canvas `g` under a parent reads of the parent's world placement, kept in
   /// its mark while its own world placement version and the screen's size stay.
   static std::array<float, 10> KeptParentReads(GameObject& g);
+  /// Whether top-level object `g`, with root screen canvases under a parent below it, would come
+  /// out of the pass (with `hits`, of the hit pass) as it is.
+  static bool WatchedStill(const GameObject& g, bool hits);
   /// Appends the notes of a subtree marked clean, found at `from` in the last hit pass.
   static void CopyNotes(HitPass& hits, const NotesAt& from, const std::array<std::uint32_t, 2>& count);
   /// The hit pass over the top-level objects: copies the notes of those the world has not noted

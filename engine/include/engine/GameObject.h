@@ -9,6 +9,7 @@
 #include <string_view>
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -289,7 +290,9 @@ class GameObject final : public Object {
   /// (a rect transform placed in its parent's rectangle, or a root screen canvas); `screenPlaced`:
   /// it was a root screen canvas, placed by the screen's size then, `screen`, and under a parent
   /// also by what it read of the parent's world placement, `parentReads`. `watchBelow`: a root
-  /// screen canvas under a parent lies below (not itself), whose reads are compared at each pass.
+  /// screen canvas under a parent lies below (not itself), whose reads are compared at each pass;
+  /// a top-level object keeps those below it in `watched`, each with its world placement version
+  /// as the pass left it.
   /// `keptReads`: what was last read of the parent's world placement, while the object's own world
   /// placement version (which any change of a placement above, or of the parent, moves on) and
   /// the screen's size are `keptReadsVersion` and `keptReadsScreen`.
@@ -314,6 +317,7 @@ class GameObject final : public Object {
     std::uint64_t keptReadsVersion = 0;
     std::array<int, 2> keptReadsScreen{};
     std::array<float, 10> keptReads{};
+    std::vector<std::pair<const GameObject*, std::uint64_t>> watched;
   };
   /// Re-parented (or put in a world): the notes of its last hit pass lay under another parent.
   void ForgetLayoutPlace() {

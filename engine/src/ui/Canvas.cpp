@@ -213,10 +213,27 @@ std::array<float, 10> ParentReads(const GameObject& parent) {
   return {s.x, s.y, s.z, r.x, r.y, r.z, r.w, c.x, c.y, c.z};
 }
 
-// Root screen canvases under a parent met by the pass so far (laid out or left): the objects
-// above one are walked at every pass, so that it is compared.
-thread_local std::uint64_t parentPlacedMet = 0;
+// Root screen canvases under a parent met by the pass below the top-level object it is in, so
+// far (laid out or left), with their world placement versions: the objects above one are walked
+// at every pass, so that it is compared, unless nothing above it moved (see WatchedStill).
+thread_local std::vector<std::pair<const GameObject*, std::uint64_t>> placedMet;
+void MeetPlaced(const GameObject& g) { placedMet.emplace_back(&g, g.transform().WorldPlacementVersion()); }
 }  // namespace
+
+// A top-level object laid out clean, with nothing noted as changed below it since: what its
+// subtree reads and no change below it forgets is the screen's size and, for each root screen
+// canvas under a parent, the world placements above that canvas, all unchanged while its world
+// placement version stays. Laying it out again would leave it as it is.
+bool Canvas::WatchedStill(const GameObject& g, bool hits) {
+  const GameObject::LayoutMark& mark = g.layout_;
+  // A change below (a destroyed object too) forgets the marks up to here: then `watched` may
+  // name objects that are gone.
+  if (g.parent() || !(hits ? mark.notesClean : mark.clean)) return false;
+  if (mark.screen[0] != Screen::width || mark.screen[1] != Screen::height) return false;
+  for (const auto& [placed, version] : mark.watched)
+    if (placed->transform().WorldPlacementVersion() != version) return false;
+  return true;
+}
 
 // ParentReads of `g`'s parent, kept in `g`'s mark: every pass asks them of each root screen
 // canvas under a parent, whose parent moves as a rule only now and then.
@@ -261,25 +278,26 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
   if (parentPlaced) parentReads = KeptParentReads(g);
   const bool sameAbove = skip && mark.parentRect == above.rt && mark.covered == above.covered &&
                          SameBits(mark.rect, aboveRect) && sameScreen &&
-                         (!parentPlaced || SameBits(mark.parentReads, parentReads)) && !mark.watchBelow;
+                         (!parentPlaced || SameBits(mark.parentReads, parentReads)) &&
+                         (!mark.watchBelow || WatchedStill(g, hits != nullptr));
   const NotesAt now = hits ? NotesAt{hits->now.canvases.size(), hits->now.graphics.size()} : NotesAt{};
   const bool onScreen = above.outer && above.outer->renderMode() == RenderMode::ScreenSpace;
   NotesAt lastHere{};  // where this subtree's notes began in the last hit pass
   const bool lastKnown = hits && lastAt && mark.notesPlaced;
   if (lastKnown) lastHere = {(*lastAt)[0] + mark.notesAt[0], (*lastAt)[1] + mark.notesAt[1]};
   if (sameAbove && !hits && mark.clean) {
-    if (parentPlaced) ++parentPlacedMet;
+    if (parentPlaced) MeetPlaced(g);
     return true;
   }
   if (sameAbove && lastKnown && mark.notesClean && mark.raycasts == above.raycasts && mark.outer == above.outer &&
       mark.onScreen == onScreen) {
     CopyNotes(*hits, lastHere, mark.notesCount);
     mark.notesAt = {std::uint32_t(now[0] - nowAt[0]), std::uint32_t(now[1] - nowAt[1])};
-    if (parentPlaced) ++parentPlacedMet;
+    if (parentPlaced) MeetPlaced(g);
     return true;
   }
   const std::uint64_t writesBefore = layoutWrites_;
-  const std::uint64_t metBefore = parentPlacedMet;
+  const std::size_t metBefore = placedMet.size();
   // The first canvas and rect transform, asking only for the kinds the subtree may hold (this
   // runs for every object with UI below it, twice a frame; the look-ups by type read only the
   // components they find).
@@ -313,8 +331,12 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
   mark.screenPlaced = place.rootScreenCanvas;
   mark.screen = {Screen::width, Screen::height};
   mark.parentReads = parentReads;
-  mark.watchBelow = parentPlacedMet != metBefore;
-  if (placedByParent) ++parentPlacedMet;
+  mark.watchBelow = placedMet.size() != metBefore;
+  if (!g.parent()) {  // the top-level object: what its subtree met stays with it
+    mark.watched.assign(placedMet.begin() + std::ptrdiff_t(metBefore), placedMet.end());
+    placedMet.resize(metBefore);
+  }
+  if (placedByParent) MeetPlaced(g);  // as its place was just written
   mark.covered = above.covered;
   mark.parentRect = above.rt;
   mark.rect = aboveRect;

@@ -432,6 +432,33 @@ const SkipCase kSkipCases[] = {
        for (int i = 0; i < 3; ++i) w.Step(1.f / 60);
        RtOf(&s.held->transform().GetChild(0)->gameObject())->SetSizeDelta({120, 60});
      }},
+    // The holder, laid out clean, is left alone while nothing above its canvas moved.
+    {"an object between a screen canvas and its parent moved after idle frames",
+     [](World& w, GameObject*, SkipScene& s) {
+       GameObject* mid = w.CreateObject("mid", s.holder);
+       s.held->transform().SetParent(&mid->transform(), false);
+       for (int i = 0; i < 3; ++i) w.Step(1.f / 60);
+       mid->transform().SetLocalPosition({25, -10, 0});
+       mid->transform().SetLocalScale({1, 1.25f, 1});
+     }},
+    {"a screen canvas under a parent deactivated after idle frames", [](World& w, GameObject*, SkipScene& s) {
+       for (int i = 0; i < 3; ++i) w.Step(1.f / 60);
+       s.held->SetActive(false);
+     }},
+    {"a screen canvas under a parent destroyed after idle frames", [](World& w, GameObject*, SkipScene& s) {
+       for (int i = 0; i < 3; ++i) w.Step(1.f / 60);
+       w.Destroy(s.held);
+       w.Step(1.f / 60);
+       s.holder->transform().SetLocalScale({1, 3, 1});
+     }},
+    {"a second screen canvas put under the parent after idle frames", [](World& w, GameObject*, SkipScene& s) {
+       for (int i = 0; i < 3; ++i) w.Step(1.f / 60);
+       GameObject* other = w.CreateObject("other", s.holder);
+       other->AddComponent<Canvas>()->sortingOrder = 2;
+       uitest::Box(w, "otherBox", other, {-60, 0}, {200, 300});
+       w.Step(1.f / 60);
+       s.holder->transform().SetLocalEulerAngles({0, 0, -20});
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, UILayoutSkip, ::testing::Combine(::testing::ValuesIn(kSkipCases), ::testing::Bool()),
