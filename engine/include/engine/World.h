@@ -113,8 +113,8 @@ class World {
   /// Depth-first in scene order, the active objects of the subtrees that hold an object tagged
   /// other than "Untagged": every such object, and some untagged ones besides.
   void ForEachTaggedObject(const std::function<void(GameObject&)>& f) const;
-  /// ForEachTaggedObject, the same objects in the same order, for walks made every frame: `f` is
-  /// called in place rather than through a std::function.
+  /// The walk of ForEachTaggedObject, for walks made every frame: `f` is called in place rather
+  /// than through a std::function.
   template <class F>
   void VisitTaggedObjects(const F& f) const {
     for (std::size_t i = 0; i < roots_.size(); ++i) {

@@ -394,9 +394,7 @@ void World::ForEachObject(const std::function<void(GameObject&)>& f, bool includ
   for (size_t i = 0; i < roots_.size(); ++i) WalkObjects(*roots_[i], f, includeInactive);
 }
 
-void World::ForEachTaggedObject(const std::function<void(GameObject&)>& f) const {
-  for (size_t i = 0; i < roots_.size(); ++i) WalkObjects(*roots_[i], f, false, GameObject::kTaggedKind);
-}
+void World::ForEachTaggedObject(const std::function<void(GameObject&)>& f) const { VisitTaggedObjects(f); }
 
 GameObject* World::FindPath(const std::string& path) const {
   size_t slash = path.find('/');
