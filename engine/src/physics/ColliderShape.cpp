@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/Collider2D.h"
+#include "physics/BoxesOverlap.h"
 
 namespace engine {
 
@@ -23,24 +24,6 @@ Vec2 ClosestOnBoxOutline(const ColliderShape& s, Vec2 p) {
     if (d < bestD) { bestD = d; best = q; }
   }
   return best;
-}
-
-// Projections of both boxes on each edge normal; a gap on any axis separates them.
-bool BoxesOverlap(const ColliderShape& a, const ColliderShape& b) {
-  for (const ColliderShape* s : {&a, &b}) {
-    for (int i = 0; i < 4; ++i) {
-      Vec2 e = s->corners[(i + 1) % 4] - s->corners[i];
-      Vec2 n{e.y, -e.x};
-      float amin = INFINITY, amax = -INFINITY, bmin = INFINITY, bmax = -INFINITY;
-      for (int k = 0; k < 4; ++k) {
-        float pa = Vec2::Dot(a.corners[k], n), pb = Vec2::Dot(b.corners[k], n);
-        amin = std::min(amin, pa); amax = std::max(amax, pa);
-        bmin = std::min(bmin, pb); bmax = std::max(bmax, pb);
-      }
-      if (amax <= bmin || bmax <= amin) return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -67,7 +50,11 @@ bool ColliderShape::Overlaps(const ColliderShape& o) const {
     Vec2 q = ClosestOnBoxOutline(box, c.center);
     return Vec2::Dot(q - c.center, q - c.center) < c.radius * c.radius;
   }
-  return BoxesOverlap(*this, o);
+  // Most boxes never turn: their test needs only their spans.
+  detail::AxisSpan spanA, spanB;
+  if (detail::SpanAlongAxes(*this, spanA) && detail::SpanAlongAxes(o, spanB))
+    return detail::UnturnedBoxesOverlap(*this, spanA, o, spanB);
+  return detail::BoxesOverlapOnEveryAxis(*this, o);
 }
 
 }  // namespace engine

@@ -54,4 +54,39 @@ std::array<Vec3, N> PlacePoints(const Transform& t, std::array<Vec3, N> points) 
   return points;
 }
 
+/// The short way of PlacePoints for outlines whose points share coordinates (a box's corners have
+/// two x and two y between them): on levels that do not turn and stand at no -0, each coordinate
+/// goes up the parents on its own (x by the x figures only, and so on), so the distinct values are
+/// placed once each, by the very operations PlacePoints does for every point. Places `xs`, `ys`
+/// and `zs` in place; false (the values then of no use) where a level turns or stands at a -0,
+/// or a value comes out not finite: then PlacePoints is the way.
+template <std::size_t X, std::size_t Y, std::size_t Z>
+bool PlaceUnturnedCoordinates(const Transform& t, std::array<float, X>& xs, std::array<float, Y>& ys,
+                              std::array<float, Z>& zs) {
+  for (const Transform* at = &t; at; at = at->parent()) {
+    const Vec3 pos = at->localPosition(), scale = at->localScale();
+    const Quat q = at->localRotation();
+    if (q.x != 0 || q.y != 0 || q.z != 0 || !std::isfinite(q.w)) return false;
+    if (detail::NegativeZero(pos.x) || detail::NegativeZero(pos.y) || detail::NegativeZero(pos.z)) return false;
+    for (float& x : xs) {
+      const float v = scale.x * x;
+      x = pos.x + v;
+    }
+    for (float& y : ys) {
+      const float v = scale.y * y;
+      y = pos.y + v;
+    }
+    for (float& z : zs) {
+      const float v = scale.z * z;
+      z = pos.z + v;
+    }
+  }
+  auto finite = [](const auto& values) {
+    for (float f : values)
+      if (!std::isfinite(f)) return false;
+    return true;
+  };
+  return finite(xs) && finite(ys) && finite(zs);
+}
+
 }  // namespace engine
