@@ -19,12 +19,10 @@ ColliderShape BoxCollider2D::WorldShape() const {
   // The four corners and the offset itself (for the plane), placed in one walk up the parents.
   const Vec2 low = offset + Vec2{-h.x, -h.y}, high = offset + Vec2{h.x, h.y};
   std::array<Vec3, 5> world;
-  // Unturned, the corners are made of two x and two y, and every point's z is the offset's.
-  std::array<float, 3> xs{low.x, high.x, offset.x}, ys{low.y, high.y, offset.y};
-  std::array<float, 1> zs{0};
-  if (PlaceUnturnedCoordinates(t, xs, ys, zs)) {
-    world = {Vec3{xs[0], ys[0], zs[0]}, Vec3{xs[1], ys[0], zs[0]}, Vec3{xs[1], ys[1], zs[0]},
-             Vec3{xs[0], ys[1], zs[0]}, Vec3{xs[2], ys[2], zs[0]}};
+  UnturnedBox b{low.x, high.x, offset.x, low.y, high.y, offset.y, 0};
+  if (PlaceUnturnedBox(t, b)) {
+    world = {Vec3{b.lowX, b.lowY, b.z}, Vec3{b.highX, b.lowY, b.z}, Vec3{b.highX, b.highY, b.z},
+             Vec3{b.lowX, b.highY, b.z}, Vec3{b.midX, b.midY, b.z}};
   } else {
     world = PlacePoints(t, std::array<Vec3, 5>{Vec3(low), Vec3(offset + Vec2{h.x, -h.y}), Vec3(high),
                                                Vec3(offset + Vec2{-h.x, h.y}), Vec3(offset)});

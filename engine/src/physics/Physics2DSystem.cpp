@@ -129,25 +129,30 @@ Ref<Collider2D> Physics2DSystem::RefOf(std::uint64_t id) const {
 void Physics2DSystem::TakeStep() {
   step_.clear();
   fresh_.clear();
-  // In passes, so that the reads of many colliders and objects are under way at once.
   const std::size_t slots = colliders_.size();
-  slotColliders_.resize(slots);
-  for (std::size_t i = 0; i < slots; ++i) slotColliders_[i] = colliders_[i].collider.get();
-  slotState_.resize(slots);
-  // The colliders and their objects lie all over memory: each is asked for a few places ahead
-  // (an object's flags follow its transform).
+  // Thousands of colliders and their objects lie all over memory: then the reads of many are set
+  // under way at once, in passes, each asked for a few places ahead (an object's flags follow its
+  // transform). A few dozen are read one by one.
   constexpr std::size_t kAhead = 8;
-  for (std::size_t i = 0; i < slots; ++i) {
-    if (i + kAhead < slots)
-      if (const Collider2D* ahead = slotColliders_[i + kAhead]) __builtin_prefetch(ahead);
-    if (i + kAhead / 2 < slots)
-      if (const Collider2D* ahead = slotColliders_[i + kAhead / 2]) {
-        const GameObject& g = ahead->gameObject();
-        __builtin_prefetch(&g);
-        __builtin_prefetch(&g.transform() + 1);
-      }
-    if (Collider2D* c = slotColliders_[i])
-      slotState_[i] = {OnLayers(*c, -1), Hears(*c), c->isTrigger, c->gameObject().instanceId()};
+  const bool inPasses = slots >= kInPassesFrom;
+  auto stateOf = [](const Collider2D& c) {
+    return SlotState{OnLayers(c, -1), Hears(c), c.isTrigger, c.gameObject().instanceId()};
+  };
+  if (inPasses) {
+    slotColliders_.resize(slots);
+    for (std::size_t i = 0; i < slots; ++i) slotColliders_[i] = colliders_[i].collider.get();
+    slotState_.resize(slots);
+    for (std::size_t i = 0; i < slots; ++i) {
+      if (i + kAhead < slots)
+        if (const Collider2D* ahead = slotColliders_[i + kAhead]) __builtin_prefetch(ahead);
+      if (i + kAhead / 2 < slots)
+        if (const Collider2D* ahead = slotColliders_[i + kAhead / 2]) {
+          const GameObject& g = ahead->gameObject();
+          __builtin_prefetch(&g);
+          __builtin_prefetch(&g.transform() + 1);
+        }
+      if (Collider2D* c = slotColliders_[i]) slotState_[i] = stateOf(*c);
+    }
   }
   // The last step's colliders are in id order like the slots: walk both together.
   std::size_t k = 0;
@@ -158,17 +163,17 @@ void Physics2DSystem::TakeStep() {
   };
   for (std::size_t i = 0; i < slots; ++i) {
     // The outline reads the transforms above the collider: the nearest is asked for ahead.
-    if (i + kAhead / 2 < slots)
+    if (inPasses && i + kAhead / 2 < slots)
       if (const Collider2D* ahead = slotColliders_[i + kAhead / 2]) __builtin_prefetch(&ahead->transform());
     const std::uint64_t id = colliders_[i].id;
     while (k < lastStep_.size() && lastStep_[k].id < id) noSlot(k++);
     const bool seen = k < lastStep_.size() && lastStep_[k].id == id;
-    Collider2D* c = slotColliders_[i];
+    Collider2D* c = inPasses ? slotColliders_[i] : colliders_[i].collider.get();
     if (!c) {
       if (seen) noSlot(k++);
       continue;
     }
-    const SlotState& state = slotState_[i];
+    const SlotState state = inPasses ? slotState_[i] : stateOf(*c);
     if (seen && !lastStep_[k].hears && state.hears) fresh_.push_back(k);
     if (seen) ++k;
     if (state.takesPart) step_.push_back({id, state.objectId, c, c->CurrentShape(), state.trigger, state.hears});

@@ -56,6 +56,12 @@ class Physics2DSystem final : public System {
     Ref<Collider2D> collider;  // null once removed or destroyed
   };
   static bool OnLayers(const Collider2D& c, int layerMask);
+  struct SlotState {
+    bool takesPart, hears, trigger;
+    std::uint64_t objectId;
+  };
+  // From this many slots on, a step reads the colliders in passes with reads asked ahead.
+  static constexpr std::size_t kInPassesFrom = 64;
   /// Whether the collider's object may hold a component that hears contacts (once true, stays).
   static bool Hears(const Collider2D& c);
   void UpdateContacts();
@@ -84,10 +90,6 @@ class Physics2DSystem final : public System {
   std::vector<StepCollider> step_;
   std::vector<std::size_t> fresh_;
   std::vector<Collider2D*> slotColliders_;
-  struct SlotState {
-    bool takesPart, hears, trigger;
-    std::uint64_t objectId;
-  };
   std::vector<SlotState> slotState_;
   std::vector<ContactPairs::IndexPair> found_, byLower_;
   std::vector<std::uint32_t> bucketStart_;

@@ -1,8 +1,10 @@
 #pragma once
 // Where points local to a transform lie in the world, for the outlines of colliders.
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/GameObject.h"
 
@@ -54,39 +56,32 @@ std::array<Vec3, N> PlacePoints(const Transform& t, std::array<Vec3, N> points) 
   return points;
 }
 
-/// The short way of PlacePoints for outlines whose points share coordinates (a box's corners have
-/// two x and two y between them): on levels that do not turn and stand at no -0, each coordinate
-/// goes up the parents on its own (x by the x figures only, and so on), so the distinct values are
-/// placed once each, by the very operations PlacePoints does for every point. Places `xs`, `ys`
-/// and `zs` in place; false (the values then of no use) where a level turns or stands at a -0,
-/// or a value comes out not finite: then PlacePoints is the way.
-template <std::size_t X, std::size_t Y, std::size_t Z>
-bool PlaceUnturnedCoordinates(const Transform& t, std::array<float, X>& xs, std::array<float, Y>& ys,
-                              std::array<float, Z>& zs) {
+/// The short way of PlacePoints for a box's outline, whose four corners have two x and two y
+/// between them: on levels that do not turn and stand at no -0, each coordinate goes up the
+/// parents on its own (x by the x figures only, and so on), so the distinct values are placed once
+/// each, by the very operations PlacePoints does for every point: the corners' low and high x and
+/// y, the middle's x and y, and the z every point shares (each starts at 0). Places them in place;
+/// false (the values then of no use) where a level turns or stands at a -0, or a value comes out
+/// not finite: then PlacePoints is the way.
+struct UnturnedBox {
+  float lowX, highX, midX, lowY, highY, midY, z;
+};
+inline bool PlaceUnturnedBox(const Transform& t, UnturnedBox& b) {
+  // By the bits: a zero of either sign has no bits but the sign's, -0 only the sign's, and a
+  // figure that is not finite all those of the exponent.
+  auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+  constexpr std::uint32_t kSign = 0x80000000u, kExponent = 0x7f800000u;
   for (const Transform* at = &t; at; at = at->parent()) {
     const Vec3 pos = at->localPosition(), scale = at->localScale();
     const Quat q = at->localRotation();
-    if (q.x != 0 || q.y != 0 || q.z != 0 || !std::isfinite(q.w)) return false;
-    if (detail::NegativeZero(pos.x) || detail::NegativeZero(pos.y) || detail::NegativeZero(pos.z)) return false;
-    for (float& x : xs) {
-      const float v = scale.x * x;
-      x = pos.x + v;
-    }
-    for (float& y : ys) {
-      const float v = scale.y * y;
-      y = pos.y + v;
-    }
-    for (float& z : zs) {
-      const float v = scale.z * z;
-      z = pos.z + v;
-    }
+    if (((bits(q.x) | bits(q.y) | bits(q.z)) & ~kSign) != 0 || (bits(q.w) & kExponent) == kExponent) return false;
+    if (bits(pos.x) == kSign || bits(pos.y) == kSign || bits(pos.z) == kSign) return false;
+    const float lx = scale.x * b.lowX, hx = scale.x * b.highX, mx = scale.x * b.midX;
+    const float ly = scale.y * b.lowY, hy = scale.y * b.highY, my = scale.y * b.midY, z = scale.z * b.z;
+    b = {pos.x + lx, pos.x + hx, pos.x + mx, pos.y + ly, pos.y + hy, pos.y + my, pos.z + z};
   }
-  auto finite = [](const auto& values) {
-    for (float f : values)
-      if (!std::isfinite(f)) return false;
-    return true;
-  };
-  return finite(xs) && finite(ys) && finite(zs);
+  return std::isfinite(b.lowX) && std::isfinite(b.highX) && std::isfinite(b.midX) && std::isfinite(b.lowY) &&
+         std::isfinite(b.highY) && std::isfinite(b.midY) && std::isfinite(b.z);
 }
 
 }  // namespace engine
