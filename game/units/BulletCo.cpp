@@ -160,12 +160,22 @@ void BulletCo::Update() {
 bool BulletCo::OutsideField() const {
   GridMgr* grid = GridMgr::instance.get();
   if (!grid || grid->GridList.empty()) return false;
-  engine::Vec3 lo = grid->GridList.front()->pos, hi = lo;
+  engine::Vec3 p = transform().position();
+  // The cells lie row by row, so the first and the last are opposite corners: a shot within the
+  // margin of both is within the margin of the lowest and highest cell (a cell at least as low,
+  // less the margin, is at least as low). Else, or where a figure is not a number, every cell.
+  const engine::Vec3 first = grid->GridList.front()->pos, last = grid->GridList.back()->pos;
+  auto aboveLow = [](float at, float a, float b) { return !(at < a - kFieldMargin) || !(at < b - kFieldMargin); };
+  auto belowHigh = [](float at, float a, float b) { return !(at > a + kFieldMargin) || !(at > b + kFieldMargin); };
+  auto number = [](engine::Vec3 v) { return !std::isnan(v.x) && !std::isnan(v.y); };
+  if (number(first) && number(last) && number(p) && aboveLow(p.x, first.x, last.x) && belowHigh(p.x, first.x, last.x) &&
+      aboveLow(p.y, first.y, last.y) && belowHigh(p.y, first.y, last.y))
+    return false;
+  engine::Vec3 lo = first, hi = lo;
   for (auto& cell : grid->GridList) {
     lo.x = std::min(lo.x, cell->pos.x), lo.y = std::min(lo.y, cell->pos.y);
     hi.x = std::max(hi.x, cell->pos.x), hi.y = std::max(hi.y, cell->pos.y);
   }
-  engine::Vec3 p = transform().position();
   return p.x < lo.x - kFieldMargin || p.x > hi.x + kFieldMargin || p.y < lo.y - kFieldMargin ||
          p.y > hi.y + kFieldMargin;
 }

@@ -62,9 +62,6 @@ class Collider2D : public Component {
   /// The physics that lists this collider now (between its Add and its Remove), or null.
   const Physics2DSystem* listedIn_ = nullptr;
 
-  /// Compares the figures the kept outline was made of with those of now, keeping the new ones.
-  bool KeepFigures() const;
-
   // The placements of this object and those above it by the transform's world placement version
   // (asking it makes the transform know its placement, so that every later change reaches it).
   mutable std::uint64_t keptVersion_ = 0;

@@ -24,19 +24,18 @@ void Collider2D::OnDisable() {
     if (auto* p = w->GetSystem<Physics2DSystem>()) p->Remove(this);
 }
 
-bool Collider2D::KeepFigures() const {
+const ColliderShape& Collider2D::CurrentShape() const {
+  // The figures the kept outline was made of, compared with those of now and kept in their place.
   const std::uint64_t version = transform().WorldPlacementVersion();
   const Vec2 extent = LocalExtent();
-  bool same = shapeKept_ && keptVersion_ == version && SameBits(keptOffset_, offset) && SameBits(keptExtent_, extent);
-  keptVersion_ = version;
-  keptOffset_ = offset;
-  keptExtent_ = extent;
-  return same;
-}
-
-const ColliderShape& Collider2D::CurrentShape() const {
-  if (!KeepFigures()) keptShape_ = WorldShape();
-  shapeKept_ = true;
+  const bool same = shapeKept_ && keptVersion_ == version && SameBits(keptOffset_, offset) && SameBits(keptExtent_, extent);
+  if (!same) {
+    keptVersion_ = version;
+    keptOffset_ = offset;
+    keptExtent_ = extent;
+    keptShape_ = WorldShape();
+    shapeKept_ = true;
+  }
   return keptShape_;
 }
 

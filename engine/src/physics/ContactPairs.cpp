@@ -92,16 +92,8 @@ int ContactPairs::CellY(float y) const {
 // pair of the sweep once. The cell size only decides the speed.
 void ContactPairs::Grid(const std::vector<StepCollider>& step, std::vector<IndexPair>& out) {
   hearing_.clear();
-  double width = 0, height = 0;
-  std::size_t solid = 0;
-  for (std::size_t i = 0; i < step.size(); ++i) {
-    const ColliderShape& s = step[i].shape;
-    if (s.empty) continue;
-    width += double(s.max.x) - s.min.x;
-    height += double(s.max.y) - s.min.y;
-    ++solid;
-    if (step[i].hears) hearing_.push_back(i);
-  }
+  for (std::size_t i = 0; i < step.size(); ++i)
+    if (!step[i].shape.empty && step[i].hears) hearing_.push_back(i);
   if (hearing_.empty()) return;
   // With a handful of listeners, trying each against every collider costs less than the cells.
   if (hearing_.size() <= kFewListeners) {
@@ -114,6 +106,16 @@ void ContactPairs::Grid(const std::vector<StepCollider>& step, std::vector<Index
       }
     }
     return;
+  }
+  // The cells are as large as the colliders are on average.
+  double width = 0, height = 0;
+  std::size_t solid = 0;
+  for (const StepCollider& c : step) {
+    const ColliderShape& s = c.shape;
+    if (s.empty) continue;
+    width += double(s.max.x) - s.min.x;
+    height += double(s.max.y) - s.min.y;
+    ++solid;
   }
   double cellW = width / double(solid), cellH = height / double(solid);
   if (!(cellW > 0) || !std::isfinite(cellW)) cellW = 1;

@@ -135,8 +135,11 @@ void Physics2DSystem::TakeStep() {
   // transform). A few dozen are read one by one.
   constexpr std::size_t kAhead = 8;
   const bool inPasses = slots >= kInPassesFrom;
+  // OnLayers(c, -1) and Hears(c), written out: every layer there is is on the mask.
   auto stateOf = [](const Collider2D& c) {
-    return SlotState{OnLayers(c, -1), Hears(c), c.isTrigger, c.gameObject().instanceId()};
+    const GameObject& g = c.gameObject();
+    const bool onLayers = TakesPart(c) && g.layer >= 0 && g.layer < 32;
+    return SlotState{onLayers, g.SubtreeMayHold(kHearsTriggers), c.isTrigger, g.instanceId()};
   };
   if (inPasses) {
     slotColliders_.resize(slots);

@@ -131,6 +131,8 @@ TEST(ContactSearch, GridFindsWhatThePlainSweepFinds) {
       {"few listeners, one giant", 250, 20, 5, -40, 0.02f, 1, false},
       // Few enough that each is tried against every collider, until more come to listen.
       {"a handful of listeners", 60, 4, 5, 0, 0.08f, 0, false},
+      // Few enough colliders that a step reads them one by one rather than in passes.
+      {"a few dozen colliders", 30, 3, 5, 0, 0.3f, 0, false},
       {"everyone listens", 150, 10, 3, 0, 1.f, 0, false},
       {"far from the origin", 200, 15, 5, 1e6f, 0.2f, 1, false},
       {"small circles on box edges", 100, 8, 5, 0, 0.2f, 0, true},

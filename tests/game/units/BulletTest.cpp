@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/BoxCollider2D.h"
 #include "engine/Time.h"
@@ -11,6 +13,7 @@
 #include "game/frame/GameMgr.h"
 #include "game/units/BulletCo.h"
 #include "game/units/TeamSide.h"
+#include "LaneRig.h"
 #include "UnitRig.h"
 
 using unittest::Cell;
@@ -250,4 +253,47 @@ TEST(BulletBlast, HitsTheFoesWithinItsRadiusEachWithItsOwnStatusesAlsoAfterItsSh
     EXPECT_FLOAT_EQ(n[0]->statusNum, 2);
     FightMgr::Instance = nullptr;
   }
+}
+
+// The field is the span of the lane's cells (x 0 to 6, y -4 to 0 here), whatever order the grid
+// lists them in; a shot past its margin is recycled, one at the margin's very edge is not.
+TEST(BulletLimits, AShotPastTheFieldsMarginIsRecycled) {
+  const float m = BulletCo::kFieldMargin, inf = INFINITY;
+  struct Spot {
+    float x, y;
+    bool outside;
+  };
+  const std::vector<Spot> spots = {
+      {3, -2, false},
+      {-m, 0, false},
+      {std::nextafter(-m, -inf), 0, true},
+      {6 + m, -4, false},
+      {std::nextafter(6 + m, inf), -4, true},
+      {0, m, false},
+      {6, std::nextafter(m, inf), true},
+      {6, -4 - m, false},
+      {0, std::nextafter(-4 - m, -inf), true},
+      {NAN, -2, false},  // no comparison with a NaN finds it outside
+  };
+  for (bool reordered : {false, true})
+    for (const Spot& s : spots) {
+      unittest::LaneRig lane(3, 4, kShotDt, true);
+      auto& cells = GridMgr::instance->GridList;
+      ASSERT_EQ(cells.size(), 12u);
+      if (reordered) {  // the corners in the middle of the list
+        std::swap(cells.front(), cells[5]);
+        std::swap(cells.back(), cells[6]);
+      }
+      RoleCo* shooter = lane.Unit("team1", 0, 0, Conf(100, 0, 0));
+      auto* root = lane.world.CreateObject("shot");
+      lane.world.CreateObject("body", root);
+      auto* co = root->AddComponent<BulletCo>();
+      co->damage = std::make_shared<Damage>(&shooter->gameObject(), nullptr, 20.f, 0.f, DamageType::远程);
+      co->bullet = TestShot(10, 10);
+      co->bullet->isTrace = true;  // it stays where it is put
+      co->Init();
+      root->transform().SetPosition({s.x, s.y, 0});
+      lane.world.Step(kShotDt);
+      EXPECT_EQ(ShotRange::Parked(co), s.outside) << s.x << "," << s.y << (reordered ? " reordered" : "");
+    }
 }
