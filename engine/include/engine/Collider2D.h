@@ -68,6 +68,8 @@ class Collider2D : public Component {
   mutable Vec2 keptOffset_, keptExtent_;
   mutable ColliderShape keptShape_;
   mutable bool shapeKept_ = false;
+  /// Counts the outlines made into keptShape_: while it stays, the kept outline is the same.
+  mutable std::uint64_t outlinesMade_ = 0;
 };
 
 }  // namespace engine

@@ -35,8 +35,9 @@ struct RaycastHit2D {
 struct Physics2D {
   static constexpr int kAllLayers = -1;
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  /// Trigger contacts are found by sorting every collider along x and sweeping when set, instead
-  /// of by the grid of those that hear; both give the same contacts (a test compares them).
+  /// Trigger contacts are found by sorting every collider along x and sweeping when set, at every
+  /// step, instead of by the grid of those that hear and kept over steps where no collider
+  /// changed; both give the same contacts (a test compares them).
   static inline bool plainContactSweep = false;
 
   /// The nearest hit of a ray from `origin` along `direction` (normalised here), no longer than

@@ -35,6 +35,7 @@ const ColliderShape& Collider2D::CurrentShape() const {
     keptExtent_ = extent;
     keptShape_ = WorldShape();
     shapeKept_ = true;
+    ++outlinesMade_;
   }
   return keptShape_;
 }

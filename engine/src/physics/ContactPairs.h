@@ -16,6 +16,7 @@ struct StepCollider {
   ColliderShape shape;
   bool trigger;
   bool hears;  ///< its object may hold a component that hears contacts
+  std::uint64_t outlineMade;  ///< which outline of the collider `shape` is (Collider2D::outlinesMade_)
 };
 
 /// Finds the touching pairs of a step's colliders. The plain way sorts them along x and sweeps;

@@ -159,6 +159,7 @@ void Physics2DSystem::TakeStep() {
   }
   // The last step's colliders are in id order like the slots: walk both together.
   std::size_t k = 0;
+  bool allAsBefore = true;  // every collider taken was in the last step, as it was there
   auto noSlot = [&](std::size_t at) {
     const Ref<Collider2D>* left = LeftSinceStep(lastStep_[at].id);
     Collider2D* c = left ? left->get() : nullptr;
@@ -178,10 +179,17 @@ void Physics2DSystem::TakeStep() {
     }
     const SlotState state = inPasses ? slotState_[i] : stateOf(*c);
     if (seen && !lastStep_[k].hears && state.hears) fresh_.push_back(k);
+    const StepCollider* before = seen ? &lastStep_[k] : nullptr;
     if (seen) ++k;
-    if (state.takesPart) step_.push_back({id, state.objectId, c, c->CurrentShape(), state.trigger, state.hears});
+    if (!state.takesPart) continue;
+    const ColliderShape& shape = c->CurrentShape();
+    step_.push_back({id, state.objectId, c, shape, state.trigger, state.hears, c->outlinesMade_});
+    allAsBefore = allAsBefore && before && before->objectId == state.objectId && before->trigger == state.trigger &&
+                  before->hears == state.hears && before->outlineMade == c->outlinesMade_;
   }
   while (k < lastStep_.size()) noSlot(k++);
+  // As many as before, each found among them: the very colliders of the last step.
+  stepAsBefore_ = allAsBefore && step_.size() == lastStep_.size();
 }
 
 void Physics2DSystem::AdoptContactsOfNewListeners() {
@@ -204,6 +212,13 @@ void Physics2DSystem::AdoptContactsOfNewListeners() {
 
 void Physics2DSystem::UpdateContacts() {
   TakeStep();
+  // The same colliders with the same outlines and flags as the last step touch in the same
+  // pairs: every contact stays, and nothing is told (the plain search looks again all the same).
+  if (stepAsBefore_ && fresh_.empty() && !Physics2D::plainContactSweep) {
+    std::swap(lastStep_, step_);
+    leftSinceStep_.clear();
+    return;
+  }
   if (!fresh_.empty()) AdoptContactsOfNewListeners();
 
   // Contacts are sorted by their instance ids, so the order the pairs are found in does not matter.

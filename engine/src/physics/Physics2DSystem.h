@@ -85,6 +85,8 @@ class Physics2DSystem final : public System {
   std::vector<Contact> contacts_;
   // The colliders of the last step, in creation order; their `collider` is not to be used.
   std::vector<StepCollider> lastStep_;
+  // TakeStep took the colliders of the last step again, each with the outline and flags it had.
+  bool stepAsBefore_ = false;
   ContactPairs pairs_;  // how the last step's pairs were found
   // Work lists of one step, kept to save allocating them again.
   std::vector<StepCollider> step_;

@@ -39,6 +39,7 @@ struct Crowd {
   float listeners;       // the share of colliders whose objects hear from the start
   int giants;            // listeners as large as the field
   bool pointWide;        // some circles as wide as a point, level with the edge of a box
+  int idleSteps = 0;     // steps with nothing changed after each step that changes things
 };
 
 std::vector<std::string> Play(const Crowd& c, bool plainSweep) {
@@ -116,14 +117,20 @@ std::vector<std::string> Play(const Crowd& c, bool plainSweep) {
             break;
         }
       w.Step(1.f / 60);
+      for (int idle = 0; idle < c.idleSteps; ++idle) {
+        // Placed again where it is: a new placement version, the same outline.
+        if (idle == 1 && all[0]) all[0]->transform().SetLocalPosition(all[0]->transform().localPosition());
+        w.Step(1.f / 60);
+      }
     }
   }
   Physics2D::plainContactSweep = false;
   return gSearchLog;
 }
 
-// The grid of listeners must give exactly the contacts of the plain sweep along x, in the same
-// order, however the colliders lie.
+// The grid of listeners, and the contacts kept over steps that change nothing, must give exactly
+// the contacts of the plain sweep along x at every step, in the same order, however the
+// colliders lie.
 TEST(ContactSearch, GridFindsWhatThePlainSweepFinds) {
   const std::vector<Crowd> crowds = {
       {"scattered", 300, 30, 0, 0, 0.2f, 0, false},
@@ -133,6 +140,9 @@ TEST(ContactSearch, GridFindsWhatThePlainSweepFinds) {
       {"a handful of listeners", 60, 4, 5, 0, 0.08f, 0, false},
       // Few enough colliders that a step reads them one by one rather than in passes.
       {"a few dozen colliders", 30, 3, 5, 0, 0.3f, 0, false},
+      // Steps that change nothing keep every contact; the next change is seen.
+      {"idle between changes", 150, 10, 5, 0, 0.2f, 1, false, 2},
+      {"a few dozen, idle between changes", 30, 3, 5, 0, 0.3f, 0, false, 3},
       {"everyone listens", 150, 10, 3, 0, 1.f, 0, false},
       {"far from the origin", 200, 15, 5, 1e6f, 0.2f, 1, false},
       {"small circles on box edges", 100, 8, 5, 0, 0.2f, 0, true},
