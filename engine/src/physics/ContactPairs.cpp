@@ -97,12 +97,17 @@ void ContactPairs::Grid(const std::vector<StepCollider>& step, std::vector<Index
   if (hearing_.empty()) return;
   // With a handful of listeners, trying each against every collider costs less than the cells.
   if (hearing_.size() <= kFewListeners) {
+    // The bounds along x side by side, for the first test of every pair.
+    spansX_.resize(step.size());
+    for (std::size_t j = 0; j < step.size(); ++j) spansX_[j] = {step[j].shape.min.x, step[j].shape.max.x};
     for (std::size_t h : hearing_) {
       const StepCollider& a = step[h];
+      const float minX = a.shape.min.x, maxX = a.shape.max.x;
       for (std::size_t j = 0; j < step.size(); ++j) {
+        if (!(minX < spansX_[j].second && spansX_[j].first < maxX)) continue;  // OverlapAlongX
         const StepCollider& b = step[j];
         if (j == h || (b.hears && j < h)) continue;  // a pair of two that hear is tried from the earlier
-        if (OverlapAlongX(a.shape, b.shape) && Touching(a, b)) out.emplace_back(std::uint32_t(h), std::uint32_t(j));
+        if (Touching(a, b)) out.emplace_back(std::uint32_t(h), std::uint32_t(j));
       }
     }
     return;

@@ -52,6 +52,7 @@ class ContactPairs {
   std::vector<std::uint32_t> order_;  // then: its sweep order
   std::vector<std::pair<float, std::uint32_t>> keys_;
   std::vector<std::size_t> hearing_;
+  std::vector<std::pair<float, float>> spansX_;  // a handful of listeners: each collider's min and max x
   // The grid of the last Find: the colliders that hear, by the cells their bounds cover.
   double x0_ = 0, y0_ = 0, perCellX_ = 1, perCellY_ = 1;
   int columns_ = 1, rows_ = 1;
