@@ -74,18 +74,6 @@ void ContactPairs::Sweep(const std::vector<StepCollider>& step, std::vector<Inde
   }
 }
 
-int ContactPairs::CellX(float x) const {
-  double v = (double(x) - x0_) * perCellX_;
-  if (!(v >= 0)) return 0;
-  return v >= columns_ ? columns_ - 1 : int(v);
-}
-
-int ContactPairs::CellY(float y) const {
-  double v = (double(y) - y0_) * perCellY_;
-  if (!(v >= 0)) return 0;
-  return v >= rows_ ? rows_ - 1 : int(v);
-}
-
 // Bounds that overlap share a point, and that point's cell lies in the cell range of both (the
 // cell of a coordinate never decreases as it grows, clamped at the edges included), so trying
 // each collider against the hearing ones of its cells, in the first cell both cover, meets every
@@ -185,8 +173,8 @@ void ContactPairs::Grid(const std::vector<StepCollider>& step, std::vector<Index
       for (std::uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
         const Cell& b = cells_[k];
         if (a.hears && b.at <= i) continue;  // a pair of two that hear is tried from the earlier
-        if (cx != std::max(ax0, b.x0) || cy != std::max(ay0, b.y0)) continue;
         if (!(b.minX < a.shape.max.x && a.shape.min.x < b.maxX)) continue;
+        if (cx != std::max(ax0, b.x0) || cy != std::max(ay0, b.y0)) continue;
         if (Touching(a, step[b.at])) out.emplace_back(i, b.at);
       }
     });

@@ -45,8 +45,16 @@ class ContactPairs {
   static constexpr std::size_t kFewListeners = 8;
   void Sweep(const std::vector<StepCollider>& step, std::vector<IndexPair>& out);
   void Grid(const std::vector<StepCollider>& step, std::vector<IndexPair>& out);
-  int CellX(float x) const;
-  int CellY(float y) const;
+  int CellX(float x) const {
+    double v = (double(x) - x0_) * perCellX_;
+    if (!(v >= 0)) return 0;
+    return v >= columns_ ? columns_ - 1 : int(v);
+  }
+  int CellY(float y) const {
+    double v = (double(y) - y0_) * perCellY_;
+    if (!(v >= 0)) return 0;
+    return v >= rows_ ? rows_ - 1 : int(v);
+  }
 
   bool swept_ = false;                // the last Find sorted and swept
   std::vector<std::uint32_t> order_;  // then: its sweep order
