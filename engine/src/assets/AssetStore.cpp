@@ -1,9 +1,11 @@
 #include "engine/AssetStore.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -145,20 +147,28 @@ std::string AssetStore::FileOf(const std::string& contentPath) const {
 
 bool AssetStore::ReadFile(const std::string& rel, std::string& out) const {
   if (!SafeRelative(rel)) return false;
-  // Read at once into a string of the file's size; what opens but cannot be read (a folder)
-  // reads as empty, as a stream copy would.
-  std::FILE* in = std::fopen(FullPath(rel).c_str(), "rb");
-  if (!in) return false;
+  // Straight system calls: a stream costs two more calls and a buffer per file, and a load reads
+  // every content file. What opens but cannot be read (a folder) reads as empty.
+  int fd = ::open(FullPath(rel).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
   out.clear();
   struct stat st {};
-  if (fstat(fileno(in), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.resize(std::size_t(st.st_size));
-  std::size_t got = out.empty() ? 0 : std::fread(out.data(), 1, out.size(), in);
+  const std::size_t told = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 ? std::size_t(st.st_size) : 0;
+  // One byte past the told size: a read that stops short of it with the told size in hand is at
+  // the end, so a file of unchanged size takes one read. One that grew or shrank since, or one
+  // whose size was not told, is read on in pieces until nothing more comes.
+  std::size_t got = 0, want = told > 0 ? told + 1 : 4096;
+  while (true) {
+    out.resize(got + want);
+    ssize_t n = ::read(fd, out.data() + got, want);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += std::size_t(n);
+    if (std::size_t(n) < want && got == told) break;
+    want = 4096;
+  }
   out.resize(got);
-  // A file that grew since, or one whose size was not told: the rest in pieces.
-  char more[4096];
-  if (got == 0 || !std::feof(in))
-    for (std::size_t n; !std::ferror(in) && (n = std::fread(more, 1, sizeof more, in)) > 0;) out.append(more, n);
-  std::fclose(in);
+  ::close(fd);
   return true;
 }
 
