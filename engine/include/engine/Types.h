@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Json.h"
@@ -149,6 +150,9 @@ class TypeRegistry {
  private:
   std::vector<const TypeInfo*> components_;
   std::vector<const TypeInfo*> assets_;
+  // The first registered of each name, as a walk of the lists finds it; loads ask per component.
+  std::unordered_map<std::string, const TypeInfo*> componentByName_;
+  std::unordered_map<std::string, const TypeInfo*> assetByName_;
 };
 
 namespace detail {

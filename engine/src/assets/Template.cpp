@@ -137,9 +137,11 @@ void HierarchyLoader::ApplyNode(GameObject& g, const Json& node, const std::stri
   size_t before = count();
 
   for (const auto& f : ObjectFields()) {
-    if (f.dumpOnly || !node.contains(f.name)) continue;
+    if (f.dumpOnly) continue;
+    auto value = node.find(f.name);
+    if (value == node.end()) continue;
     c.field = f.name;
-    f.load(&g, node[f.name], c);
+    f.load(&g, *value, c);
   }
   if (node.contains("components")) {
     const Json& cs = node["components"];

@@ -29,24 +29,24 @@ void TypeRegistry::AddComponent(const TypeInfo* t) {
   for (auto* e : components_)
     if (e == t) return;
   components_.push_back(t);
+  componentByName_.emplace(t->name, t);
 }
 
 void TypeRegistry::AddAsset(const TypeInfo* t) {
   for (auto* e : assets_)
     if (e == t) return;
   assets_.push_back(t);
+  assetByName_.emplace(t->name, t);
 }
 
 const TypeInfo* TypeRegistry::FindComponent(const std::string& name) const {
-  for (auto* t : components_)
-    if (t->name == name) return t;
-  return nullptr;
+  auto it = componentByName_.find(name);
+  return it == componentByName_.end() ? nullptr : it->second;
 }
 
 const TypeInfo* TypeRegistry::FindAsset(const std::string& name) const {
-  for (auto* t : assets_)
-    if (t->name == name) return t;
-  return nullptr;
+  auto it = assetByName_.find(name);
+  return it == assetByName_.end() ? nullptr : it->second;
 }
 
 void LoadCtx::Error(const std::string& msg) const {
