@@ -101,6 +101,12 @@ bool FitsFloat(const Json& j) {
 inline constexpr const char* kFloatRangeText =
     "out of range (a number field holds up to about 3.4e38 either way)";
 
+/// Names the field being loaded as `base`, `sep` and `part` (and `close`), written into the
+/// context's own text: a load names every field it reads and reports about few of them.
+inline void SetFieldName(LoadCtx& c, const std::string& base, char sep, const std::string& part, const char* close = "") {
+  c.field.assign(base).append(1, sep).append(part).append(close);
+}
+
 template <class V>
 void LoadValue(V& v, const Json& j, LoadCtx& c) {
   if constexpr (IsResetOnCopy<V>::value) {
@@ -193,18 +199,18 @@ void LoadValue(V& v, const Json& j, LoadCtx& c) {
     if (!j.is_array()) return c.Error("expected a list, got " + JsonKind(j));
     v.clear();
     v.resize(j.size());
-    std::string base = c.field;
+    const std::string base = c.field;
     for (size_t i = 0; i < j.size(); ++i) {
-      c.field = base + "[" + std::to_string(i) + "]";
+      SetFieldName(c, base, '[', std::to_string(i), "]");
       LoadValue(v[i], j[i], c);
     }
     c.field = base;
   } else if constexpr (IsStringMap<V>::value) {
     if (!j.is_object()) return c.Error("expected an object, got " + JsonKind(j));
     v.clear();
-    std::string base = c.field;
+    const std::string base = c.field;
     for (auto it = j.begin(); it != j.end(); ++it) {
-      c.field = base + "." + it.key();
+      SetFieldName(c, base, '.', it.key());
       LoadValue(v[it.key()], it.value(), c);
     }
     c.field = base;
@@ -299,21 +305,24 @@ void CloneValue(V& dst, const V& src, CloneCtx& c) {
 template <class T>
 void LoadFields(const TypeInfo& t, void* self, const Json& j, LoadCtx& c) {
   if (!j.is_object()) return c.Error("expected an object, got " + JsonKind(j));
-  std::string base = c.field;
-  auto at = [&](const std::string& n) { return base.empty() ? n : base + "." + n; };
+  const std::string base = c.field;
+  auto at = [&](const std::string& n) {
+    if (base.empty()) c.field = n;
+    else SetFieldName(c, base, '.', n);
+  };
   for (const auto& f : t.fields) {
     if (f.dumpOnly) continue;
     auto it = j.find(f.name);
     if (it == j.end()) {
-      if (c.strict && !f.optional) { c.field = at(f.name); c.Error("missing"); }
+      if (c.strict && !f.optional) { at(f.name); c.Error("missing"); }
       continue;
     }
-    c.field = at(f.name);
+    at(f.name);
     f.load(self, *it, c);
   }
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key() == "type" || it.key().starts_with("//")) continue;  // the type tag and comments
-    if (!t.FindField(it.key())) { c.field = at(it.key()); c.Error("unknown field"); }
+    if (!t.FindField(it.key())) { at(it.key()); c.Error("unknown field"); }
   }
   c.field = base;
 }

@@ -49,11 +49,11 @@ FieldInfo Rotation() {
   FieldInfo f = Property<Vec3>(
       "rot", [](const GameObject& g) { return g.transform().localEulerAngles(); },
       [](GameObject& g, Vec3 e) { g.transform().SetLocalEulerAngles(e); });
-  // A clone keeps the rotation itself as well as the angles it was authored with.
+  // A clone takes the angles and the rotation they make, as setting the rotation first and the
+  // angles after left it. Clones are made into fresh objects, where nothing yet knows a placement
+  // for the rotation's own write to forget, so that first write (and its costly angles) is not made.
   f.clone = [](void* d, const void* s, CloneCtx&) {
-    const Transform& from = Of(s).transform();
-    Of(d).transform().SetLocalRotation(from.localRotation());
-    Of(d).transform().SetLocalEulerAngles(from.localEulerAngles());
+    Of(d).transform().SetLocalEulerAngles(Of(s).transform().localEulerAngles());
   };
   return f;
 }
