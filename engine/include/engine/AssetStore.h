@@ -66,6 +66,11 @@ class AssetStore {
   void ClearCache();
   /// Loaded assets by content path.
   const std::map<std::string, std::shared_ptr<Asset>>& loaded() const { return cache_; }
+  /// While on, each file a load parses is kept with its text, for the next load of its path (after
+  /// ClearCache) that reads the very same bytes to take instead of parsing them again: the content
+  /// check loads every file just before the game loads what it needs afresh. A kept parse serves
+  /// one load; Open forgets them.
+  void KeepParses(bool on) { keepParses_ = on; }
 
  private:
   std::string root_;
@@ -82,6 +87,12 @@ class AssetStore {
   };
   /// LoadAllOfType's answers by folder and kind, kept when giving them loaded and learnt nothing.
   std::map<std::pair<std::string, std::string>, Listed> listed_;
+  struct KeptParse {
+    std::string text;
+    Json json;
+  };
+  std::map<std::string, KeptParse> keptParses_;  // by content path
+  bool keepParses_ = false;
   AssetStore* previous_ = nullptr;
 };
 

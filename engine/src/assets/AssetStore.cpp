@@ -75,6 +75,7 @@ bool AssetStore::Open(const std::string& contentDir, const std::string& indexFil
   files_.clear();
   fileOf_.clear();
   cache_.clear();
+  keptParses_.clear();
   typeCache_.clear();
   listed_.clear();
   ++changes_;
@@ -288,16 +289,26 @@ std::shared_ptr<Asset> AssetStore::Load(const std::string& path, std::vector<std
   std::string text;
   if (!ReadFile(file, text)) return nullptr;
   Json j;
-  if (!ParseJson(text, file, j, problems)) {
-    cache_[path] = nullptr;  // reported once
-    typeCache_[path].clear();
-    ++changes_;
-    return nullptr;
+  // A kept parse of these very bytes is the value parsing them gives.
+  auto kept = keptParses_.find(path);
+  if (kept != keptParses_.end() && kept->second.text == text) {
+    j = std::move(kept->second.json);
+    keptParses_.erase(kept);
+  } else {
+    if (kept != keptParses_.end()) keptParses_.erase(kept);
+    if (!ParseJson(text, file, j, problems)) {
+      cache_[path] = nullptr;  // reported once
+      typeCache_[path].clear();
+      ++changes_;
+      return nullptr;
+    }
   }
   // What TypeOfPath would read from the same text, so that no later lookup parses it again.
   typeCache_[path] = j.is_object() && j.contains("type") && j["type"].is_string() ? j["type"].get<std::string>() : "";
   ++changes_;
-  return LoadFromJson(j, path, file, problems);
+  auto asset = LoadFromJson(j, path, file, problems);
+  if (keepParses_) keptParses_[path] = {std::move(text), std::move(j)};  // read only (const) by the load
+  return asset;
 }
 
 void AssetStore::ClearCache() {

@@ -63,6 +63,14 @@ std::vector<std::string> ContentChecks::Run(AssetStore& store) {
     if (!fresh) problems.push_back(f + ": -: -: same content path as " + it->second);
   }
   store.ClearCache();
+  // The game loads afresh after the check: what it loads again it takes from the check's parses.
+  struct KeepingParses {
+    AssetStore& store;
+    explicit KeepingParses(AssetStore& s) : store(s) { store.KeepParses(true); }
+    ~KeepingParses() { store.KeepParses(false); }
+    KeepingParses(const KeepingParses&) = delete;
+    KeepingParses& operator=(const KeepingParses&) = delete;
+  } keeping(store);
   for (auto& path : store.List("")) {
     // The last guard of `check`: an error of the JSON library that no loader caught is still
     // one file's problem, never the end of the check.
