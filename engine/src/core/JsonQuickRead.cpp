@@ -1,4 +1,5 @@
 // ReadJson's own reader (see QuickReadJson in engine/Json.h).
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +15,13 @@ namespace {
 
 /// Reads values straight into their place in the result; every "false" means "let the library
 /// read this text", never a verdict on it.
+/// The bytes a string holds as they are: printable ASCII but the quote and the backslash.
+constexpr auto kJsonPlainByte = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0x20; c < 0x80; ++c) t[std::size_t(c)] = c != '"' && c != '\\';
+  return t;
+}();
+
 template <class J>
 class QuickJsonReader {
  public:
@@ -111,6 +119,9 @@ class QuickJsonReader {
       ++p_;
       return true;
     }
+    // Room for four at once: most lists are points and colours, which grew item by item in three
+    // allocations.
+    items.reserve(4);
     while (true) {
       items.emplace_back();
       if (!Value(items.back(), depth)) return false;
@@ -131,6 +142,8 @@ class QuickJsonReader {
     ++p_;
     const char* run = p_;
     while (p_ != end_) {
+      while (p_ != end_ && kJsonPlainByte[static_cast<unsigned char>(*p_)]) ++p_;
+      if (p_ == end_) break;
       auto c = static_cast<unsigned char>(*p_);
       if (c == '"') {
         s.append(run, std::size_t(p_ - run));
@@ -143,8 +156,6 @@ class QuickJsonReader {
         run = p_;
       } else if (c < 0x20) {
         return false;  // a control character must be escaped
-      } else if (c < 0x80) {
-        ++p_;
       } else if (!Utf8()) {
         return false;
       }
