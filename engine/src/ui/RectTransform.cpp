@@ -160,12 +160,26 @@ void RectTransform::Changed() {
 void RectTransform::Sync() {
   std::vector<RectTransform*> chain;
   for (RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    RectTransform* r = *it;
-    if (RectTransform* p = r->parentRect())
-      for (auto* g : p->gameObject().GetComponents<LayoutGroup>())
+  // Each element's place is handed down from its parent's rather than asked up the parents again
+  // (which makes every rectangle cost the whole way up): what is written on the way down never
+  // reaches a rectangle above, since an element's layout groups and its own sync write only it and
+  // its children, and its place is made of the rectangles and canvases above it.
+  Place place;
+  for (size_t i = chain.size(); i-- > 0;) {
+    RectTransform* r = chain[i];
+    RectTransform* p = i + 1 < chain.size() ? chain[i + 1] : nullptr;
+    if (p)
+      p->gameObject().ForEachComponent<LayoutGroup>([](LayoutGroup* g) {
         if (g->enabled()) g->Apply();
-    r->SyncSelf();
+      });
+    if (Canvas::plainLayoutPass || !p) {
+      place = r->PlaceNow();
+    } else {
+      Place above = place;
+      place = {p, {}, r->isRootScreenCanvas()};
+      if (Drives(place)) place.parentRect = p->RectIn(above);
+    }
+    r->SyncSelf(place);
   }
 }
 
