@@ -233,6 +233,7 @@ class World {
   // or go: while it stays, they wait on as they are.
   std::uint64_t startingIdleAt_ = ~std::uint64_t(0);
   std::vector<std::pair<int, Component*>> startKeys_;  // StartPending's, kept to save allocating it again
+  std::vector<GameObject*> activating_;  // Activate's children still to visit, as a stack over the nested calls
   struct Updating {
     int order;          // the component type's execution order
     std::uint64_t seq;  // the component's

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <mutex>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/World.h"
@@ -12,10 +13,24 @@ namespace engine {
 
 int detail::CastIndexOf(const Component& c) {
   if (c.castIndex_ >= 0) return c.castIndex_;
+  // Every new component asks once; hashing the type's name under the lock each time costs more
+  // than making most of them. A type once numbered keeps its number, so what this thread found
+  // for the same type object is the table's answer.
+  struct Seen {
+    const std::type_info* type = nullptr;
+    int index = -1;
+  };
+  constexpr std::size_t kSeen = 64;
+  thread_local Seen seen[kSeen];
+  const std::type_info& type = typeid(c);
+  const auto at = reinterpret_cast<std::uintptr_t>(&type);
+  Seen& s = seen[((at >> 4) ^ (at >> 10)) % kSeen];
+  if (s.type == &type) return c.castIndex_ = s.index;
   static std::mutex guard;
   static std::unordered_map<std::type_index, int> indices;
   std::lock_guard lock(guard);
-  auto [it, fresh] = indices.try_emplace(std::type_index(typeid(c)), int(indices.size()));
+  auto [it, fresh] = indices.try_emplace(std::type_index(type), int(indices.size()));
+  s = {&type, it->second};
   c.castIndex_ = it->second;
   return c.castIndex_;
 }

@@ -224,9 +224,13 @@ void World::Attached(Component* c) {
 void World::Activate(GameObject& g) {
   if (!g.activeSelf_ || g.destroyPending()) return;
   for (size_t i = 0; i < g.components_.size(); ++i) Register(g.components_[i].get());
-  std::vector<GameObject*> kids;
-  for (auto& c : g.children_) kids.push_back(c.get());
-  for (auto* k : kids) Activate(*k);
+  // The children as they are now (a hook may add or move some), kept on one stack for the whole
+  // walk rather than in a list of each object's own: nested activations push above and pop back.
+  const size_t from = activating_.size();
+  for (auto& c : g.children_) activating_.push_back(c.get());
+  const size_t to = activating_.size();
+  for (size_t i = from; i < to; ++i) Activate(*activating_[i]);
+  activating_.resize(from);
 }
 
 void World::Deactivate(GameObject& g) {
