@@ -210,6 +210,8 @@ class GameObject final : public Object {
   GameObject* root();
   /// Takes ownership of a detached hierarchy as the last child (building templates and scenes).
   GameObject* AdoptChild(std::unique_ptr<GameObject> child);
+  /// Room for this many components and children, for building a copy of a known shape.
+  void Reserve(std::size_t components, std::size_t children);
   /// Path of names from the top-level object: "A/B/C".
   std::string Path() const;
   /// The world this object lives in; null for a detached (template) hierarchy.

@@ -34,6 +34,7 @@ std::unique_ptr<GameObject> CopyShape(const GameObject& o, CloneCtx& ctx,
                                       std::vector<std::pair<Component*, const Component*>>& comps,
                                       const Skipped& skip) {
   auto g = GameObject::CreateDetached(o.name);
+  g->Reserve(o.components().size(), o.children().size());
   for (const auto& f : ObjectFields())
     if (!f.dumpOnly) f.clone(g.get(), &o, ctx);
   ctx.map[&o] = g.get();
@@ -52,10 +53,20 @@ std::unique_ptr<GameObject> CopyShape(const GameObject& o, CloneCtx& ctx,
   return g;
 }
 
+// Objects and components of a hierarchy, all of which the copy maps.
+std::size_t MappedCount(const GameObject& o) {
+  std::size_t n = 1 + o.components().size();
+  for (auto& ch : o.children()) n += MappedCount(*ch);
+  return n;
+}
+
 std::unique_ptr<GameObject> CloneWithout(const GameObject& original, const Skipped& skip) {
   // Two passes: make every object and component, then copy fields with the map complete.
   CloneCtx ctx;
+  const std::size_t mapped = MappedCount(original);
+  ctx.map.reserve(mapped);
   std::vector<std::pair<Component*, const Component*>> comps;
+  comps.reserve(mapped);
   auto copy = CopyShape(original, ctx, comps, skip);
   for (auto& [dst, src] : comps) {
     const TypeInfo& t = src->Type();

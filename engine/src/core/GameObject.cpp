@@ -269,6 +269,12 @@ GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   return c;
 }
 
+void GameObject::Reserve(std::size_t components, std::size_t children) {
+  components_.reserve(components);
+  componentCasts_.reserve(components);
+  children_.reserve(children);
+}
+
 void GameObject::SetWorldRecursive(World* w) {
   world_ = w;
   for (auto& c : children_) c->SetWorldRecursive(w);
