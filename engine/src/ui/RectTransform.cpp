@@ -158,7 +158,11 @@ void RectTransform::Changed() {
 }
 
 void RectTransform::Sync() {
-  std::vector<RectTransform*> chain;
+  // Every waking element syncs: the chain's room is kept for the next (taken, so that a sync
+  // within would find none and make its own).
+  thread_local std::vector<RectTransform*> kept;
+  std::vector<RectTransform*> chain = std::move(kept);
+  chain.clear();
   for (RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
   // Each element's place is handed down from its parent's rather than asked up the parents again
   // (which makes every rectangle cost the whole way up): what is written on the way down never
@@ -181,6 +185,7 @@ void RectTransform::Sync() {
     }
     r->SyncSelf(place);
   }
+  kept = std::move(chain);
 }
 
 void RectTransform::Awake() { Sync(); }
