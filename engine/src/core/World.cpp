@@ -629,7 +629,9 @@ void World::StartPending() {
   // Sorting them first would change nothing that a later sort keeps: the order among equal
   // execution orders is the same.
   if (std::none_of(list.begin(), list.end(), [](Component* c) { return c->destroyPending() || c->isActiveAndEnabled(); })) {
-    for (Component* c : list) QueueStart(c);
+    // The list goes back as it is, each in its new place (as queueing them again would leave it).
+    starting_ = std::move(list);
+    for (std::size_t i = 0; i < starting_.size(); ++i) starting_[i]->startSlot_ = i;
     startingIdleAt_ = gStartChanges;
     return;
   }
