@@ -37,9 +37,9 @@ struct WalkTree {
   GameObject* d = nullptr;
 };
 
-WalkProbe* ProbeOn(GameObject* g) { return g->GetComponent<WalkProbe>(); }
+WalkProbe* WalkProbeOn(GameObject* g) { return g->GetComponent<WalkProbe>(); }
 
-GameObject* Probed(World& w, const std::string& name, GameObject* parent) {
+GameObject* WalkProbed(World& w, const std::string& name, GameObject* parent) {
   GameObject* g = w.CreateObject(name, parent);
   g->AddComponent<WalkProbe>();
   return g;
@@ -50,11 +50,11 @@ WalkTree BuildWalkTree(World& w) {
   t.a = w.CreateObject("a");
   t.a->SetActive(false);
   t.a->AddComponent<WalkProbe>();
-  t.b = Probed(w, "b", t.a);
-  Probed(w, "b1", t.b);
-  Probed(w, "b2", t.b);
-  t.c = Probed(w, "c", t.a);
-  t.d = Probed(w, "d", t.a);
+  t.b = WalkProbed(w, "b", t.a);
+  WalkProbed(w, "b1", t.b);
+  WalkProbed(w, "b2", t.b);
+  t.c = WalkProbed(w, "c", t.a);
+  t.d = WalkProbed(w, "d", t.a);
   return t;
 }
 
@@ -73,16 +73,16 @@ const WalkCase kWalkCases[] = {
       "c.Awake", "c.OnEnable", "d.Awake", "d.OnEnable"}},
     {"an Awake builds a child of its own object (woken at once, and not again)",
      [](World& w, WalkTree& t) {
-       ProbeOn(t.b)->onAwake = [&w](WalkProbe& p) { Probed(w, "bNew", &p.gameObject()); };
+       WalkProbeOn(t.b)->onAwake = [&w](WalkProbe& p) { WalkProbed(w, "bNew", &p.gameObject()); };
      },
      {"a.Awake", "a.OnEnable", "b.Awake", "bNew.Awake", "bNew.OnEnable", "b.OnEnable", "b1.Awake", "b1.OnEnable",
       "b2.Awake", "b2.OnEnable", "c.Awake", "c.OnEnable", "d.Awake", "d.OnEnable"}},
     {"an Awake builds a subtree elsewhere while the walk is deep inside",
      [](World& w, WalkTree& t) {
-       ProbeOn(t.b->children()[0].get())->onAwake = [&w](WalkProbe&) {
-         GameObject* x = Probed(w, "x", nullptr);
-         Probed(w, "x1", x);
-         Probed(w, "x2", x);
+       WalkProbeOn(t.b->children()[0].get())->onAwake = [&w](WalkProbe&) {
+         GameObject* x = WalkProbed(w, "x", nullptr);
+         WalkProbed(w, "x1", x);
+         WalkProbed(w, "x2", x);
        };
      },
      {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "b1.Awake", "x.Awake", "x.OnEnable", "x1.Awake",
@@ -91,16 +91,16 @@ const WalkCase kWalkCases[] = {
     {"an Awake moves a later sibling away (the walk still wakes it there)",
      [](World& w, WalkTree& t) {
        GameObject* d = t.d;
-       ProbeOn(t.b)->onAwake = [&w, d](WalkProbe&) { d->transform().SetParent(&w.CreateObject("away")->transform()); };
+       WalkProbeOn(t.b)->onAwake = [&w, d](WalkProbe&) { d->transform().SetParent(&w.CreateObject("away")->transform()); };
      },
      {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "b1.Awake", "b1.OnEnable", "b2.Awake", "b2.OnEnable",
       "c.Awake", "c.OnEnable", "d.Awake", "d.OnEnable"}},
     {"an Awake activates an inactive later sibling's subtree",
      [](World& w, WalkTree& t) {
        t.c->SetActive(false);
-       Probed(w, "c1", t.c);
+       WalkProbed(w, "c1", t.c);
        GameObject* c = t.c;
-       ProbeOn(t.b)->onAwake = [c](WalkProbe&) { c->SetActive(true); };
+       WalkProbeOn(t.b)->onAwake = [c](WalkProbe&) { c->SetActive(true); };
      },
      {"a.Awake", "a.OnEnable", "b.Awake", "c.Awake", "c.OnEnable", "c1.Awake", "c1.OnEnable", "b.OnEnable",
       "b1.Awake", "b1.OnEnable", "b2.Awake", "b2.OnEnable", "d.Awake", "d.OnEnable"}},

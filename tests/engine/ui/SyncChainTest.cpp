@@ -28,7 +28,7 @@ struct SyncChainCase {
 
 void PrintTo(const SyncChainCase& c, std::ostream* os) { *os << c.name; }
 
-GameObject* Stretched(World& w, const std::string& name, GameObject* parent, Vec2 inset) {
+GameObject* SyncStretched(World& w, const std::string& name, GameObject* parent, Vec2 inset) {
   GameObject* g = uitest::Box(w, name, parent, {7.5f, -3.25f}, inset);
   SyncRt(g)->SetAnchorMin({0.1f, 0.05f});
   SyncRt(g)->SetAnchorMax({0.95f, 0.9f});
@@ -37,15 +37,15 @@ GameObject* Stretched(World& w, const std::string& name, GameObject* parent, Vec
 }
 
 // Four levels of stretched panels with a deep box.
-GameObject* Nest(World& w, GameObject* canvas) {
+GameObject* SyncNest(World& w, GameObject* canvas) {
   GameObject* p = canvas;
-  for (int i = 0; i < 4; ++i) p = Stretched(w, "panel" + std::to_string(i), p, {-30.f - 7 * i, -11.f});
+  for (int i = 0; i < 4; ++i) p = SyncStretched(w, "panel" + std::to_string(i), p, {-30.f - 7 * i, -11.f});
   return uitest::Box(w, "deep", p, {13, -9}, {40, 30});
 }
 
 // A padded row of three, each with a label, in a panel; returns the last label.
-GameObject* Row(World& w, GameObject* canvas) {
-  GameObject* panel = Stretched(w, "panel", canvas, {-100, -60});
+GameObject* SyncRow(World& w, GameObject* canvas) {
+  GameObject* panel = SyncStretched(w, "panel", canvas, {-100, -60});
   GameObject* row = uitest::Box(w, "row", panel, {-40, 30}, {700, 160});
   auto* h = row->AddComponent<HorizontalLayoutGroup>();
   h->SetPadding({20, 10, 5, 15});
@@ -54,13 +54,13 @@ GameObject* Row(World& w, GameObject* canvas) {
   GameObject* label = nullptr;
   for (int i = 0; i < 3; ++i) {
     GameObject* kid = uitest::Box(w, "kid" + std::to_string(i), row, {}, {100.f + 40 * i, 80});
-    label = Stretched(w, "label" + std::to_string(i), kid, {-4, -4});
+    label = SyncStretched(w, "label" + std::to_string(i), kid, {-4, -4});
   }
   return label;
 }
 
 // A grid of cards as the level chooser makes them, each with a face and a mark on it.
-GameObject* Grid(World& w, GameObject* canvas) {
+GameObject* SyncCardGrid(World& w, GameObject* canvas) {
   GameObject* grid = uitest::Box(w, "grid", canvas, {50, -20}, {900, 600});
   auto* g = grid->AddComponent<GridLayoutGroup>();
   g->SetCellSize({210, 140});
@@ -69,37 +69,37 @@ GameObject* Grid(World& w, GameObject* canvas) {
   GameObject* mark = nullptr;
   for (int i = 0; i < 7; ++i) {
     GameObject* card = uitest::Box(w, "card" + std::to_string(i), grid, {}, {10, 10});
-    GameObject* face = Stretched(w, "face", card, {-8, -8});
+    GameObject* face = SyncStretched(w, "face", card, {-8, -8});
     mark = uitest::Box(w, "mark", face, {-20, 15}, {30, 30});
   }
   return mark;
 }
 
 const SyncChainCase kSyncChainCases[] = {
-    {"a new deep element", Nest, [](World&, GameObject*) {}},
+    {"a new deep element", SyncNest, [](World&, GameObject*) {}},
     {"a size near the top moves everything below",
-     Nest, [](World& w, GameObject*) { SyncRt(w.Find("panel0"))->SetSizeDelta({-300, -20}); }},
-    {"anchors and pivot in the middle of the chain", Nest, [](World& w, GameObject*) {
+     SyncNest, [](World& w, GameObject*) { SyncRt(w.Find("panel0"))->SetSizeDelta({-300, -20}); }},
+    {"anchors and pivot in the middle of the chain", SyncNest, [](World& w, GameObject*) {
        SyncRt(w.Find("panel2"))->SetAnchorMin({0.4f, 0.2f});
        SyncRt(w.Find("panel2"))->SetPivot({1, 0});
      }},
     {"an element above moved directly (taken over)",
-     Nest, [](World& w, GameObject*) { w.Find("panel1")->transform().SetPosition({900, 500, 0}); }},
-    {"the screen resized", Nest, [](World&, GameObject*) { Screen::width = 1920, Screen::height = 1080; }},
+     SyncNest, [](World& w, GameObject*) { w.Find("panel1")->transform().SetPosition({900, 500, 0}); }},
+    {"the screen resized", SyncNest, [](World&, GameObject*) { Screen::width = 1920, Screen::height = 1080; }},
     {"the canvas's reference resolution",
-     Nest, [](World&, GameObject* canvas) { canvas->GetComponent<Canvas>()->SetReferenceResolution({1280, 800}); }},
-    {"a row whose child grew", Row, [](World& w, GameObject*) { SyncRt(w.Find("kid0"))->SetSizeDelta({300, 80}); }},
+     SyncNest, [](World&, GameObject* canvas) { canvas->GetComponent<Canvas>()->SetReferenceResolution({1280, 800}); }},
+    {"a row whose child grew", SyncRow, [](World& w, GameObject*) { SyncRt(w.Find("kid0"))->SetSizeDelta({300, 80}); }},
     {"a row whose child was moved directly (the group wins)",
-     Row, [](World& w, GameObject*) { w.Find("kid1")->transform().SetLocalPosition({7, 8, 0}); }},
-    {"a row whose panel shrank", Row, [](World& w, GameObject*) { SyncRt(w.Find("panel"))->SetSizeDelta({-900, -60}); }},
-    {"a grid of cards", Grid, [](World&, GameObject*) {}},
-    {"a grid whose cells changed", Grid,
+     SyncRow, [](World& w, GameObject*) { w.Find("kid1")->transform().SetLocalPosition({7, 8, 0}); }},
+    {"a row whose panel shrank", SyncRow, [](World& w, GameObject*) { SyncRt(w.Find("panel"))->SetSizeDelta({-900, -60}); }},
+    {"a grid of cards", SyncCardGrid, [](World&, GameObject*) {}},
+    {"a grid whose cells changed", SyncCardGrid,
      [](World& w, GameObject*) { w.Find("grid")->GetComponent<GridLayoutGroup>()->SetCellSize({180, 100}); }},
     {"a screen canvas inside the panels (not a root one)",
      [](World& w, GameObject* canvas) {
-       GameObject* inner = Stretched(w, "inner", Stretched(w, "outer", canvas, {-50, -50}), {-20, -20});
+       GameObject* inner = SyncStretched(w, "inner", SyncStretched(w, "outer", canvas, {-50, -50}), {-20, -20});
        inner->AddComponent<Canvas>();
-       return Stretched(w, "deep", Stretched(w, "mid", inner, {-10, -30}), {-6, -6});
+       return SyncStretched(w, "deep", SyncStretched(w, "mid", inner, {-10, -30}), {-6, -6});
      },
      [](World& w, GameObject*) { SyncRt(w.Find("outer"))->SetSizeDelta({-400, -200}); }},
     {"a screen canvas under a plain scaled object",
@@ -108,7 +108,7 @@ const SyncChainCase kSyncChainCases[] = {
        holder->transform().SetLocalScale({2, 2, 1});
        GameObject* held = w.CreateObject("held", holder);
        held->AddComponent<Canvas>();
-       return Stretched(w, "deep", Stretched(w, "box", held, {-300, -100}), {-10, -10});
+       return SyncStretched(w, "deep", SyncStretched(w, "box", held, {-300, -100}), {-10, -10});
      },
      [](World& w, GameObject*) { w.Find("holder")->transform().SetLocalScale({0.5f, 0.5f, 1}); }},
     {"a world-space canvas under a unit",
@@ -121,7 +121,7 @@ const SyncChainCase kSyncChainCases[] = {
        overlay->transform().SetLocalScale({0.01f, 0.01f, 1});
        GameObject* bar = uitest::Box(w, "bar", overlay, {}, {-10, -10});
        SyncRt(bar)->SetAnchorMax({0.7f, 1});
-       return Stretched(w, "deep", bar, {-2, -2});
+       return SyncStretched(w, "deep", bar, {-2, -2});
      },
      [](World& w, GameObject*) { SyncRt(w.Find("overlay"))->SetSizeDelta({260, 50}); }},
 };
