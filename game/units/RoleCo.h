@@ -64,6 +64,9 @@ class RoleCo : public engine::Component, public AnimatedBody {
   virtual void WeaponInit() {}
   /// The character's own condition for using skill slot `i` on `aim` (which may be null).
   virtual bool JudgeSpecialAim(engine::GameObject* aim, int i);
+  /// Whether JudgeSpecialAim's answer depends on `aim`; when not, a skill test asks it first and
+  /// searches for a target only when it agrees.
+  virtual bool JudgesAim() const { return false; }
   /// The search rays of an appointed-direction slot `i`.
   virtual std::vector<AppointDirection> ReturnAppointDirection(int i);
   /// Once, when the unit dies (normal death or removal at the boundary).

@@ -151,8 +151,12 @@ bool RoleSkillCo::SkillJudgeDis(int i) {
   Skill& slot = skillList[i];
   slot.skillDisable = true;
   if (!HasFlag(slot.skillAimDisTypeList, SkillAimDisType::无视目标)) {
+    // The search changes nothing the hook reads, so a hook blind to the target is asked first
+    // and a refusal spares the search.
+    const bool judgesAim = roleCo->JudgesAim();
+    if (!judgesAim && !roleCo->JudgeSpecialAim(nullptr, i)) return false;
     engine::GameObject* target = SkillAim(i);
-    bool accepted = roleCo->JudgeSpecialAim(target, i);
+    bool accepted = !judgesAim || roleCo->JudgeSpecialAim(target, i);
     if (accepted) slot.skillDisable = false;
     return target && Alive(target) &&
            engine::Vec3::Distance(target->transform().position(), transform().position()) <= slot.skillDis && accepted;
