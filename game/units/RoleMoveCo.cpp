@@ -208,15 +208,18 @@ void RoleMoveCo::ForEachValidAim(const std::vector<engine::Ref<engine::GameObjec
                                  const SpecialConditions& sc, float ownX, Near&& near, F&& f) const {
   // Where a unit stands is asked first: most are too far to matter, and their parts are not
   // looked at. The parts are those PartsOf finds, kept by the index where there is one.
-  auto consider = [&](std::uint32_t i) {
+  // Inlined into the loops: most units end at the distance test, a call each would cost more.
+  auto consider = [&](std::uint32_t i) __attribute__((always_inline)) {
+    engine::GameObject* go = index ? index->UnitAt(i) : list[i].get();
+    if (!go) return;
+    const engine::Vec3 pos = go->transform().position();
+    if (!near(pos)) return;
     Candidate c;
-    c.go = index ? index->UnitAt(i) : list[i].get();
-    if (!c.go) return;
-    c.pos = c.go->transform().position();
-    if (!near(c)) return;
-    c.ab = index ? index->AbAt(i, *c.go) : c.go->GetComponent<RoleAbCo>();
+    c.go = go;
+    c.pos = pos;
+    c.ab = index ? index->AbAt(i, *go) : go->GetComponent<RoleAbCo>();
     if (!c.ab) return;
-    c.move = index ? index->MoveAt(i, *c.go) : c.go->GetComponent<RoleMoveCo>();
+    c.move = index ? index->MoveAt(i, *go) : go->GetComponent<RoleMoveCo>();
     if (IsValidAim(c, ownX, sc)) f(c);
   };
   // The index leaves out only units that fail the row test, so it is asked only when the row
@@ -263,8 +266,8 @@ engine::GameObject* RoleMoveCo::FindNearestAim(const std::vector<engine::Ref<eng
   float d = 0;
   ForEachValidAim(
       list, index, sc, transform().position().x,
-      [&](const Candidate& c) {
-        d = engine::Vec3::Distance(c.pos, from);
+      [&](engine::Vec3 pos) {
+        d = engine::Vec3::Distance(pos, from);
         return d < best;  // ties keep the earlier unit
       },
       [&](const Candidate& c) {
@@ -282,7 +285,7 @@ std::vector<engine::GameObject*> RoleMoveCo::FindNearestAim(engine::Vec3 pos, co
   if (!list || gridList.empty()) return out;
   const TeamIndex* index = friends ? IndexFor(friendTeam, friendIndex_) : IndexFor(enemyTeam, enemyIndex_);
   ForEachValidAim(
-      *list, index, sc, transform().position().x, [&](const Candidate& c) { return engine::Vec3::Distance(c.pos, pos) < dis; },
+      *list, index, sc, transform().position().x, [&](engine::Vec3 at) { return engine::Vec3::Distance(at, pos) < dis; },
       [&](const Candidate& c) { out.push_back(c.go); });
   return out;
 }

@@ -105,7 +105,7 @@ class RoleMoveCo : public engine::Component {
   bool JudgeBool(const Candidate& c, float ownX, const SpecialConditions& sc) const;
   /// The search among `list` (FriendList or EnemyList): by `index` where it may be used, else
   /// every unit; calls `f(candidate)` in team order for each unit that passes the filter and for
-  /// which `near(candidate)` holds. `near` is asked first, knowing only the unit and where it
+  /// which `near(position)` holds. `near` is asked first, knowing only where the unit
   /// stands: the filter changes nothing, so a unit too far to matter need not be judged. `ownX` is
   /// this unit's world x.
   template <class Near, class F>
