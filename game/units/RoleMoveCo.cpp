@@ -368,10 +368,12 @@ bool RoleMoveCo::JudgeBool(engine::GameObject* target, const SpecialConditions& 
 bool RoleMoveCo::JudgeBool(const Candidate& c, float ownX, const SpecialConditions& sc) const {
   const RoleAbCo* ab = c.ab;
   if (!ab) return false;
-  if (!sc.findFly && HasType(ab, RoleSpecialType::飞行)) return false;
-  if (!sc.findGround && HasType(ab, RoleSpecialType::地面)) return false;
-  if (!sc.findInvisible && HasType(ab, RoleSpecialType::隐身)) return false;
-  if (!sc.findPlane && HasType(ab, RoleSpecialType::平台) && ab->roleOnPlane) return false;
+  // The kinds the conditions leave out, looked for in one pass over the unit's kinds.
+  for (RoleSpecialType t : ab->roleAb.roleSpecialTypeList)
+    if ((t == RoleSpecialType::飞行 && !sc.findFly) || (t == RoleSpecialType::地面 && !sc.findGround) ||
+        (t == RoleSpecialType::隐身 && !sc.findInvisible) ||
+        (t == RoleSpecialType::平台 && !sc.findPlane && ab->roleOnPlane))
+      return false;
   if (!sc.findOtherRow && (!c.move || !GridMgr::ISGridSameRow(gridList, c.move->gridList))) return false;
   if (sc.find360) return true;
   float other = c.pos.x;
