@@ -65,6 +65,8 @@ TeamIndex::TeamIndex(std::shared_ptr<const Team> team)
     }
   }
   std::sort(byUnit_.begin(), byUnit_.end());
+  for (auto& e : registry)
+    if (e.listedBy != serial_) outsiders_.push_back({e.ab, e.ab->life()});
 }
 
 const std::vector<std::uint32_t>& TeamIndex::ChangedSince() const {
@@ -90,14 +92,30 @@ const std::vector<std::uint32_t>* TeamIndex::Candidates(const std::vector<std::s
   // Each source is ascending without repeats; their union, ascending, is the answer.
   thread_local std::vector<const std::vector<std::uint32_t>*> sources;
   sources.clear();
-  for (auto& [row, units] : rows_)
-    if (HasRow(cells, row)) sources.push_back(&units);
+  std::uint64_t rowMask = 0;
+  for (std::size_t r = 0; r < rows_.size(); ++r)
+    if (HasRow(cells, rows_[r].first)) {
+      sources.push_back(&rows_[r].second);
+      if (r < 64) rowMask |= std::uint64_t(1) << r;
+    }
   if (!unplaced_.empty()) sources.push_back(&unplaced_);
   if (rowChangeLog.end() != madeAt_)
     if (auto& changed = ChangedSince(); !changed.empty()) sources.push_back(&changed);
   scratch.clear();
   if (sources.empty()) return &scratch;
   if (sources.size() == 1) return sources[0];
+  // A union depends only on the rows asked and the changes told since the index was made (the
+  // log's bounds): searches until the next change ask the same few unions again.
+  const bool keepable = rows_.size() <= 64;
+  if (keepable) {
+    if (unionsFirst_ != rowChangeLog.first || unionsEnd_ != rowChangeLog.end()) {
+      for (auto& u : unions_) u.used = false;
+      unionsFirst_ = rowChangeLog.first;
+      unionsEnd_ = rowChangeLog.end();
+    }
+    for (auto& u : unions_)
+      if (u.used && u.rows == rowMask) return &u.units;
+  }
   thread_local std::vector<std::uint32_t> merged;
   scratch = *sources[0];
   for (std::size_t k = 1; k < sources.size(); ++k) {
@@ -105,7 +123,13 @@ const std::vector<std::uint32_t>* TeamIndex::Candidates(const std::vector<std::s
     std::set_union(scratch.begin(), scratch.end(), sources[k]->begin(), sources[k]->end(), std::back_inserter(merged));
     scratch.swap(merged);
   }
-  return &scratch;
+  if (!keepable) return &scratch;
+  Union& kept = unions_[nextUnion_];
+  nextUnion_ = (nextUnion_ + 1) % unions_.size();
+  kept.used = true;
+  kept.rows = rowMask;
+  kept.units = scratch;
+  return &kept.units;
 }
 
 RoleAbCo* TeamIndex::AbAt(std::uint32_t i, engine::GameObject& unit) const { return parts_[i].ab.Of(&unit); }
@@ -123,6 +147,13 @@ void TeamIndex::UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bo
   } else {
     for (std::uint32_t i = 0; i < units_.size(); ++i)
       if (auto* unit = UnitAt(i)) out.push_back({unit, i});
+  }
+  // While nothing was registered since, the registry holds the entries it held then, less those
+  // gone: the outsiders of then that still live.
+  if (RoleAbRegistry::NextNumber() == registeredBefore_) {
+    for (auto& o : outsiders_)
+      if (o.life.alive() && o.ab->LhCheckObject()) out.push_back({&o.ab->gameObject(), kNotListed});
+    return;
   }
   // A listed unit's entry may since be marked by a later index: it is then judged twice, which
   // changes no answer.

@@ -3,6 +3,7 @@
 /// that keeps to the searcher's rows looks only at the units of those rows. A unit whose rows
 /// changed since is looked at as well, wherever it went; every unit returned is still judged live
 /// by the search, so the index only leaves out units that cannot pass the row test.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -29,8 +30,9 @@ class TeamIndex {
 
   /// Positions in the team list, ascending, of every unit that may share a row with `cells`; null
   /// when the index cannot tell (too many changes since it was made), and the caller searches
-  /// the whole list. The positions are one of the index's own lists where one alone answers,
-  /// else `scratch`, filled here.
+  /// the whole list. The positions are one of the index's own lists (one alone answering, or a
+  /// union kept from an earlier question of the same rows), else `scratch`, filled here; valid
+  /// until the next question.
   const std::vector<std::uint32_t>* Candidates(const std::vector<std::shared_ptr<Grid>>& cells,
                                                std::vector<std::uint32_t>& scratch) const;
 
@@ -94,11 +96,27 @@ class TeamIndex {
     engine::LifeMark life;
   };
   std::vector<Listed> units_;
+  /// The registry's entries the index did not list, as they were when it was made.
+  struct Outsider {
+    RoleAbCo* ab;
+    engine::LifeMark life;  ///< the RoleAbCo's: it leaves the registry as it dies
+  };
+  std::vector<Outsider> outsiders_;
   std::ptrdiff_t transformAt_ = 0;  ///< where an object keeps its Transform
   /// Positions, ascending, of the listed units whose rows changed since the index was made; the
   /// same for every search until the next change is told.
   const std::vector<std::uint32_t>& ChangedSince() const;
   mutable std::vector<std::uint32_t> changed_;
+  /// Unions Candidates made, by the rows asked (one bit for each of rows_), while the change log's
+  /// bounds are unionsFirst_ and unionsEnd_; replaced in turn.
+  struct Union {
+    bool used = false;
+    std::uint64_t rows = 0;
+    std::vector<std::uint32_t> units;
+  };
+  mutable std::array<Union, 8> unions_;
+  mutable std::size_t nextUnion_ = 0;
+  mutable std::uint64_t unionsFirst_ = UINT64_MAX, unionsEnd_ = UINT64_MAX;
   mutable std::uint64_t changedFirst_ = UINT64_MAX, changedEnd_ = UINT64_MAX;  ///< log bounds of changed_
   std::uint64_t madeAt_;  ///< changes told before this are in rows_
   std::uint64_t serial_;  ///< marks the registry entries of listed units
