@@ -31,6 +31,12 @@ namespace {
 constexpr float kFarthest = std::numeric_limits<float>::max();
 const std::vector<engine::Ref<engine::GameObject>> kNoTeamUnits;
 
+// tag == side. Most objects asked about carry one of the two side tags, which differ only in
+// their last letter: compared there first, the other side's are told apart without a call.
+bool SameTag(const std::string& tag, const std::string& side) {
+  return tag.size() == side.size() && (side.empty() || tag.back() == side.back()) && tag == side;
+}
+
 bool HasType(const RoleAbCo* ab, RoleSpecialType t) {
   if (!ab) return false;
   auto& l = ab->roleAb.roleSpecialTypeList;
@@ -308,7 +314,7 @@ engine::GameObject* RoleMoveCo::FindAppointAim(int index, engine::GameObject* go
     units->UnitsToJudge(gridList, !sc.findOtherRow, judged);
     valid.clear();
     for (auto [g, at] : judged) {
-      if (g->tag != enemyTag) continue;
+      if (!SameTag(g->tag, enemyTag)) continue;
       // The listed unit's parts as the index keeps them, the very ones PartsOf looks up.
       Candidate c;
       if (at == TeamIndex::kNotListed) {

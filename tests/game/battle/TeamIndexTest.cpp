@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -20,6 +22,8 @@
 #include "game/battle/LevelChooseMgr.h"
 #include "game/battle/TeamIndex.h"
 #include "game/frame/catalog/PoolMgr.h"
+#include "game/units/RoleAbCo.h"
+#include "game/units/RoleAbRegistry.h"
 #include "game/units/UnitRig.h"
 #include "lanehold/StressBattle.h"
 #include "support/Session.h"
@@ -75,9 +79,14 @@ TEST(TeamIndexRows, CandidatesCoverEveryUnitOfTheRowsAsRowsChange) {
   struct Step { int unit, row; };  // row -1: off the grid
   const Step steps[] = {{0, 1}, {4, 0}, {4, 2}, {2, -1}, {5, 0}, {0, 0}};
   auto check = [&](const std::vector<std::shared_ptr<Grid>>& cells, const char* at) {
-    std::vector<std::uint32_t> scratch;
+    std::vector<std::uint32_t> scratch, again;
     const std::vector<std::uint32_t>* picked = index.Candidates(cells, scratch);
     ASSERT_NE(picked, nullptr) << at;
+    // Asked again with nothing told between, the union kept from the first question.
+    const std::vector<std::uint32_t> first = *picked;
+    picked = index.Candidates(cells, again);
+    ASSERT_NE(picked, nullptr) << at;
+    EXPECT_EQ(*picked, first) << at << ": asked again";
     EXPECT_TRUE(std::adjacent_find(picked->begin(), picked->end(), std::greater_equal<>()) == picked->end()) << at;
     for (std::uint32_t i = 0; i < moves.size(); ++i)
       if (GridMgr::ISGridSameRow(cells, moves[i]->gridList)) {
@@ -93,6 +102,49 @@ TEST(TeamIndexRows, CandidatesCoverEveryUnitOfTheRowsAsRowsChange) {
     const std::string at = "after unit " + std::to_string(step.unit) + " went to row " + std::to_string(step.row);
     for (auto& row : rowCells) check({row}, at.c_str());
     check({rowCells[0], rowCells[2]}, at.c_str());
+  }
+}
+
+// The objects a search of the list must judge are every listed unit and every other holder of a
+// RoleAbCo, however the registry changed since the index was made.
+TEST(TeamIndexOutsiders, UnitsToJudgeNamesEveryHolderOfARoleAbCoAsTheRegistryChanges) {
+  std::vector<std::unique_ptr<engine::GameObject>> objects;
+  std::set<const engine::GameObject*> ours;
+  auto make = [&](const char* name) {
+    objects.push_back(engine::GameObject::CreateDetached(name));
+    objects.back()->AddComponent<RoleAbCo>();
+    ours.insert(objects.back().get());
+    return objects.back().get();
+  };
+  auto team = std::make_shared<Team>();
+  for (int i = 0; i < 3; ++i) team->teamRoleList.emplace_back(make("listed"));
+  make("outsider");
+  make("outsider");
+  TeamIndex index(team);
+  std::shared_ptr<TeamIndex> later;
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"as made", [] {}},
+      {"an outsider gone", [&] { objects[3].reset(); }},
+      {"a listed unit gone", [&] { objects[0].reset(); }},
+      {"a later index of the same list made", [&] { later = std::make_shared<TeamIndex>(team); }},
+      {"a second RoleAbCo on a listed unit", [&] { objects[1]->AddComponent<RoleAbCo>(); }},
+      {"an outsider made since", [&] { make("new"); }},
+      {"the outsider made since gone", [&] { objects.back().reset(); }},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    std::set<const engine::GameObject*> plain, judged;
+    for (auto& e : RoleAbRegistry::Entries())
+      if (ours.count(&e.ab->gameObject())) plain.insert(&e.ab->gameObject());
+    std::vector<TeamIndex::ToJudge> out;
+    index.UnitsToJudge({}, false, out);
+    for (auto& j : out)
+      if (ours.count(j.unit)) judged.insert(j.unit);
+    EXPECT_EQ(judged, plain) << change.what;
   }
 }
 
