@@ -136,30 +136,32 @@ RoleAbCo* TeamIndex::AbAt(std::uint32_t i, engine::GameObject& unit) const { ret
 
 RoleMoveCo* TeamIndex::MoveAt(std::uint32_t i, engine::GameObject& unit) const { return parts_[i].move.Of(&unit); }
 
-void TeamIndex::UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bool byRow,
+void TeamIndex::UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bool byRow, const std::string& tag,
                              std::vector<ToJudge>& out) const {
   out.clear();
   thread_local std::vector<std::uint32_t> rowPicked;
   const std::vector<std::uint32_t>* picked = byRow ? Candidates(cells, rowPicked) : nullptr;
   if (picked) {
     for (std::uint32_t i : *picked)
-      if (auto* unit = UnitAt(i)) out.push_back({unit, i});
+      if (auto* unit = UnitAt(i); unit && SameTag(unit->tag, tag)) out.push_back({unit, i});
   } else {
     for (std::uint32_t i = 0; i < units_.size(); ++i)
-      if (auto* unit = UnitAt(i)) out.push_back({unit, i});
+      if (auto* unit = UnitAt(i); unit && SameTag(unit->tag, tag)) out.push_back({unit, i});
   }
+  auto outsider = [&](RoleAbCo& ab) {
+    if (ab.LhCheckObject() && SameTag(ab.gameObject().tag, tag)) out.push_back({&ab.gameObject(), kNotListed});
+  };
   // While nothing was registered since, the registry holds the entries it held then, less those
   // gone: the outsiders of then that still live.
   if (RoleAbRegistry::NextNumber() == registeredBefore_) {
     for (auto& o : outsiders_)
-      if (o.life.alive() && o.ab->LhCheckObject()) out.push_back({&o.ab->gameObject(), kNotListed});
+      if (o.life.alive()) outsider(*o.ab);
     return;
   }
   // A listed unit's entry may since be marked by a later index: it is then judged twice, which
   // changes no answer.
   for (auto& e : RoleAbRegistry::Entries())
-    if ((e.listedBy != serial_ || e.registered >= registeredBefore_) && e.ab->LhCheckObject())
-      out.push_back({&e.ab->gameObject(), kNotListed});
+    if (e.listedBy != serial_ || e.registered >= registeredBefore_) outsider(*e.ab);
 }
 
 bool TeamIndex::Recent() const {

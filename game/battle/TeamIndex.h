@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,12 +43,17 @@ class TeamIndex {
     std::uint32_t at;
   };
   static constexpr std::uint32_t kNotListed = UINT32_MAX;
-  /// Every object a search of this list must judge, in no particular order and maybe more than
-  /// once: the listed units that may share a row with `cells` (every listed unit when `byRow` is
-  /// false), and every object holding a RoleAbCo that the index did not see in the list (of the
-  /// other team, of none, or new since). Objects left out are listed units that cannot pass the
-  /// row test.
-  void UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bool byRow, std::vector<ToJudge>& out) const;
+  /// Every object tagged `tag` that a search of this list must judge, in no particular order and
+  /// maybe more than once: the listed units that may share a row with `cells` (every listed unit
+  /// when `byRow` is false), and every object holding a RoleAbCo that the index did not see in the
+  /// list (of the other team, of none, or new since). Objects left out are those of another tag
+  /// and listed units that cannot pass the row test.
+  void UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bool byRow, const std::string& tag,
+                    std::vector<ToJudge>& out) const;
+  /// tag == side, told apart at the last letter first: the two side tags differ only there.
+  static bool SameTag(const std::string& tag, const std::string& side) {
+    return tag.size() == side.size() && (side.empty() || tag.back() == side.back()) && tag == side;
+  }
 
   /// team().teamRoleList[i].get(), read from the index's own copy of the reference, beside the
   /// other units of the list rather than through a call for each.

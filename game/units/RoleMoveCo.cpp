@@ -31,12 +31,6 @@ namespace {
 constexpr float kFarthest = std::numeric_limits<float>::max();
 const std::vector<engine::Ref<engine::GameObject>> kNoTeamUnits;
 
-// tag == side. Most objects asked about carry one of the two side tags, which differ only in
-// their last letter: compared there first, the other side's are told apart without a call.
-bool SameTag(const std::string& tag, const std::string& side) {
-  return tag.size() == side.size() && (side.empty() || tag.back() == side.back()) && tag == side;
-}
-
 bool HasType(const RoleAbCo* ab, RoleSpecialType t) {
   if (!ab) return false;
   auto& l = ab->roleAb.roleSpecialTypeList;
@@ -311,10 +305,9 @@ engine::GameObject* RoleMoveCo::FindAppointAim(int index, engine::GameObject* go
   thread_local std::vector<engine::GameObject*> valid;
   thread_local std::vector<TeamIndex::ToJudge> judged;
   if (units) {
-    units->UnitsToJudge(gridList, !sc.findOtherRow, judged);
+    units->UnitsToJudge(gridList, !sc.findOtherRow, enemyTag, judged);
     valid.clear();
     for (auto [g, at] : judged) {
-      if (!SameTag(g->tag, enemyTag)) continue;
       // The listed unit's parts as the index keeps them, the very ones PartsOf looks up.
       Candidate c;
       if (at == TeamIndex::kNotListed) {

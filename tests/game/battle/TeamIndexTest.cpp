@@ -105,21 +105,25 @@ TEST(TeamIndexRows, CandidatesCoverEveryUnitOfTheRowsAsRowsChange) {
   }
 }
 
-// The objects a search of the list must judge are every listed unit and every other holder of a
-// RoleAbCo, however the registry changed since the index was made.
+// The objects of a tag a search of the list must judge are every listed unit and every other
+// holder of a RoleAbCo that bear the tag, however the registry and the tags changed since the
+// index was made.
 TEST(TeamIndexOutsiders, UnitsToJudgeNamesEveryHolderOfARoleAbCoAsTheRegistryChanges) {
+  const std::string wanted = "team2";
   std::vector<std::unique_ptr<engine::GameObject>> objects;
   std::set<const engine::GameObject*> ours;
-  auto make = [&](const char* name) {
-    objects.push_back(engine::GameObject::CreateDetached(name));
+  auto make = [&](const char* tag) {
+    objects.push_back(engine::GameObject::CreateDetached("unit"));
+    objects.back()->tag = tag;
     objects.back()->AddComponent<RoleAbCo>();
     ours.insert(objects.back().get());
     return objects.back().get();
   };
   auto team = std::make_shared<Team>();
-  for (int i = 0; i < 3; ++i) team->teamRoleList.emplace_back(make("listed"));
-  make("outsider");
-  make("outsider");
+  for (int i = 0; i < 3; ++i) team->teamRoleList.emplace_back(make("team2"));
+  make("team1");
+  make("team1");
+  make("team2");
   TeamIndex index(team);
   std::shared_ptr<TeamIndex> later;
   struct Change {
@@ -130,18 +134,21 @@ TEST(TeamIndexOutsiders, UnitsToJudgeNamesEveryHolderOfARoleAbCoAsTheRegistryCha
       {"as made", [] {}},
       {"an outsider gone", [&] { objects[3].reset(); }},
       {"a listed unit gone", [&] { objects[0].reset(); }},
+      {"an outsider's tag changed to the one asked", [&] { objects[4]->tag = "team2"; }},
+      {"a listed unit's tag changed", [&] { objects[1]->tag = "team1"; }},
       {"a later index of the same list made", [&] { later = std::make_shared<TeamIndex>(team); }},
-      {"a second RoleAbCo on a listed unit", [&] { objects[1]->AddComponent<RoleAbCo>(); }},
-      {"an outsider made since", [&] { make("new"); }},
+      {"a second RoleAbCo on a listed unit", [&] { objects[2]->AddComponent<RoleAbCo>(); }},
+      {"an outsider made since", [&] { make("team2"); }},
+      {"an outsider's tag changed away", [&] { objects[5]->tag = "team1"; }},
       {"the outsider made since gone", [&] { objects.back().reset(); }},
   };
   for (const Change& change : changes) {
     change.make();
     std::set<const engine::GameObject*> plain, judged;
     for (auto& e : RoleAbRegistry::Entries())
-      if (ours.count(&e.ab->gameObject())) plain.insert(&e.ab->gameObject());
+      if (ours.count(&e.ab->gameObject()) && e.ab->gameObject().tag == wanted) plain.insert(&e.ab->gameObject());
     std::vector<TeamIndex::ToJudge> out;
-    index.UnitsToJudge({}, false, out);
+    index.UnitsToJudge({}, false, wanted, out);
     for (auto& j : out)
       if (ours.count(j.unit)) judged.insert(j.unit);
     EXPECT_EQ(judged, plain) << change.what;
