@@ -92,12 +92,23 @@ const std::vector<std::uint32_t>* TeamIndex::Candidates(const std::vector<std::s
   // Each source is ascending without repeats; their union, ascending, is the answer.
   thread_local std::vector<const std::vector<std::uint32_t>*> sources;
   sources.clear();
+  // The rows asked, one bit each: each cell's row is found among rows_, whose rows differ (==).
+  const bool keepable = rows_.size() <= 64;
   std::uint64_t rowMask = 0;
-  for (std::size_t r = 0; r < rows_.size(); ++r)
-    if (HasRow(cells, rows_[r].first)) {
-      sources.push_back(&rows_[r].second);
-      if (r < 64) rowMask |= std::uint64_t(1) << r;
-    }
+  if (keepable) {
+    for (auto& c : cells)
+      if (c)
+        for (std::size_t r = 0; r < rows_.size(); ++r)
+          if (rows_[r].first == c->gridPos.y) {
+            rowMask |= std::uint64_t(1) << r;
+            break;
+          }
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+      if (rowMask >> r & 1) sources.push_back(&rows_[r].second);
+  } else {
+    for (auto& [row, units] : rows_)
+      if (HasRow(cells, row)) sources.push_back(&units);
+  }
   if (!unplaced_.empty()) sources.push_back(&unplaced_);
   if (rowChangeLog.end() != madeAt_)
     if (auto& changed = ChangedSince(); !changed.empty()) sources.push_back(&changed);
@@ -106,7 +117,6 @@ const std::vector<std::uint32_t>* TeamIndex::Candidates(const std::vector<std::s
   if (sources.size() == 1) return sources[0];
   // A union depends only on the rows asked and the changes told since the index was made (the
   // log's bounds): searches until the next change ask the same few unions again.
-  const bool keepable = rows_.size() <= 64;
   if (keepable) {
     if (unionsFirst_ != rowChangeLog.first || unionsEnd_ != rowChangeLog.end()) {
       for (auto& u : unions_) u.used = false;
