@@ -27,6 +27,9 @@ bool HasRow(const std::vector<std::shared_ptr<Grid>>& cells, float row) {
   return std::any_of(cells.begin(), cells.end(), [&](auto& c) { return c && c->gridPos.y == row; });
 }
 
+// The object `ab` belongs to, or null for one not attached yet.
+engine::GameObject* TeamIndexObjectOf(const RoleAbCo& ab) { return ab.LhCheckObject() ? &ab.gameObject() : nullptr; }
+
 }  // namespace
 
 TeamIndex::TeamIndex(std::shared_ptr<const Team> team)
@@ -66,7 +69,7 @@ TeamIndex::TeamIndex(std::shared_ptr<const Team> team)
   }
   std::sort(byUnit_.begin(), byUnit_.end());
   for (auto& e : registry)
-    if (e.listedBy != serial_) outsiders_.push_back({e.ab, e.ab->life()});
+    if (e.listedBy != serial_) outsiders_.push_back({e.ab, TeamIndexObjectOf(*e.ab), e.ab->life()});
 }
 
 const std::vector<std::uint32_t>& TeamIndex::ChangedSince() const {
@@ -158,20 +161,20 @@ void TeamIndex::UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bo
     for (std::uint32_t i = 0; i < units_.size(); ++i)
       if (auto* unit = UnitAt(i); unit && SameTag(unit->tag, tag)) out.push_back({unit, i});
   }
-  auto outsider = [&](RoleAbCo& ab) {
-    if (ab.LhCheckObject() && SameTag(ab.gameObject().tag, tag)) out.push_back({&ab.gameObject(), kNotListed});
+  auto outsider = [&](engine::GameObject* g) {
+    if (g && SameTag(g->tag, tag)) out.push_back({g, kNotListed});
   };
   // While nothing was registered since, the registry holds the entries it held then, less those
   // gone: the outsiders of then that still live.
   if (RoleAbRegistry::NextNumber() == registeredBefore_) {
     for (auto& o : outsiders_)
-      if (o.life.alive()) outsider(*o.ab);
+      if (o.life.alive()) outsider(o.object ? o.object : TeamIndexObjectOf(*o.ab));
     return;
   }
   // A listed unit's entry may since be marked by a later index: it is then judged twice, which
   // changes no answer.
   for (auto& e : RoleAbRegistry::Entries())
-    if (e.listedBy != serial_ || e.registered >= registeredBefore_) outsider(*e.ab);
+    if (e.listedBy != serial_ || e.registered >= registeredBefore_) outsider(TeamIndexObjectOf(*e.ab));
 }
 
 bool TeamIndex::Recent() const {

@@ -105,6 +105,9 @@ class TeamIndex {
   /// The registry's entries the index did not list, as they were when it was made.
   struct Outsider {
     RoleAbCo* ab;
+    /// Its object, kept when it had one: a component's object, once set, never changes, so the
+    /// walk need not read the component itself.
+    engine::GameObject* object;
     engine::LifeMark life;  ///< the RoleAbCo's: it leaves the registry as it dies
   };
   std::vector<Outsider> outsiders_;
