@@ -9,7 +9,9 @@
 /// `sortingOrder` on top (ties: later in the scene on top); inside a canvas the hierarchy order
 /// (a later sibling and its children on top of an earlier one). A canvas nested inside another is
 /// part of its outer canvas.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -116,9 +118,38 @@ class Canvas : public Component {
     const GameObject* root = nullptr;
     NotesAt at{};
   };
+  /// A list that keeps its room (and the elements in it) when cleared, so that a run of notes
+  /// copied from the last pass is one block copy.
+  template <class T>
+  class NoteList {
+   public:
+    std::size_t size() const { return size_; }
+    void clear() { size_ = 0; }
+    T& operator[](std::size_t i) { return items_[i]; }
+    const T& operator[](std::size_t i) const { return items_[i]; }
+    const T* begin() const { return items_.data(); }
+    const T* end() const { return items_.data() + size_; }
+    void push_back(const T& v) {
+      if (size_ == items_.size())
+        items_.push_back(v);
+      else
+        items_[size_] = v;
+      ++size_;
+    }
+    /// Appends the `n` elements of `from` from `at` on.
+    void Append(const NoteList& from, std::size_t at, std::size_t n) {
+      if (items_.size() < size_ + n) items_.resize(size_ + n);
+      std::copy_n(from.items_.begin() + std::ptrdiff_t(at), n, items_.begin() + std::ptrdiff_t(size_));
+      size_ += n;
+    }
+
+   private:
+    std::vector<T> items_;
+    std::size_t size_ = 0;
+  };
   struct HitNotes {
-    std::vector<HitCanvas> canvases;
-    std::vector<HitGraphic> graphics;
+    NoteList<HitCanvas> canvases;
+    NoteList<HitGraphic> graphics;
     std::vector<RootNotes> roots;  ///< every top-level object, in scene order
     const World* world = nullptr;  ///< whose pass made them
   };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
-#include <tuple>
 #include <utility>
 
 #include "engine/CanvasGroup.h"
@@ -129,68 +129,70 @@ void CollectRootCanvases(const GameObject& g, bool covered, std::vector<Canvas*>
   for (auto& ch : g.children()) CollectRootCanvases(*ch, covered, out);
 }
 
-// Sorts canvases (or what `canvasOf` finds one in) bottom first, keeping the scene order of ties.
-// Each key once (the layer is looked up by name), then a stable sort on the keys alone.
+// Sorts canvases (or what `canvasOf` finds one in) bottom first into `out`, keeping the scene
+// order of ties. The key (screen-space above world-space, then the layer, then the order) is one
+// number: the layer's value is its index (never negative) and screen-space stands above every
+// index; the order's sign bit is flipped so that it sorts as an unsigned number.
 template <class T, class CanvasOf>
-void SortCanvases(std::vector<T>& items, CanvasOf canvasOf) {
-  using Key = std::tuple<int, int, int>;
-  thread_local std::vector<Key> keys;  // kept to save allocating them again
-  thread_local std::vector<T> sorted;
-  keys.clear();
+void SortCanvases(const T* items, std::size_t n, std::vector<T>& out, CanvasOf canvasOf) {
+  thread_local std::vector<std::uint64_t> keys;  // kept to save allocating them again
+  thread_local std::vector<std::uint8_t> kindOf;
+  keys.resize(n);
   const std::string* lastLayer = nullptr;  // canvases in a row mostly share their layer
-  int lastValue = 0;
-  for (const T& item : items) {
-    const Canvas* c = canvasOf(item);
-    bool screen = c->renderMode() == RenderMode::ScreenSpace;
-    int layer = 0;
-    if (!screen) {
+  std::uint64_t lastValue = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Canvas* c = canvasOf(items[i]);
+    std::uint64_t major = std::uint64_t{1} << 31;
+    if (c->renderMode() != RenderMode::ScreenSpace) {
       if (!lastLayer || *lastLayer != c->sortingLayer) {
         lastLayer = &c->sortingLayer;
-        lastValue = SortingLayer::ValueOf(c->sortingLayer);
+        lastValue = std::uint32_t(SortingLayer::ValueOf(c->sortingLayer));
       }
-      layer = lastValue;
+      major = lastValue;
     }
-    keys.emplace_back(screen ? 1 : 0, layer, c->sortingOrder);
+    keys[i] = major << 32 | (std::uint32_t(c->sortingOrder) ^ 0x80000000u);
   }
   // As a rule a few keys (one per kind of canvas) are shared by many: each item then goes after
   // those of smaller keys and the earlier ones of its own key, just where a stable sort puts it.
   constexpr std::size_t kFew = 8;
-  std::array<Key, kFew> distinct;
-  std::size_t kinds = 0;
-  thread_local std::vector<std::uint8_t> kindOf;
-  kindOf.clear();
-  for (const Key& k : keys) {
-    std::size_t i = 0;
-    while (i < kinds && distinct[i] != k) ++i;
-    if (i == kinds) {
-      if (kinds == kFew) break;
-      distinct[kinds++] = k;
+  std::array<std::uint64_t, kFew> distinct;
+  std::size_t kinds = 0, kind = 0;
+  kindOf.resize(n);
+  std::size_t i = 0;
+  for (; i < n; ++i) {
+    const std::uint64_t k = keys[i];
+    if (kind == kinds || distinct[kind] != k) {  // most often the key of the item before
+      kind = 0;
+      while (kind < kinds && distinct[kind] != k) ++kind;
+      if (kind == kinds) {
+        if (kinds == kFew) break;
+        distinct[kinds++] = k;
+      }
     }
-    kindOf.push_back(std::uint8_t(i));
+    kindOf[i] = std::uint8_t(kind);
   }
-  if (kindOf.size() == keys.size()) {
+  out.resize(n);
+  if (i == n) {
     std::array<std::size_t, kFew> count{}, start{};  // by kind: its items, where its first one goes
-    for (std::uint8_t k : kindOf) ++count[k];
-    for (std::size_t i = 0; i < kinds; ++i)
-      for (std::size_t j = 0; j < kinds; ++j)
-        if (distinct[j] < distinct[i]) start[i] += count[j];
-    sorted.resize(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) sorted[start[kindOf[i]]++] = items[i];
-    std::copy(sorted.begin(), sorted.end(), items.begin());
+    for (std::size_t j = 0; j < n; ++j) ++count[kindOf[j]];
+    for (std::size_t a = 0; a < kinds; ++a)
+      for (std::size_t b = 0; b < kinds; ++b)
+        if (distinct[b] < distinct[a]) start[a] += count[b];
+    for (std::size_t j = 0; j < n; ++j) out[start[kindOf[j]]++] = items[j];
     return;
   }
-  std::vector<std::pair<Key, T>> keyed;
-  keyed.reserve(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) keyed.emplace_back(keys[i], items[i]);
+  thread_local std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
+  keyed.clear();
+  for (std::size_t j = 0; j < n; ++j) keyed.emplace_back(keys[j], std::uint32_t(j));
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
+  for (std::size_t j = 0; j < n; ++j) out[j] = items[keyed[j].second];
 }
 }  // namespace
 
 std::vector<Canvas*> Canvas::RootCanvases(const World& w) {
-  std::vector<Canvas*> out;
-  for (auto& root : w.roots()) CollectRootCanvases(*root, false, out);
-  SortCanvases(out, [](const Canvas* c) { return c; });
+  std::vector<Canvas*> found, out;
+  for (auto& root : w.roots()) CollectRootCanvases(*root, false, found);
+  SortCanvases(found.data(), found.size(), out, [](const Canvas* c) { return c; });
   return out;
 }
 
@@ -360,15 +362,14 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
 void Canvas::CopyNotes(HitPass& hits, const NotesAt& from, const std::array<std::uint32_t, 2>& count) {
   const HitNotes& last = *hits.last;
   HitNotes& now = hits.now;
-  const std::size_t graphicsAt = now.graphics.size();
-  for (std::size_t i = from[0]; i < from[0] + count[0]; ++i) {
-    HitCanvas h = last.canvases[i];
+  const std::size_t canvasesAt = now.canvases.size(), graphicsAt = now.graphics.size();
+  now.canvases.Append(last.canvases, from[0], count[0]);
+  now.graphics.Append(last.graphics, from[1], count[1]);
+  for (std::size_t i = canvasesAt; i < canvasesAt + count[0]; ++i) {  // their graphics moved with them
+    HitCanvas& h = now.canvases[i];
     h.begin = h.begin - from[1] + graphicsAt;
     h.end = h.end - from[1] + graphicsAt;
-    now.canvases.push_back(h);
   }
-  now.graphics.insert(now.graphics.end(), last.graphics.begin() + std::ptrdiff_t(from[1]),
-                      last.graphics.begin() + std::ptrdiff_t(from[1] + count[1]));
 }
 
 std::size_t Canvas::NoteHits(const GameObject& g, const Above& above, const Canvas* canvas, RectTransform* rt,
@@ -475,7 +476,7 @@ void Canvas::LayOutRoots(const World& w, HitPass& pass) {
       still.Note(&root);
   }
   flush();
-  w.layoutForgotten_ = still;
+  w.layoutForgotten_.Assign(still);
 }
 
 Graphic* Canvas::UpdateAllAndHit(const World& w, Vec2 screen) {
@@ -491,8 +492,8 @@ Graphic* Canvas::UpdateAllAndHit(const World& w, Vec2 screen) {
   LayOutRoots(w, pass);
   now.world = &w;
   last = &now;
-  sorted.assign(now.canvases.begin(), now.canvases.end());  // the notes stay in scene order, to be copied
-  SortCanvases(sorted, [](const HitCanvas& h) { return h.canvas; });
+  // The notes stay in scene order, to be copied.
+  SortCanvases(now.canvases.begin(), now.canvases.size(), sorted, [](const HitCanvas& h) { return h.canvas; });
   // Top canvas first; in a canvas the hierarchy order reversed (a later sibling is on top).
   for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
     for (std::size_t i = it->end; i-- > it->begin;) {
