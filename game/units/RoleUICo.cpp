@@ -6,8 +6,14 @@
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleCo.h"
 
-void RoleUICo::SetLabel(Label& label, engine::GameObject* go, float v) {
+[[gnu::always_inline]] inline void RoleUICo::SetLabel(Label& label, engine::GameObject* go, float v) {
   if (!go) return;
+  const engine::Text* t = label.from == go ? label.text.get() : nullptr;
+  if (t && label.written && engine::SameBits(label.value, v) && label.synced && t->textChanges() == label.changes) return;
+  WriteLabel(label, go, v);
+}
+
+void RoleUICo::WriteLabel(Label& label, engine::GameObject* go, float v) {
   // The first Text of the object stays the first until it is destroyed (later ones are added
   // after it), so the one found is kept while it lives.
   engine::Text* t = label.from == go ? label.text.get() : nullptr;

@@ -39,6 +39,9 @@ class RoleUICo : public engine::Component {
     bool synced = false;
     std::uint64_t changes = 0;
   };
+  /// Shows `v` in the first Text of `go` (inline, in Update: the same figure in the same text, as
+  /// a rule, for every unit every frame); WriteLabel finds the text and writes it.
   void SetLabel(Label& label, engine::GameObject* go, float v);
+  void WriteLabel(Label& label, engine::GameObject* go, float v);
   engine::ResetOnCopy<Label> damageLabel_, hpLabel_, armorLabel_;
 };
