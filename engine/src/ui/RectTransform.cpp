@@ -232,11 +232,16 @@ std::vector<Vec2> RectTransform::ScreenCornersOf(const Rect& r, bool onScreenCan
 }
 
 bool RectTransform::ContainsIn(const Rect& r, bool onScreenCanvas, Vec2 screen) const {
+  KeptCorners& k = keptCorners_;
+  // The resting pointer over corners kept for the same rectangle and placements: what
+  // WorldCornersOf would keep as they are, and the answer kept with them.
+  if (onScreenCanvas && !Canvas::plainLayoutPass && k.kept && k.hitKept && SameBits(k.hitPoint, screen) &&
+      k.version == transform().WorldPlacementVersion() && SameBits(k.rect, r))
+    return k.hit;
   // ScreenCornersOf without building a list: no corners (no camera, or one off screen) hold nothing.
   auto world = WorldCornersOf(r);
   if (onScreenCanvas && !Canvas::plainLayoutPass) {
     // The pointer mostly rests: the same corners (kept just now) give the same answer.
-    KeptCorners& k = keptCorners_;
     if (!k.hitKept || !SameBits(k.hitPoint, screen)) {
       std::array<Vec2, 4> quad;
       for (size_t i = 0; i < 4; ++i) quad[i] = world[i].xy();
