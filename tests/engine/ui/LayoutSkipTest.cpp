@@ -459,6 +459,36 @@ const SkipCase kSkipCases[] = {
        w.Step(1.f / 60);
        s.holder->transform().SetLocalEulerAngles({0, 0, -20});
      }},
+    // Top-level screen canvases, looked at on every pass for the screen's size, are left as they
+    // are (their notes copied with those of their neighbours) while their marks hold.
+    {"a second top-level screen canvas, idle for frames, its box moved", [](World& w, GameObject*, SkipScene&) {
+       GameObject* other = w.CreateObject("otherTop");
+       other->AddComponent<Canvas>()->sortingOrder = 1;
+       GameObject* box = uitest::Box(w, "otherTopBox", other, {300, 200}, {400, 300});
+       for (int i = 0; i < 3; ++i) w.Step(1.f / 60);
+       RtOf(box)->SetAnchoredPosition({-500, -100});
+     }},
+    {"two top-level screen canvases idle for frames, then the screen's size", [](World& w, GameObject*, SkipScene&) {
+       GameObject* other = w.CreateObject("otherTop");
+       other->AddComponent<Canvas>()->sortingOrder = -1;
+       uitest::Box(w, "otherTopBox", other, {-300, 100}, {700, 500});
+       for (int i = 0; i < 3; ++i) w.Step(1.f / 60);
+       Screen::width = 1800;
+     }},
+    {"a second top-level screen canvas put first after idle frames", [](World& w, GameObject*, SkipScene&) {
+       GameObject* other = w.CreateObject("otherTop");
+       other->AddComponent<Canvas>()->sortingOrder = 3;
+       uitest::Box(w, "otherTopBox", other, {200, -100}, {500, 400});
+       for (int i = 0; i < 3; ++i) w.Step(1.f / 60);
+       other->transform().SetSiblingIndex(0);
+     }},
+    {"the screen canvas deactivated after idle frames, and its box changed", [](World& w, GameObject* canvas, SkipScene& s) {
+       for (int i = 0; i < 3; ++i) w.Step(1.f / 60);
+       canvas->SetActive(false);
+       w.Step(1.f / 60);
+       RtOf(s.box)->SetSizeDelta({300, 200});
+       canvas->SetActive(true);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, UILayoutSkip, ::testing::Combine(::testing::ValuesIn(kSkipCases), ::testing::Bool()),
