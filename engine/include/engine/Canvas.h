@@ -196,6 +196,16 @@ class Canvas : public Component {
   RenderMode renderMode_ = RenderMode::ScreenSpace;
   Vec2 referenceResolution_{2560, 1440};
   float matchWidthOrHeight_ = 0.5f;
+  /// scaleFactor's last answer and all it was worked out from (each rect transform placed on the
+  /// canvas asks it, and the screen's size and the fields change seldom).
+  struct KeptScale {
+    bool kept = false;
+    std::array<int, 2> screen{};
+    Vec2 reference;
+    float match = 0;
+    float value = 1;
+  };
+  mutable KeptScale keptScale_;
 };
 
 }  // namespace engine

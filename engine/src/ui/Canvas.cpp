@@ -73,10 +73,17 @@ void Canvas::SetMatchWidthOrHeight(float m) {
 float Canvas::scaleFactor() const {
   if (renderMode_ != RenderMode::ScreenSpace || referenceResolution_.x <= 0 || referenceResolution_.y <= 0) return 1;
   if (Screen::width <= 0 || Screen::height <= 0) return 1;
+  KeptScale& k = keptScale_;
+  const std::array<int, 2> screen{Screen::width, Screen::height};
+  if (!plainLayoutPass && k.kept && k.screen == screen && SameBits(k.reference, referenceResolution_) &&
+      SameBits(k.match, matchWidthOrHeight_))
+    return k.value;
   // Blending the logarithms keeps the blend symmetric: half-way between x2 and x0.5 is x1.
   float logW = std::log2(float(Screen::width) / referenceResolution_.x);
   float logH = std::log2(float(Screen::height) / referenceResolution_.y);
-  return std::exp2(Lerp(logW, logH, Clamp01(matchWidthOrHeight_)));
+  const float value = std::exp2(Lerp(logW, logH, Clamp01(matchWidthOrHeight_)));
+  k = {true, screen, referenceResolution_, matchWidthOrHeight_, value};
+  return value;
 }
 
 Vec2 Canvas::size() const {

@@ -70,6 +70,8 @@ Canvas* RectTransform::rootCanvas() const {
 }
 
 bool RectTransform::isRootScreenCanvas() const {
+  // Most elements hold no canvas, nor anything below them: then no look-up.
+  if (!gameObject().SubtreeMayHold(Canvas::kSubtreeKind)) return false;
   auto* c = gameObject().GetComponent<Canvas>();
   return c && c->renderMode() == RenderMode::ScreenSpace && c->isRootCanvas();
 }
