@@ -172,10 +172,6 @@ class Canvas : public Component {
   /// Whether top-level object `g`, with root screen canvases under a parent below it, would come
   /// out of the pass (with `hits`, of the hit pass) as it is.
   static bool WatchedStill(const GameObject& g, bool hits);
-  /// Whether LayOut would leave top-level object `g` as it is, read off its mark alone (with
-  /// `hits`: copy its notes from the last hit pass, which met it): what the passes ask of the
-  /// top-level screen canvases, at every pass, for the screen's size.
-  static bool RootLeftAsItIs(const GameObject& g, bool hits);
   /// Appends the notes of a subtree marked clean, found at `from` in the last hit pass.
   static void CopyNotes(HitPass& hits, const NotesAt& from, const std::array<std::uint32_t, 2>& count);
   /// The hit pass over the top-level objects: copies the notes of those the world has not noted

@@ -244,20 +244,6 @@ bool Canvas::WatchedStill(const GameObject& g, bool hits) {
   return true;
 }
 
-// LayOut's own checks for a top-level object (laid out under nothing): its place is the same,
-// the screen too if it read it, what it watches has not moved, and it was left clean (with hits:
-// its notes were placed in the last hit pass, under no canvas and letting ray casts through).
-bool Canvas::RootLeftAsItIs(const GameObject& g, bool hits) {
-  const GameObject::LayoutMark& mark = g.layout_;
-  if (plainLayoutPass || g.parent() || !g.activeSelf() || !g.SubtreeMayHold(LaidOutKinds())) return false;
-  const bool sameScreen = !mark.screenPlaced || (mark.screen[0] == Screen::width && mark.screen[1] == Screen::height);
-  const bool sameAbove = !mark.parentRect && !mark.covered && SameBits(mark.rect, std::array<float, 4>{}) &&
-                         sameScreen && (!mark.watchBelow || WatchedStill(g, hits));
-  if (!sameAbove) return false;
-  if (!hits) return mark.clean;
-  return mark.notesPlaced && mark.notesClean && mark.raycasts && !mark.outer && !mark.onScreen;
-}
-
 // ParentReads of `g`'s parent, kept in `g`'s mark: every pass asks them of each root screen
 // canvas under a parent, whose parent moves as a rule only now and then.
 std::array<float, 10> Canvas::KeptParentReads(GameObject& g) {
@@ -430,7 +416,7 @@ void Canvas::UpdateAll(const World& w) {
     if (plainLayoutPass) {
       LayOut(*root, {}, nullptr, false, nullptr, {});
       w.layoutForgotten_.Note(root.get());  // walked: its notes may no longer be its notes
-    } else if (w.layoutForgotten_.MayHold(root.get()) && !RootLeftAsItIs(*root, false)) {
+    } else if (w.layoutForgotten_.MayHold(root.get())) {
       LayOut(*root, {}, nullptr, true, nullptr, {});
     }
   }
@@ -453,10 +439,7 @@ void Canvas::LayOutRoots(const World& w, HitPass& pass) {
   };
   for (auto& owned : w.roots()) {
     GameObject& root = *owned;
-    // Left as it is: a top-level screen canvas, looked at on every pass, as a rule.
-    const bool noted = lastRoots && forgotten.MayHold(&root);
-    const bool leftAsItIs = noted && RootLeftAsItIs(root, true);
-    if (lastRoots && (!noted || leftAsItIs)) {
+    if (lastRoots && !forgotten.MayHold(&root)) {
       // Untouched since the last pass, which met it: its notes are where that pass put them. The
       // untouched keep their order (a move among the siblings forgets), so it is further on.
       std::size_t k = next;
@@ -473,7 +456,6 @@ void Canvas::LayOutRoots(const World& w, HitPass& pass) {
         }
         runTo = to;
         next = k + 1;
-        if (leftAsItIs && (root.layout_.screenPlaced || root.layout_.watchBelow)) still.Note(&root);  // as below
         continue;
       }
     }
