@@ -161,6 +161,16 @@ void EventSystem::Run(FramePhase phase, World& world) {
 }
 
 void EventSystem::ProcessEnterExit(GameObject* over) {
+  // As a rule the pointer stays over the same live objects (or none): then nobody leaves or
+  // enters, and the chain kept is the one below.
+  std::size_t same = 0;
+  GameObject* g = over;
+  for (; g && same < hoveredChain_.size() && hoveredChain_[same].get() == g; g = g->parent()) ++same;
+  if (!g && same == hoveredChain_.size()) {
+    hovered_ = over;
+    for (auto& e : buttons_) e.pointerEnter = over;
+    return;
+  }
   std::vector<GameObject*> chain;
   for (GameObject* g = over; g; g = g->parent()) chain.push_back(g);
   auto inChain = [](const auto& list, const GameObject* g) {

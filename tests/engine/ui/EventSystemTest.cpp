@@ -77,6 +77,22 @@ TEST_F(PointerEvents, DragGoesDownBeginDragDragUpEndDragWithoutClick) {
   EXPECT_EQ(gLog, (std::vector<std::string>{"card.exit"}));
 }
 
+TEST_F(PointerEvents, EnterAndExitOnlyWhenWhatLiesUnderThePointerChanges) {
+  for (int i = 0; i < 3; ++i) Frame(At(0, 100));  // over the label on the card, resting
+  Frame(At(0, -100));                            // off the label, still on the card
+  Frame(At(0, 100));
+  EXPECT_EQ(gLog, (std::vector<std::string>{"card.enter"}));
+  // The label goes while the pointer rests on it; then a new element with handlers comes under it.
+  world.Destroy(&card->transform().GetChild(0)->gameObject());
+  Frame(At(0, 100));
+  Frame(At(0, 100));
+  Element("top", {0, 100}, {180, 60}, card)->AddComponent<PointerProbe>();
+  Frame(At(0, 100));
+  Frame(At(0, 100));
+  Frame(At(600, 0));
+  EXPECT_EQ(gLog, (std::vector<std::string>{"card.enter", "top.enter", "top.exit", "card.exit"}));
+}
+
 TEST_F(PointerEvents, ClickGoesDownUpClickAndBubblesFromChildren) {
   Frame(At(0, 100));  // over the label, which lies on the card
   Frame(At(0, 100), true);
