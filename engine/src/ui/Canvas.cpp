@@ -136,14 +136,51 @@ void CollectRootCanvases(const GameObject& g, bool covered, std::vector<Canvas*>
   for (auto& ch : g.children()) CollectRootCanvases(*ch, covered, out);
 }
 
+// The stable order of `keys`, bottom first, as indices.
+void OrderKeys(const std::vector<std::uint64_t>& keys, std::vector<std::uint32_t>& order) {
+  const std::size_t n = keys.size();
+  order.resize(n);
+  // As a rule a few keys (one per kind of canvas) are shared by many: each item then goes after
+  // those of smaller keys and the earlier ones of its own key, just where a stable sort puts it.
+  constexpr std::size_t kFew = 8;
+  std::array<std::uint64_t, kFew> distinct;
+  thread_local std::vector<std::uint8_t> kindOf;
+  kindOf.resize(n);
+  std::size_t kinds = 0, kind = 0, i = 0;
+  for (; i < n; ++i) {
+    const std::uint64_t k = keys[i];
+    if (kind == kinds || distinct[kind] != k) {  // most often the key of the item before
+      kind = 0;
+      while (kind < kinds && distinct[kind] != k) ++kind;
+      if (kind == kinds) {
+        if (kinds == kFew) break;
+        distinct[kinds++] = k;
+      }
+    }
+    kindOf[i] = std::uint8_t(kind);
+  }
+  if (i == n) {
+    std::array<std::size_t, kFew> count{}, start{};  // by kind: its items, where its first one goes
+    for (std::size_t j = 0; j < n; ++j) ++count[kindOf[j]];
+    for (std::size_t a = 0; a < kinds; ++a)
+      for (std::size_t b = 0; b < kinds; ++b)
+        if (distinct[b] < distinct[a]) start[a] += count[b];
+    for (std::size_t j = 0; j < n; ++j) order[start[kindOf[j]]++] = std::uint32_t(j);
+    return;
+  }
+  for (std::size_t j = 0; j < n; ++j) order[j] = std::uint32_t(j);
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+}
+
 // Sorts canvases (or what `canvasOf` finds one in) bottom first into `out`, keeping the scene
 // order of ties. The key (screen-space above world-space, then the layer, then the order) is one
 // number: the layer's value is its index (never negative) and screen-space stands above every
-// index; the order's sign bit is flipped so that it sorts as an unsigned number.
+// index; the order's sign bit is flipped so that it sorts as an unsigned number. The order is a
+// function of the keys alone: the same keys as last time (as a rule) take the same order.
 template <class T, class CanvasOf>
 void SortCanvases(const T* items, std::size_t n, std::vector<T>& out, CanvasOf canvasOf) {
-  thread_local std::vector<std::uint64_t> keys;  // kept to save allocating them again
-  thread_local std::vector<std::uint8_t> kindOf;
+  thread_local std::vector<std::uint64_t> keys, lastKeys;  // kept to save allocating them again
+  thread_local std::vector<std::uint32_t> order;
   keys.resize(n);
   const std::string* lastLayer = nullptr;  // canvases in a row mostly share their layer
   std::uint64_t lastValue = 0;
@@ -159,40 +196,12 @@ void SortCanvases(const T* items, std::size_t n, std::vector<T>& out, CanvasOf c
     }
     keys[i] = major << 32 | (std::uint32_t(c->sortingOrder) ^ 0x80000000u);
   }
-  // As a rule a few keys (one per kind of canvas) are shared by many: each item then goes after
-  // those of smaller keys and the earlier ones of its own key, just where a stable sort puts it.
-  constexpr std::size_t kFew = 8;
-  std::array<std::uint64_t, kFew> distinct;
-  std::size_t kinds = 0, kind = 0;
-  kindOf.resize(n);
-  std::size_t i = 0;
-  for (; i < n; ++i) {
-    const std::uint64_t k = keys[i];
-    if (kind == kinds || distinct[kind] != k) {  // most often the key of the item before
-      kind = 0;
-      while (kind < kinds && distinct[kind] != k) ++kind;
-      if (kind == kinds) {
-        if (kinds == kFew) break;
-        distinct[kinds++] = k;
-      }
-    }
-    kindOf[i] = std::uint8_t(kind);
+  if (Canvas::plainLayoutPass || keys != lastKeys) {
+    OrderKeys(keys, order);
+    lastKeys = keys;
   }
   out.resize(n);
-  if (i == n) {
-    std::array<std::size_t, kFew> count{}, start{};  // by kind: its items, where its first one goes
-    for (std::size_t j = 0; j < n; ++j) ++count[kindOf[j]];
-    for (std::size_t a = 0; a < kinds; ++a)
-      for (std::size_t b = 0; b < kinds; ++b)
-        if (distinct[b] < distinct[a]) start[a] += count[b];
-    for (std::size_t j = 0; j < n; ++j) out[start[kindOf[j]]++] = items[j];
-    return;
-  }
-  thread_local std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
-  keyed.clear();
-  for (std::size_t j = 0; j < n; ++j) keyed.emplace_back(keys[j], std::uint32_t(j));
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t j = 0; j < n; ++j) out[j] = items[keyed[j].second];
+  for (std::size_t j = 0; j < n; ++j) out[j] = items[order[j]];
 }
 }  // namespace
 

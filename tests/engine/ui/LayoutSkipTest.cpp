@@ -459,6 +459,16 @@ const SkipCase kSkipCases[] = {
        w.Step(1.f / 60);
        s.holder->transform().SetLocalEulerAngles({0, 0, -20});
      }},
+    // The hit test takes the canvases' last order while their sort keys stay.
+    {"the first unit's overlay raised above the second's", [](World& w, GameObject*, SkipScene& s) {
+       w.Step(1.f / 60);
+       s.overlay->GetComponent<Canvas>()->sortingOrder = 5;
+     }},
+    {"the first unit's overlay raised for a frame, and back", [](World& w, GameObject*, SkipScene& s) {
+       s.overlay->GetComponent<Canvas>()->sortingOrder = 5;
+       w.Step(1.f / 60);
+       s.overlay->GetComponent<Canvas>()->sortingOrder = 0;
+     }},
     // Top-level screen canvases, looked at on every pass for the screen's size, are left as they
     // are (their notes copied with those of their neighbours) while their marks hold.
     {"a second top-level screen canvas, idle for frames, its box moved", [](World& w, GameObject*, SkipScene&) {
