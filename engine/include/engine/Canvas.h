@@ -158,6 +158,20 @@ class Canvas : public Component {
   struct HitPass {
     HitNotes& now;
     const HitNotes* last = nullptr;
+    /// While every note so far is the last pass's at the same place (nothing changed, as a rule),
+    /// `now` holds none of them and stands for the first `borrowed` canvases and graphics of
+    /// `last`.
+    bool borrowing = false;
+    NotesAt borrowed{};
+    /// How many canvases and graphics this pass has noted so far.
+    NotesAt Size() const { return borrowing ? borrowed : NotesAt{now.canvases.size(), now.graphics.size()}; }
+    /// Takes the borrowed notes in, before a note of this pass's own.
+    void Own() {
+      if (!borrowing) return;
+      now.canvases.Append(last->canvases, 0, borrowed[0]);
+      now.graphics.Append(last->graphics, 0, borrowed[1]);
+      borrowing = false;
+    }
   };
   /// Lays out `g`'s subtree; returns whether it is clean (nothing changed and nothing needs
   /// laying out again while its inputs stay). `skip`: subtrees marked clean under the same
@@ -184,7 +198,7 @@ class Canvas : public Component {
   /// Notes `g`'s root canvases and graphics; sets `below`'s hit fields; returns how many root
   /// canvases it noted.
   static std::size_t NoteHits(const GameObject& g, const Above& above, const Canvas* canvas, RectTransform* rt,
-                              Above& below, HitNotes& notes);
+                              Above& below, HitPass& hits);
   friend class RectTransform;
   /// Screen space: puts the canvas object at the screen's centre with the scale factor.
   void Place();

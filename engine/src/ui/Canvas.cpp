@@ -298,7 +298,7 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
                          SameBits(mark.rect, aboveRect) && sameScreen &&
                          (!parentPlaced || SameBits(mark.parentReads, parentReads)) &&
                          (!mark.watchBelow || WatchedStill(g, hits != nullptr));
-  const NotesAt now = hits ? NotesAt{hits->now.canvases.size(), hits->now.graphics.size()} : NotesAt{};
+  const NotesAt now = hits ? hits->Size() : NotesAt{};
   const bool onScreen = above.outer && above.outer->renderMode() == RenderMode::ScreenSpace;
   NotesAt lastHere{};  // where this subtree's notes began in the last hit pass
   const bool lastKnown = hits && lastAt && mark.notesPlaced;
@@ -337,7 +337,7 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
   // A group moves only its children, so the rectangle it is given is the one they are placed in.
   Above below{rt, rt ? rt->RectIn(place) : Rect{}, above.covered || (canvas && canvas->enabled())};
   std::size_t ownCanvases = 0;
-  if (hits) ownCanvases = NoteHits(g, above, canvas, rt, below, hits->now);
+  if (hits) ownCanvases = NoteHits(g, above, canvas, rt, below, *hits);
   if (grouped && rt)
     g.ForEachComponent<LayoutGroup>([&](LayoutGroup* lg) {  // places children, adds no components
       if (lg->enabled()) lg->ApplyIn(*rt, below.rect, below.covered);
@@ -362,20 +362,26 @@ bool Canvas::LayOut(GameObject& g, const Above& above, HitPass* hits, bool skip,
     mark.notesClean = false;  // walked: its notes of the last hit pass may no longer be its notes
     return clean;
   }
-  HitNotes& notes = hits->now;
+  const NotesAt size = hits->Size();
   for (std::size_t i = now[0]; i < now[0] + ownCanvases; ++i)  // a root canvas holds its object's subtree
-    notes.canvases[i].end = notes.graphics.size();
+    hits->now.canvases[i].end = size[1];
   mark.notesClean = clean;
   mark.notesPlaced = true;
   mark.raycasts = above.raycasts;
   mark.outer = above.outer;
   mark.onScreen = onScreen;
   mark.notesAt = {std::uint32_t(now[0] - nowAt[0]), std::uint32_t(now[1] - nowAt[1])};
-  mark.notesCount = {std::uint32_t(notes.canvases.size() - now[0]), std::uint32_t(notes.graphics.size() - now[1])};
+  mark.notesCount = {std::uint32_t(size[0] - now[0]), std::uint32_t(size[1] - now[1])};
   return clean;
 }
 
 void Canvas::CopyNotes(HitPass& hits, const NotesAt& from, const std::array<std::uint32_t, 2>& count) {
+  if (count[0] == 0 && count[1] == 0) return;
+  if (hits.borrowing && from == hits.borrowed) {  // the next ones of the last pass: still borrowed
+    hits.borrowed = {from[0] + count[0], from[1] + count[1]};
+    return;
+  }
+  hits.Own();
   const HitNotes& last = *hits.last;
   HitNotes& now = hits.now;
   const std::size_t canvasesAt = now.canvases.size(), graphicsAt = now.graphics.size();
@@ -389,12 +395,14 @@ void Canvas::CopyNotes(HitPass& hits, const NotesAt& from, const std::array<std:
 }
 
 std::size_t Canvas::NoteHits(const GameObject& g, const Above& above, const Canvas* canvas, RectTransform* rt,
-                             Above& below, HitNotes& notes) {
+                             Above& below, HitPass& hits) {
+  HitNotes& notes = hits.now;
   // The root canvases as CollectRootCanvases finds them; `canvas` is the first on the object.
   std::size_t own = 0;
   if (!above.covered && canvas && !g.destroyPending())
     g.ForEachComponent<Canvas>([&](Canvas* cv) {
       if (cv->destroyPending() || !cv->enabled()) return;
+      hits.Own();
       notes.canvases.push_back({cv, notes.graphics.size(), notes.graphics.size()});
       ++own;
     });
@@ -413,7 +421,10 @@ std::size_t Canvas::NoteHits(const GameObject& g, const Above& above, const Canv
   // asked when the pointer is tested.
   if (rt && below.raycasts && g.SubtreeMayHold(Graphic::kSubtreeKind)) {
     const bool onScreen = below.outer && below.outer->renderMode() == RenderMode::ScreenSpace;
-    g.ForEachComponent<Graphic>([&](Graphic* gr) { notes.graphics.push_back({gr, rt, below.rect, onScreen}); });
+    g.ForEachComponent<Graphic>([&](Graphic* gr) {
+      hits.Own();
+      notes.graphics.push_back({gr, rt, below.rect, onScreen});
+    });
   }
   return own;
 }
@@ -457,8 +468,8 @@ void Canvas::LayOutRoots(const World& w, HitPass& pass) {
         const NotesAt from = (*lastRoots)[k].at;
         const NotesAt to = k + 1 < lastRoots->size() ? (*lastRoots)[k + 1].at
                                                      : NotesAt{pass.last->canvases.size(), pass.last->graphics.size()};
-        now.roots.push_back({&root, {now.canvases.size() + (runTo[0] - runFrom[0]),
-                                     now.graphics.size() + (runTo[1] - runFrom[1])}});
+        const NotesAt size = pass.Size();
+        now.roots.push_back({&root, {size[0] + (runTo[0] - runFrom[0]), size[1] + (runTo[1] - runFrom[1])}});
         if (from != runTo) {
           flush();
           runFrom = from;
@@ -469,7 +480,7 @@ void Canvas::LayOutRoots(const World& w, HitPass& pass) {
       }
     }
     flush();
-    const NotesAt at{now.canvases.size(), now.graphics.size()};
+    const NotesAt at = pass.Size();
     // Where the last pass put its notes, if close by, and reaching it skips no untouched object
     // (those come later in this pass, in the same order).
     const NotesAt* lastAt = nullptr;
@@ -505,7 +516,15 @@ Graphic* Canvas::UpdateAllAndHit(const World& w, Vec2 screen) {
   now.graphics.clear();
   now.roots.clear();
   HitPass pass{now, last->world == &w ? last : nullptr};
+  pass.borrowing = pass.last && !plainLayoutPass;
   LayOutRoots(w, pass);
+  // All of the last pass's notes, none else: they are this pass's.
+  if (pass.borrowing && pass.borrowed == NotesAt{last->canvases.size(), last->graphics.size()}) {
+    std::swap(now.canvases, last->canvases);
+    std::swap(now.graphics, last->graphics);
+    pass.borrowing = false;
+  }
+  pass.Own();
   now.world = &w;
   last = &now;
   // The notes stay in scene order, to be copied.
