@@ -420,8 +420,8 @@ void RoleMoveCo::FaceToEnemy() {
   static const engine::Quat kTowardEnemiesRotation = engine::Quat::Euler(kTowardEnemies);
   static const engine::Quat kTowardPlayerRotation = engine::Quat::Euler(kTowardPlayer);
   engine::Transform& t = body->transform();
-  if (tag == TeamSide::kPlayer) KeptPlacement::SetLocalEulerAngles(t, kTowardEnemies, kTowardEnemiesRotation);
-  else if (tag == TeamSide::kEnemy) KeptPlacement::SetLocalEulerAngles(t, kTowardPlayer, kTowardPlayerRotation);
+  if (TeamSide::IsPlayer(tag)) KeptPlacement::SetLocalEulerAngles(t, kTowardEnemies, kTowardEnemiesRotation);
+  else if (TeamSide::IsEnemy(tag)) KeptPlacement::SetLocalEulerAngles(t, kTowardPlayer, kTowardPlayerRotation);
 }
 
 void RoleMoveCo::ChangeRolePos() {

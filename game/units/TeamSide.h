@@ -3,28 +3,36 @@
 /// team list): the player's side stands on the left and faces right, the enemies come from the
 /// right. Units, projectiles and summons tell friend from foe through these.
 #include <string>
+#include <string_view>
 
 namespace TeamSide {
 
-inline const std::string kPlayer = "team1";
-inline const std::string kEnemy = "team2";
+// Compared as fixed literals: every unit asks its side several times a frame, and a compare
+// with a string of unknown length is a library call.
+inline constexpr std::string_view kPlayerName = "team1";
+inline constexpr std::string_view kEnemyName = "team2";
+inline const std::string kPlayer{kPlayerName};
+inline const std::string kEnemy{kEnemyName};
+
+inline bool IsPlayer(std::string_view tag) { return tag == kPlayerName; }
+inline bool IsEnemy(std::string_view tag) { return tag == kEnemyName; }
 
 /// Whether the tag is one of the two sides.
-inline bool IsSide(const std::string& tag) { return tag == kPlayer || tag == kEnemy; }
+inline bool IsSide(const std::string& tag) { return IsPlayer(tag) || IsEnemy(tag); }
 
 /// The other side's tag; empty for a tag of neither side.
 inline std::string OpponentTag(const std::string& tag) {
-  if (tag == kPlayer) return kEnemy;
-  if (tag == kEnemy) return kPlayer;
+  if (IsPlayer(tag)) return kEnemy;
+  if (IsEnemy(tag)) return kPlayer;
   return {};
 }
 
 /// Whether something tagged `other` is a foe of a unit tagged `tag` (never for a tag of neither side).
 inline bool IsEnemyOf(const std::string& other, const std::string& tag) {
-  return IsSide(tag) && other == OpponentTag(tag);
+  return IsPlayer(tag) ? IsEnemy(other) : IsEnemy(tag) && IsPlayer(other);
 }
 
 /// The side's direction along x: +1 for the player's, -1 for the enemies', 0 for neither.
-inline int Facing(const std::string& tag) { return tag == kPlayer ? 1 : tag == kEnemy ? -1 : 0; }
+inline int Facing(const std::string& tag) { return IsPlayer(tag) ? 1 : IsEnemy(tag) ? -1 : 0; }
 
 }  // namespace TeamSide
