@@ -131,9 +131,12 @@ class Animator : public Component {
   /// Seconds of state time in state `si` until one of `open` reaches its exit time (infinite if
   /// none).
   float TimeToExit(const std::vector<int>& open, int si) const;
-  /// Plays `step` seconds of the current state `s` of `c`, firing its events; false if a handler
-  /// took over. `handled`: an event's handler ran.
-  bool Advance(const AnimatorController& c, const AnimatorState& s, float step, bool& handled);
+  /// Plays `step` seconds of the current state `s` of `c` (the animator's controller), firing its
+  /// events; false if a handler took over. `handled`: an event's handler ran. Before the first
+  /// handler runs, `keep` takes hold of the controller, so that a handler replacing it frees it
+  /// only once the frame's update is done.
+  bool Advance(const AnimatorController& c, const AnimatorState& s, float step, bool& handled,
+               std::shared_ptr<AnimatorController>& keep);
   bool fresh_ = true;  ///< not advanced since entering the state
   unsigned entries_ = 0;
   int stateIndex_ = -1;  ///< where `state` was last found in the plan (checked before use)

@@ -222,7 +222,8 @@ float Animator::TimeToExit(const std::vector<int>& open, int si) const {
   return best;
 }
 
-bool Animator::Advance(const AnimatorController& c, const AnimatorState& s, float step, bool& handled) {
+bool Animator::Advance(const AnimatorController& c, const AnimatorState& s, float step, bool& handled,
+                       std::shared_ptr<AnimatorController>& keep) {
   if (!(step > 0)) return true;
   const float from = stateTime, to = from + step;
   const bool first = fresh_;
@@ -252,6 +253,7 @@ bool Animator::Advance(const AnimatorController& c, const AnimatorState& s, floa
                    [](const Hit& a, const Hit& b) { return a.at < b.at || (a.at == b.at && a.cycle < b.cycle); });
 
   const unsigned entry = entries_, statesReplaced = c.statesReplaced_;
+  if (!hits.empty() && !keep) keep = runtimeAnimatorController;
   for (const Hit& h : hits) {
     stateTime = std::max(from, h.at);  // handlers see the time of their event
     gameObject().SendMessage(h.event->method, MethodArg::Int(h.event->intParameter));
@@ -264,8 +266,10 @@ bool Animator::Advance(const AnimatorController& c, const AnimatorState& s, floa
 }
 
 void Animator::Update(float dt) {
-  const auto controller = runtimeAnimatorController;  // kept alive while handlers run
+  // Only a handler can replace the controller: Advance takes hold of it before one runs.
+  const AnimatorController* controller = runtimeAnimatorController.get();
   if (!controller) return;
+  std::shared_ptr<AnimatorController> keep;
   const AnimatorPlan* plan = &controller->Plan();
   // The defaults of the parameters not set yet, each parameter's entry kept for the conditions.
   // Visited in the map's order, most are found at the entry after the last one without a search.
@@ -312,7 +316,7 @@ void Animator::Update(float dt) {
     remaining -= step;
     advanced = true;
     bool handled = false;
-    if (!Advance(*controller, s, step, handled) || runtimeAnimatorController != controller) return;
+    if (!Advance(*controller, s, step, handled, keep) || runtimeAnimatorController.get() != controller) return;
     if (!handled) continue;  // nothing but a handler changes the state or the plan
     plan = &controller->Plan();   // a handler may have changed the controller
     FindParameterEntries(*plan);  // or the parameters
