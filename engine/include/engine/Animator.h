@@ -120,6 +120,9 @@ class Animator : public Component {
   /// The transitions that can leave state `si`, in the order they are tried, whose conditions
   /// hold: found again only when the plan, the state or a parameter changed.
   const std::vector<int>& Open(const AnimatorPlan& plan, int si);
+  /// Open()'s search, out of line: most frames keep the answer, and the keeping test alone is
+  /// inlined where it is asked.
+  const std::vector<int>& OpenAnew(const AnimatorPlan& plan, int si);
   /// Enters the target of transition `ti`, consuming the triggers among its conditions.
   void Take(const AnimatorPlan& plan, std::size_t ti);
   /// The value a condition reads: its parameter's entry found for this advance, else by name.

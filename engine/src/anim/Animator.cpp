@@ -141,8 +141,12 @@ bool Animator::ConditionsHold(const AnimatorPlan& plan, std::size_t ti) const {
   return true;
 }
 
-const std::vector<int>& Animator::Open(const AnimatorPlan& plan, int si) {
+inline const std::vector<int>& Animator::Open(const AnimatorPlan& plan, int si) {
   if (openPlan_.value == plan.serial && openState_ == si && openChanges_ == changes_) return open_;
+  return OpenAnew(plan, si);
+}
+
+const std::vector<int>& Animator::OpenAnew(const AnimatorPlan& plan, int si) {
   open_.clear();
   for (int i : plan.fromAnyState)
     if (plan.transitions[i].toState != si && ConditionsHold(plan, std::size_t(i))) open_.push_back(i);
