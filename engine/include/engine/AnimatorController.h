@@ -88,7 +88,11 @@ class AnimatorController : public Asset {
  private:
   friend class Animator;
   /// The plan for the fields as they are now (made again after a setter ran).
-  const AnimatorPlan& Plan() const;
+  const AnimatorPlan& Plan() const {
+    if (const AnimatorPlan* p = plan_.value.get()) return *p;
+    return MakePlan();
+  }
+  const AnimatorPlan& MakePlan() const;
   /// The plan if one is made for the fields as they are now, else null.
   const AnimatorPlan* CurrentPlan() const { return plan_.value.get(); }
 

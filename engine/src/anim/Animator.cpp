@@ -110,12 +110,13 @@ bool Animator::HasState(int layer, const std::string& stateName) const {
   return layer == 0 && runtimeAnimatorController && runtimeAnimatorController->FindState(stateName);
 }
 
-bool Animator::KnownStateHolds(const AnimatorPlan& plan) const {
+// Asked at every update: inlined where asked (only here).
+inline bool Animator::KnownStateHolds(const AnimatorPlan& plan) const {
   return stateIndex_ >= 0 && stateIndex_ < int(plan.stateNames.size()) && plan.firstOfName[stateIndex_] == stateIndex_ &&
          plan.stateNames[stateIndex_] == state;
 }
 
-int Animator::StateIndex(const AnimatorPlan& plan) {
+inline int Animator::StateIndex(const AnimatorPlan& plan) {
   if (KnownStateHolds(plan)) return stateIndex_;
   return stateIndex_ = plan.FindState(state);
 }
@@ -159,7 +160,7 @@ const std::vector<int>& Animator::OpenAnew(const AnimatorPlan& plan, int si) {
   return open_;
 }
 
-bool Animator::EntriesHold(const AnimatorPlan& plan) const {
+inline bool Animator::EntriesHold(const AnimatorPlan& plan) const {
   return entriesPlan_.value == plan.serial && entriesReplacements_.value == replacements_;
 }
 
@@ -211,7 +212,7 @@ bool Animator::TryTransition(const AnimatorPlan& plan, int si) {
   return false;
 }
 
-float Animator::TimeToExit(const std::vector<int>& open, int si) const {
+inline float Animator::TimeToExit(const std::vector<int>& open, int si) const {
   const AnimatorController& c = *runtimeAnimatorController;
   const AnimatorState& s = c.states()[si];
   float best = std::numeric_limits<float>::infinity();

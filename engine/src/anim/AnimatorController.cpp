@@ -79,8 +79,8 @@ const AnimatorParameter* AnimatorController::FindParameter(const std::string& na
   return nullptr;
 }
 
-const AnimatorPlan& AnimatorController::Plan() const {
-  if (!plan_.value) plan_ = std::make_shared<AnimatorPlan>(*this);
+const AnimatorPlan& AnimatorController::MakePlan() const {
+  plan_ = std::make_shared<AnimatorPlan>(*this);
   return *plan_.value;
 }
 
