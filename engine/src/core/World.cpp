@@ -695,18 +695,30 @@ void World::RunUpdates(UpdateList& list, bool late) {
   const auto& updating = list.items;
   // The components and their objects lie all over memory: they are asked for a few places ahead,
   // the object once its component has come (a listed component is alive: dying takes it off).
+  // The list may grow (and move) while it is run: it is indexed afresh at every step, up to the
+  // length it had when the run began. The last places ask for fewer ahead: the loop is split there
+  // rather than testing the bounds at every place.
   constexpr size_t kAhead = 8;
-  size_t n = updating.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n)
-      if (const Component* ahead = updating[i + kAhead].c) __builtin_prefetch(ahead);
-    if (i + kAhead / 2 < n)
-      if (const Component* ahead = updating[i + kAhead / 2].c)
-        if (const GameObject* g = ahead->owner_) __builtin_prefetch(&g->activeInHierarchy_);
+  const size_t n = updating.size();
+  auto run = [&](size_t i) {
     Component* c = updating[i].c;
-    if (!c || c->destroyPending() || !c->isActiveAndEnabled()) continue;
+    if (!c || c->destroyPending() || !c->isActiveAndEnabled()) return;
     if (late) c->LateUpdate();
     else c->Update();
+  };
+  auto askObject = [&](size_t i) {
+    if (const Component* ahead = updating[i].c)
+      if (const GameObject* g = ahead->owner_) __builtin_prefetch(&g->activeInHierarchy_);
+  };
+  size_t i = 0;
+  for (; i + kAhead < n; ++i) {
+    if (const Component* ahead = updating[i + kAhead].c) __builtin_prefetch(ahead);
+    askObject(i + kAhead / 2);
+    run(i);
+  }
+  for (; i < n; ++i) {
+    if (i + kAhead / 2 < n) askObject(i + kAhead / 2);
+    run(i);
   }
 }
 
