@@ -115,6 +115,8 @@ class Animator : public Component {
   const AnimatorState* CurrentState() const;
   /// Takes the first eligible transition from state `si` (-1: `state` names no state).
   bool TryTransition(const AnimatorPlan& plan, int si);
+  /// TryTransition's search, out of line: most frames no transition leaves the state.
+  bool TryTransitionAnew(const AnimatorPlan& plan, int si);
   /// The conditions of the controller's transition `ti` hold.
   bool ConditionsHold(const AnimatorPlan& plan, std::size_t ti) const;
   /// The transitions that can leave state `si`, in the order they are tried, whose conditions

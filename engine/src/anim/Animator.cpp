@@ -185,7 +185,12 @@ void Animator::Take(const AnimatorPlan& plan, std::size_t ti) {
   stateIndex_ = r.toState;
 }
 
-bool Animator::TryTransition(const AnimatorPlan& plan, int si) {
+inline bool Animator::TryTransition(const AnimatorPlan& plan, int si) {
+  if (si >= 0 && Open(plan, si).empty()) return false;
+  return TryTransitionAnew(plan, si);
+}
+
+bool Animator::TryTransitionAnew(const AnimatorPlan& plan, int si) {
   const AnimatorController& c = *runtimeAnimatorController;
   if (si >= 0) {
     const float length = c.states()[si].length;
