@@ -9,13 +9,18 @@
 template <class T>
 class KeptComponent {
  public:
+  // The kept answer is tested where it is asked; the look-up stays out of line.
   T* Of(engine::GameObject* go) {
     if (T* t = kept_.get(); t && &t->gameObject() == go) return t;
+    return LookUp(go);
+  }
+
+ private:
+  [[gnu::noinline]] T* LookUp(engine::GameObject* go) {
     T* t = go ? go->template GetComponent<T>() : nullptr;
     kept_ = t;
     return t;
   }
 
- private:
   engine::Ref<T> kept_;
 };
