@@ -92,7 +92,7 @@ void RoleMoveCo::Fields(engine::FieldList<RoleMoveCo>& f) {
 void RoleMoveCo::Start() { roleMoveRandomPos = engine::Random::Range(-0.15f, 0.f); }
 
 void RoleMoveCo::Update() {
-  if (!LH_CHECK(roleCo, "no RoleCo on the unit") || !roleCo->isPlaced) return;
+  if (RoleCo* placed = roleCo.get(); !LH_CHECK(placed, "no RoleCo on the unit") || !placed->isPlaced) return;
   ChangeRolePos();
   if (!GameMgr::GameTimeRuns()) return;
   GetGridList();
@@ -450,7 +450,8 @@ void RoleMoveCo::ChangeRolePos() {
 
 std::optional<engine::MaskInteraction> RoleMoveCo::MaskFor(const std::shared_ptr<Grid>& cell) const {
   if (!cell || !cell->gridConf) return std::nullopt;
-  auto* ab = roleCo ? roleCo->roleAbCo.get() : nullptr;
+  RoleCo* co = roleCo.get();
+  auto* ab = co ? co->roleAbCo.get() : nullptr;
   bool water = cell->gridConf->gridType == GridType::水池;
   if (water && !HasType(ab, RoleSpecialType::飞行)) {
     bool platform = HasType(ab, RoleSpecialType::平台);
