@@ -114,8 +114,8 @@ bool RoleSkillCo::ChargeSkillingReturnBool() {
   // The state's name and time as GetCurrentAnimatorStateInfo would give them, read in place. The
   // name changes seldom: it is copied and matched only then. The time, a lookup by name, matters
   // only in a busy state.
-  if (stateName_ != anim->state) {
-    stateName_ = anim->state;
+  if (stateName_ != anim->state()) {
+    stateName_ = anim->state();
     stateSkilling_ = IsSkillingName(stateName_);
   }
   return stateSkilling_ && anim->NormalizedTime() < kBusyUntil;

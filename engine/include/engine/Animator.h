@@ -72,8 +72,13 @@ class Animator : public Component {
   std::shared_ptr<AnimatorController> runtimeAnimatorController;
   /// Multiplies the frame time; 0 freezes the animator where it is (negative counts as 0).
   float speed = 1;
-  std::string state;    ///< the current state; empty until the first advance
   float stateTime = 0;  ///< seconds played in the current state
+
+  /// The current state; empty until the first advance. Written through SetState (or by the
+  /// animator), which counts the writes, so that the state found for the name stays known
+  /// without comparing names while none came.
+  const std::string& state() const { return state_; }
+  void SetState(std::string name);
 
   static void Fields(FieldList<Animator>& f);
 
@@ -145,6 +150,14 @@ class Animator : public Component {
   bool fresh_ = true;  ///< not advanced since entering the state
   unsigned entries_ = 0;
   int stateIndex_ = -1;  ///< where `state` was last found in the plan (checked before use)
+  std::string state_;
+  std::uint64_t stateWrites_ = 0;  ///< counts the writes of state_
+  /// stateIndex_ is the first state named state_ in the plan knownPlan_ (its serial; 0: none)
+  /// while state_ counted knownWrites_ writes.
+  ResetOnCopy<std::uint64_t> knownPlan_;
+  std::uint64_t knownWrites_ = 0;
+  /// Notes `index`, the first state named state_ in `plan` (or -1), as stateIndex_.
+  void KnowState(const AnimatorPlan& plan, int index);
   std::map<std::string, bool> parameters_;
   /// Counts the replacements of parameters_: entries found in it stay where they are while this
   /// is unchanged (adding an entry moves none). Never 0, the stamp of nothing found.

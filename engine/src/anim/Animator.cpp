@@ -32,7 +32,7 @@ AnimatorParameterName::AnimatorParameterName(std::string name)
 void Animator::Fields(FieldList<Animator>& f) {
   f("runtimeAnimatorController", &Animator::runtimeAnimatorController);
   f("speed", &Animator::speed).Optional();
-  f("state", &Animator::state).Optional();
+  f("state", &Animator::state, &Animator::SetState).Optional();
   f("stateTime", &Animator::stateTime).Optional();
   f.Dumped("normalizedTime", [](const Animator& a) { return a.GetCurrentAnimatorStateInfo().normalizedTime; });
   f("parameters", &Animator::parameters, &Animator::SetParameters).Optional();
@@ -81,8 +81,14 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
   if (s) Enter(stateName, std::max(0.f, normalizedTime) * s->length);
 }
 
+void Animator::SetState(std::string name) {
+  state_ = std::move(name);
+  ++stateWrites_;
+}
+
 void Animator::Enter(const std::string& name, float time) {
-  state = name;
+  state_ = name;
+  ++stateWrites_;
   stateTime = time;
   fresh_ = true;
   ++entries_;
@@ -91,7 +97,7 @@ void Animator::Enter(const std::string& name, float time) {
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   AnimatorStateInfo info;
   if (layer != 0) return info;
-  info.name = state;
+  info.name = state_;
   const AnimatorState* s = CurrentState();
   if (!s) return info;
   info.length = s->length;
@@ -112,13 +118,19 @@ bool Animator::HasState(int layer, const std::string& stateName) const {
 
 // Asked at every update: inlined where asked (only here).
 inline bool Animator::KnownStateHolds(const AnimatorPlan& plan) const {
-  return stateIndex_ >= 0 && stateIndex_ < int(plan.stateNames.size()) && plan.firstOfName[stateIndex_] == stateIndex_ &&
-         plan.stateNames[stateIndex_] == state;
+  return stateIndex_ >= 0 && knownPlan_.value == plan.serial && knownWrites_ == stateWrites_;
+}
+
+void Animator::KnowState(const AnimatorPlan& plan, int index) {
+  stateIndex_ = index;
+  knownPlan_ = plan.serial;
+  knownWrites_ = stateWrites_;
 }
 
 inline int Animator::StateIndex(const AnimatorPlan& plan) {
   if (KnownStateHolds(plan)) return stateIndex_;
-  return stateIndex_ = plan.FindState(state);
+  KnowState(plan, plan.FindState(state_));
+  return stateIndex_;
 }
 
 const AnimatorState* Animator::CurrentState() const {
@@ -126,7 +138,7 @@ const AnimatorState* Animator::CurrentState() const {
   if (!c) return nullptr;
   // A plan made for the controller's fields as they are names its states as FindState does.
   if (const AnimatorPlan* plan = c->CurrentPlan(); plan && KnownStateHolds(*plan)) return &c->states()[stateIndex_];
-  return c->FindState(state);
+  return c->FindState(state_);
 }
 
 bool Animator::ConditionValue(const std::string& name, int index) const {
@@ -182,7 +194,7 @@ void Animator::Take(const AnimatorPlan& plan, std::size_t ti) {
     else Write(cond.parameter, false);
   }
   Enter(r.to, 0);
-  stateIndex_ = r.toState;
+  KnowState(plan, r.toState);  // the first state of that name
 }
 
 inline bool Animator::TryTransition(const AnimatorPlan& plan, int si) {
@@ -210,7 +222,7 @@ bool Animator::TryTransitionAnew(const AnimatorPlan& plan, int si) {
       return true;
     }
   for (std::size_t i = 0; i < plan.transitions.size(); ++i)
-    if (plan.transitions[i].toState >= 0 && plan.transitions[i].from == state && eligible(i)) {
+    if (plan.transitions[i].toState >= 0 && plan.transitions[i].from == state_ && eligible(i)) {
       Take(plan, i);
       return true;
     }
@@ -306,7 +318,8 @@ void Animator::Update(float dt) {
   if (si < 0) {
     if (plan->defaultState < 0) return;
     Enter(controller->defaultState(), 0);
-    si = stateIndex_ = plan->defaultState;
+    KnowState(*plan, plan->defaultState);
+    si = stateIndex_;
   }
   float remaining = dt * speed;
   if (!(remaining > 0)) remaining = 0;

@@ -45,7 +45,7 @@ void EditPlannedParameters(AnimatorController& c, const std::function<void(std::
 }
 
 void ExpectSameAnimator(const Animator& a, const Animator& b, const std::string& at) {
-  EXPECT_EQ(a.state, b.state) << at;
+  EXPECT_EQ(a.state(), b.state()) << at;
   EXPECT_EQ(std::bit_cast<std::uint32_t>(a.stateTime), std::bit_cast<std::uint32_t>(b.stateTime)) << at;
   EXPECT_EQ(a.parameters(), b.parameters()) << at;
 }
@@ -102,8 +102,8 @@ TEST(AnimatorPlan, FollowsEveryChangeOfTheControllerNames) {
        [](auto& c) { EditPlannedTransitions(c, [](auto& t) { t[0].conditions[0].parameter = "die"; }); }},
       {"a parameter renamed", [](Animator& a) { a.SetTrigger("hit"); },
        [](auto& c) { EditPlannedParameters(c, [](auto& p) { p[1].name = "struck"; }); }},
-      {"the default state changed", [](Animator& a) { a.state = "gone"; }, [](auto& c) { c.SetDefaultState("walk"); }},
-      {"the default state is no state", [](Animator& a) { a.state = "gone"; }, [](auto& c) { c.SetDefaultState("gone"); }},
+      {"the default state changed", [](Animator& a) { a.SetState("gone"); }, [](auto& c) { c.SetDefaultState("walk"); }},
+      {"the default state is no state", [](Animator& a) { a.SetState("gone"); }, [](auto& c) { c.SetDefaultState("gone"); }},
   };
   for (const Case& k : cases) {
     World world;
@@ -115,7 +115,7 @@ TEST(AnimatorPlan, FollowsEveryChangeOfTheControllerNames) {
     if (k.before) k.before(*a);
     k.change(*changed);
     b->runtimeAnimatorController = std::make_shared<AnimatorController>(*changed);
-    b->state = a->state;
+    b->SetState(a->state());
     b->stateTime = a->stateTime;
     b->SetParameters(a->parameters());
     for (int i = 0; i < 4; ++i) {
@@ -147,7 +147,7 @@ TEST(AnimatorPlan, FollowsAChangeMadeByAnEventHandlerInTheSamePass) {
     world.Step(0.125f);
     ExpectSameAnimator(*a, *b, "frame " + std::to_string(i));
   }
-  EXPECT_EQ(a->state, "die");
+  EXPECT_EQ(a->state(), "die");
 }
 
 namespace {
@@ -263,9 +263,9 @@ TEST(AnimatorPlan, ReadsTheParametersAsAnEventHandlerLeftThem) {
     a->runtimeAnimatorController = c;
     a->SetBool("walk", false);
     world.Step(0.25f);  // enters idle, before the event
-    ASSERT_EQ(a->state, "idle") << k.what;
+    ASSERT_EQ(a->state(), "idle") << k.what;
     world.Step(0.5f);  // the event fires, then the transitions are tried again
-    EXPECT_EQ(a->state, k.state) << k.what;
+    EXPECT_EQ(a->state(), k.state) << k.what;
     EXPECT_EQ(a->parameters(), k.after) << k.what;
   }
 }
@@ -323,7 +323,7 @@ TEST(AnimatorPlan, KeptParameterEntriesFollowEveryChange) {
       }
       Animator* plain = world.CreateObject("plain")->AddComponent<Animator>();
       plain->runtimeAnimatorController = std::make_shared<AnimatorController>(*a->runtimeAnimatorController);
-      plain->state = a->state;
+      plain->SetState(a->state());
       plain->stateTime = a->stateTime;
       plain->SetParameters(a->parameters());
       a->SetBool(kWalk, walks[i]);
@@ -365,9 +365,9 @@ TEST(AnimatorPlan, KeptOpenTransitionsFollowEveryChange) {
       {"the map replaced", none, [](Animator& a) { a.SetParameters({{"walk", true}}); }},
       {"the map replaced without the bool that holds", walking, [](Animator& a) { a.SetParameters({}); }},
       {"a parameter no condition reads", none, [](Animator& a) { a.SetBool("zz", true); }},
-      {"the state written", none, [](Animator& a) { a.state = "walk"; }},
-      {"the state written to no state", walking, [](Animator& a) { a.state = "gone"; }},
-      {"the state written to the one it has", walking, [](Animator& a) { a.state = std::string("walk"); }},
+      {"the state written", none, [](Animator& a) { a.SetState("walk"); }},
+      {"the state written to no state", walking, [](Animator& a) { a.SetState("gone"); }},
+      {"the state written to the one it has", walking, [](Animator& a) { a.SetState(std::string("walk")); }},
       {"a state played", walking, [](Animator& a) { a.Play("fight"); }},
       {"the state's time written", fighting, [](Animator& a) { a.stateTime = 0.45f; }},
       {"a condition's value flipped", walking,
@@ -406,7 +406,7 @@ TEST(AnimatorPlan, KeptOpenTransitionsFollowEveryChange) {
       }
       Animator* plain = world.CreateObject("plain")->AddComponent<Animator>();
       plain->runtimeAnimatorController = std::make_shared<AnimatorController>(*a->runtimeAnimatorController);
-      plain->state = a->state;
+      plain->SetState(a->state());
       plain->stateTime = a->stateTime;
       plain->SetParameters(a->parameters());
       a->Update(0.125f);

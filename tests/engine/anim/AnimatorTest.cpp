@@ -57,18 +57,18 @@ TEST(Animator, EventFiresAtItsTimeScaledBySpeed) {
 TEST(Animator, ExitTimeReturnsAndAnyStateTakesOver) {
   Rig r;
   r.world.Step(0.1f);
-  EXPECT_EQ(r.anim->state, "idle");
+  EXPECT_EQ(r.anim->state(), "idle");
   r.anim->Play("fight1");
   for (int i = 0; i < 4; ++i) r.world.Step(0.1f);
-  EXPECT_EQ(r.anim->state, "fight1");
+  EXPECT_EQ(r.anim->state(), "fight1");
   EXPECT_NEAR(r.anim->GetCurrentAnimatorStateInfo().normalizedTime, 0.8f, 1e-4);
   r.world.Step(0.1f);
-  EXPECT_EQ(r.anim->state, "idle");
+  EXPECT_EQ(r.anim->state(), "idle");
   r.anim->SetBool("die", true);
   r.world.Step(0.1f);
-  EXPECT_EQ(r.anim->state, "die");
+  EXPECT_EQ(r.anim->state(), "die");
   r.world.Step(0.1f);
-  EXPECT_EQ(r.anim->state, "die");  // any-state does not re-enter itself
+  EXPECT_EQ(r.anim->state(), "die");  // any-state does not re-enter itself
 }
 
 // ---- a controller authored as content -------------------------------------------------------
@@ -156,7 +156,7 @@ TEST(Animator, EventsFireWhenTheStateCrossesTheirTimes) {
     Body b;
     ASSERT_TRUE(b.problems.empty()) << b.problems[0];
     b.anim->Update(0);  // shows the default state at once; a zero advance fires nothing
-    EXPECT_EQ(b.anim->state, "idle");
+    EXPECT_EQ(b.anim->state(), "idle");
     b.anim->Play("fight1");
     b.anim->speed = c.speed;
     b.Run(9);
@@ -165,10 +165,10 @@ TEST(Animator, EventsFireWhenTheStateCrossesTheirTimes) {
   Body b;
   b.anim->Play("fight1");
   b.Run(7);
-  EXPECT_EQ(b.anim->state, "fight1");
+  EXPECT_EQ(b.anim->state(), "fight1");
   EXPECT_FLOAT_EQ(b.normalized(), 0.875f);  // still busy by a "< 0.99" test
   b.Run(1);
-  EXPECT_EQ(b.anim->state, "idle");
+  EXPECT_EQ(b.anim->state(), "idle");
   EXPECT_FLOAT_EQ(b.normalized(), 0);
 }
 
@@ -187,13 +187,13 @@ TEST(Animator, LoopsRepeatEventsAndClipsHoldTheirEnd) {
     EXPECT_FLOAT_EQ(b.normalized(), n);
   }
   EXPECT_EQ(b.log->log, (Log{"Void7@0"}));
-  EXPECT_EQ(b.anim->state, "die");
+  EXPECT_EQ(b.anim->state(), "die");
 
   // A handler that plays another state takes over: the rest of that advance is dropped.
   b.log->log.clear();
   b.anim->Play("leap");
   b.anim->Update(0.5f);
-  EXPECT_EQ(b.anim->state, "run");
+  EXPECT_EQ(b.anim->state(), "run");
   EXPECT_FLOAT_EQ(b.anim->stateTime, 0);
   EXPECT_EQ(b.log->log, Log{});
 }
@@ -203,21 +203,21 @@ TEST(Animator, TransitionsOnBoolTriggerExitTimeAndAnyState) {
   b.Run(1);
   b.anim->SetBool("run", true);
   b.Run(1);
-  EXPECT_EQ(b.anim->state, "run");
+  EXPECT_EQ(b.anim->state(), "run");
   b.anim->SetBool("run", false);
   b.Run(1);
-  EXPECT_EQ(b.anim->state, "idle");
+  EXPECT_EQ(b.anim->state(), "idle");
 
   // A trigger is consumed by the transition it fires; hurt (0.3 s) returns to idle at its exit
   // time, and the rest of that frame is played in idle.
   b.anim->SetTrigger("hit");
   b.Run(1);
-  EXPECT_EQ(b.anim->state, "hurt");
+  EXPECT_EQ(b.anim->state(), "hurt");
   EXPECT_FALSE(b.anim->GetBool("hit"));
   b.Run(1);
-  EXPECT_EQ(b.anim->state, "hurt");
+  EXPECT_EQ(b.anim->state(), "hurt");
   b.Run(1);
-  EXPECT_EQ(b.anim->state, "idle");
+  EXPECT_EQ(b.anim->state(), "idle");
   EXPECT_NEAR(b.anim->stateTime, 0.075f, 1e-5);
 
   // A condition set this frame wins before the old state's time (and events) run on; the state
@@ -227,10 +227,10 @@ TEST(Animator, TransitionsOnBoolTriggerExitTimeAndAnyState) {
   b.log->log.clear();
   b.anim->SetBool("die", true);
   b.Run(1);
-  EXPECT_EQ(b.anim->state, "die");
+  EXPECT_EQ(b.anim->state(), "die");
   EXPECT_EQ(b.log->log, Log{});
   b.Run(1);
-  EXPECT_EQ(b.anim->state, "die");
+  EXPECT_EQ(b.anim->state(), "die");
   EXPECT_FLOAT_EQ(b.anim->stateTime, 0.25f);
 }
 
@@ -276,5 +276,5 @@ TEST(Animator, InexactFrameTimesStillReachAuthoredTimes) {
   EXPECT_EQ(b.log->log, expect);
   b.anim->Play("once");
   for (int i = 0; i < 3; ++i) b.world.Step(0.1f);
-  EXPECT_EQ(b.anim->state, "spin");
+  EXPECT_EQ(b.anim->state(), "spin");
 }

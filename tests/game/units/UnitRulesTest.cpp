@@ -197,7 +197,7 @@ TEST(UnitSkills, HigherReadySlotStartsFirstAndBlocksTheOther) {
   u->anim->runtimeAnimatorController = ctl;
   engine::Time::deltaTime = 0.1f;
   u->roleSkillCo->SkillCDCal();
-  EXPECT_EQ(u->anim->state, "fight2");
+  EXPECT_EQ(u->anim->state(), "fight2");
   EXPECT_FLOAT_EQ(u->roleSkillCo->skillList[1].skillCDCur, 0);
   EXPECT_FLOAT_EQ(u->roleSkillCo->skillList[0].skillCDCur, 1.1f);
   EXPECT_TRUE(u->roleSkillCo->isInvokeSkilling);
@@ -262,12 +262,12 @@ TEST(UnitSkills, SlotsSearchByTheirOwnFilter) {
     self->anim->Update(0);
     engine::Time::deltaTime = 0.1f;
     self->roleSkillCo->SkillCDCal();
-    EXPECT_EQ(self->anim->state, c.started) << c.started;
+    EXPECT_EQ(self->anim->state(), c.started) << c.started;
     if (c.started != "idle") continue;
     // Nothing was in reach; the foe ahead steps in and the next pass finds it.
     front->transform().SetPosition({4, 0, 0});
     self->roleSkillCo->SkillCDCal();
-    EXPECT_EQ(self->anim->state, "fight2");
+    EXPECT_EQ(self->anim->state(), "fight2");
   }
 }
 
@@ -287,7 +287,7 @@ TEST(UnitSkills, BusyFollowsTheAnimatorState) {
   ctl->SetStates({{"idle", 1, true, {}}, {"fight1", 1, false, {}}, {"run", 1, true, {}}, {"born", 1, false, {}}});
   u->anim->runtimeAnimatorController = ctl;
   for (const Step& s : steps) {
-    u->anim->state = s.state;
+    u->anim->SetState(s.state);
     u->anim->stateTime = s.time;
     EXPECT_EQ(u->roleSkillCo->ChargeSkillingReturnBool(), s.busy) << s.state << " " << s.time;
   }
