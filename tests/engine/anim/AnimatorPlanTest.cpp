@@ -185,6 +185,50 @@ TEST(AnimatorPlan, StopsTheFrameWhenAHandlerReplacesTheStates) {
   EXPECT_EQ(a->stateTime, 0.5f);
 }
 
+namespace {
+// Gives its animator another controller from an animation event, dropping the one playing.
+class SwapOnEvent : public Component {
+  LH_COMPONENT(SwapOnEvent)
+ public:
+  std::vector<std::string>* log = nullptr;
+  std::shared_ptr<AnimatorController> next;
+  static void Methods(MethodList<SwapOnEvent>& m) { m("Swap", &SwapOnEvent::Swap); }
+  void Swap(int i) {
+    log->push_back("swap" + std::to_string(i));
+    if (next) gameObject().GetComponent<Animator>()->runtimeAnimatorController = std::move(next);
+  }
+};
+LH_REGISTER_COMPONENT(SwapOnEvent);
+}  // namespace
+
+// A handler may drop the animator's only hold on the controller playing: the advance it was in
+// goes on with that controller's events (kept alive until the update ends), the frame stops
+// after it, and the next frame plays the new controller.
+TEST(AnimatorPlan, KeepsTheControllerPlayingWhenAHandlerReplacesIt) {
+  World world;
+  auto first = PlannedController();
+  EditPlannedStates(*first, [](auto& s) { s[0].events = {{0.25f, "Swap", 1}, {0.5f, "Swap", 2}}; });
+  auto second = PlannedController();
+  EditPlannedStates(*second, [](auto& s) { s[0].events = {{0.25f, "Swap", 3}}; });
+  GameObject* go = world.CreateObject("unit");
+  Animator* a = go->AddComponent<Animator>();
+  std::vector<std::string> log;
+  auto* swap = go->AddComponent<SwapOnEvent>();
+  swap->log = &log;
+  swap->next = second;
+  std::weak_ptr<AnimatorController> firstAlive = first;
+  a->runtimeAnimatorController = std::move(first);
+  second.reset();
+  world.Step(0.75f);  // both events crossed; the first hands over the controller
+  EXPECT_TRUE(firstAlive.expired());
+  EXPECT_EQ(log, std::vector<std::string>({"swap1", "swap2"}));
+  EXPECT_EQ(a->state(), "idle");
+  EXPECT_EQ(a->stateTime, 0.75f);
+  world.Step(0.75f);  // the new controller's idle, from 0.75: its event comes in the next cycle
+  EXPECT_EQ(log, std::vector<std::string>({"swap1", "swap2", "swap3"}));
+  EXPECT_EQ(a->stateTime, 1.5f);
+}
+
 TEST(AnimatorPlan, FillsTheDefaultsOfParametersNotSetYet) {
   using Params = std::map<std::string, bool>;
   struct Case {
