@@ -90,7 +90,8 @@ class Animator : public Component {
   /// is the current state; nothing when the controller has no such state.
   void Play(const std::string& stateName, float normalizedTime = 0);
   void SetBool(const std::string& name, bool value) { Write(name, value); }
-  void SetBool(const AnimatorParameterName& name, bool value);
+  /// Units set theirs every frame: inlined, the entry found for the name kept.
+  void SetBool(const AnimatorParameterName& name, bool value) { Write(Entry(name), value); }
   /// The parameter's value, else the controller's default for it, else false.
   bool GetBool(const std::string& name) const;
   void SetTrigger(const std::string& name) { Write(name, true); }
@@ -108,9 +109,17 @@ class Animator : public Component {
   /// Sets the parameter, made if missing.
   void Write(const std::string& name, bool value);
   /// Sets the entry of a parameter.
-  void Write(bool& entry, bool value);
+  void Write(bool& entry, bool value) {
+    if (entry == value) return;
+    entry = value;
+    ++changes_;
+  }
   /// The parameter's entry, made if missing.
-  bool& Entry(const AnimatorParameterName& name);
+  bool& Entry(const AnimatorParameterName& name) {
+    if (namedReplacements_.value != replacements_ || namedId_ != name.id_) return FindEntry(name);
+    return *namedEntry_;
+  }
+  bool& FindEntry(const AnimatorParameterName& name);
   void Enter(const std::string& name, float time);
   /// The first state named `state` in the plan, -1 if none.
   int StateIndex(const AnimatorPlan& plan);

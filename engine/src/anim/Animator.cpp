@@ -51,22 +51,12 @@ void Animator::Write(const std::string& name, bool value) {
   else Write(it->second, value);
 }
 
-void Animator::Write(bool& entry, bool value) {
-  if (entry == value) return;
-  entry = value;
-  ++changes_;
-}
-
-void Animator::SetBool(const AnimatorParameterName& name, bool value) { Write(Entry(name), value); }
-
-bool& Animator::Entry(const AnimatorParameterName& name) {
-  if (namedReplacements_.value != replacements_ || namedId_ != name.id_) {
-    auto [it, made] = parameters_.try_emplace(name.name_, false);
-    if (made) ++changes_;
-    namedEntry_ = &it->second;
-    namedId_ = name.id_;
-    namedReplacements_ = replacements_;
-  }
+bool& Animator::FindEntry(const AnimatorParameterName& name) {
+  auto [it, made] = parameters_.try_emplace(name.name_, false);
+  if (made) ++changes_;
+  namedEntry_ = &it->second;
+  namedId_ = name.id_;
+  namedReplacements_ = replacements_;
   return *namedEntry_;
 }
 
