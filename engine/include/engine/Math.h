@@ -73,7 +73,12 @@ struct Quat {
   float x = 0, y = 0, z = 0, w = 1;
   static Quat Euler(Vec3 degrees);
   Vec3 ToEuler() const;  ///< each angle in [0, 360)
-  Quat operator*(Quat o) const;
+  /// Inline: every placement that is asked for after a move composes the rotations of its
+  /// parents (contraction is off, so inlined it computes the same floats).
+  Quat operator*(Quat o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+  }
   /// Inline: every corner and point going up the parents comes through here (with contraction
   /// off, inlined or not it computes the same floats).
   Vec3 Rotate(Vec3 v) const {
