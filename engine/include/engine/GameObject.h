@@ -92,14 +92,14 @@ class Transform {
   }
   void SetPosition(Vec3 world);
   Quat rotation() const {
-    if (!worldKnown_) KnowWorld();
+    if (!turnKnown_) KnowTurn();
     return worldRotation_;
   }
   void SetRotation(Quat world);
   Vec3 eulerAngles() const { return rotation().ToEuler(); }
   void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
   Vec3 lossyScale() const {
-    if (!worldKnown_) KnowWorld();
+    if (!turnKnown_) KnowTurn();
     return worldScale_;
   }
   /// Comes to know the world placement and tells how many times it was forgotten before. While
@@ -138,10 +138,12 @@ class Transform {
  private:
   friend class GameObject;
   friend class World;
-  /// Works out the world placement, the parents' first. The position is the parent's
-  /// TransformPoint of the local one, step by step up the chain as it always was, for the very
-  /// same floats; rotation and scale build on the parent's.
+  /// Works out the world position, the parents' first: the parent's TransformPoint of the local
+  /// one, step by step up the chain as it always was, for the very same floats.
   void KnowWorld() const;
+  /// Works out the world rotation and scale on the parent's, apart from the position: most who
+  /// ask after a move want the position alone.
+  void KnowTurn() const;
   /// Forgets the world placement here and below. A known placement implies known placements
   /// above, so the walk stops at an object that knows none, and goes through the children only
   /// until none of them knows its own (knownChildren_).
@@ -153,6 +155,7 @@ class Transform {
   Vec3 localEuler_;
   Quat localRotation_;
   mutable bool worldKnown_ = false;
+  mutable bool turnKnown_ = false;  ///< world rotation and scale known; only ever with worldKnown_
   /// At least the number of children that know their world placement: counted as each comes to
   /// know it, uncounted as it forgets (always under the parent that counted it); a known child
   /// destroyed stays counted until this object's next full walk of its children.

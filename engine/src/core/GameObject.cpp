@@ -49,21 +49,33 @@ void Transform::KnowWorld() const {
   const Transform* p = parent();
   if (!p) {
     worldPosition_ = localPosition_;
-    worldRotation_ = localRotation_;
-    worldScale_ = localScale_;
   } else {
     if (!p->worldKnown_) p->KnowWorld();
     worldPosition_ = p->TransformPoint(localPosition_);
-    worldRotation_ = p->worldRotation_ * localRotation_;
-    worldScale_ = Vec3::Scale(p->worldScale_, localScale_);
     ++p->knownChildren_;
   }
   worldKnown_ = true;
 }
 
+void Transform::KnowTurn() const {
+  // Known rotations and scales are forgotten with the positions, so a parent's worked out now is
+  // the one it would have had beside its position.
+  if (!worldKnown_) KnowWorld();
+  if (const Transform* p = parent()) {
+    if (!p->turnKnown_) p->KnowTurn();
+    worldRotation_ = p->worldRotation_ * localRotation_;
+    worldScale_ = Vec3::Scale(p->worldScale_, localScale_);
+  } else {
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  turnKnown_ = true;
+}
+
 void Transform::ForgetWorld() {
   if (!worldKnown_) return;
   worldKnown_ = false;
+  turnKnown_ = false;
   ++worldForgotten_;
   if (Transform* p = parent()) --p->knownChildren_;
   // The children lie all over memory, and most never had their placement asked for: visit them

@@ -161,12 +161,20 @@ std::vector<WorldPlacementChange> PlacementChanges(AssetStore& store) {
   };
 }
 
+// What of the world placement an object is asked for: the position and the rotation with the
+// scale are worked out apart.
+constexpr unsigned kAskPosition = 1, kAskTurn = 2, kAskAll = kAskPosition | kAskTurn;
+
 // Asks the object for its world placement and compares it with the one worked out afresh.
-void ExpectFreshPlacement(const GameObject& g, const std::string& after) {
+void ExpectFreshPlacement(const GameObject& g, const std::string& after, unsigned parts = kAskAll) {
   const Transform& t = g.transform();
-  EXPECT_TRUE(SameWorldBits(t.position(), FreshWorldPosition(t))) << after << ": " << g.Path() << ": position";
-  EXPECT_TRUE(SameWorldBits(t.rotation(), FreshWorldRotation(t))) << after << ": " << g.Path() << ": rotation";
-  EXPECT_TRUE(SameWorldBits(t.lossyScale(), FreshWorldScale(t))) << after << ": " << g.Path() << ": scale";
+  if (parts & kAskPosition) {
+    EXPECT_TRUE(SameWorldBits(t.position(), FreshWorldPosition(t))) << after << ": " << g.Path() << ": position";
+  }
+  if (parts & kAskTurn) {
+    EXPECT_TRUE(SameWorldBits(t.rotation(), FreshWorldRotation(t))) << after << ": " << g.Path() << ": rotation";
+    EXPECT_TRUE(SameWorldBits(t.lossyScale(), FreshWorldScale(t))) << after << ": " << g.Path() << ": scale";
+  }
 }
 
 void ExpectAllFresh(World& world, const std::string& after) {
@@ -195,21 +203,32 @@ TEST(TransformWorld, KeptPlacementIsTheFreshOneAfterEveryChange) {
 TEST(TransformWorld, KeptPlacementIsTheFreshOneWhenOnlySomeWereAsked) {
   struct AskPattern {
     std::string what;
-    std::function<bool(const GameObject&, std::size_t index, std::size_t change)> asks;
+    /// The parts asked of the object (kAskPosition, kAskTurn), none when 0.
+    std::function<unsigned(const GameObject&, std::size_t index, std::size_t change)> asks;
   };
+  auto allParts = [](bool asked) { return asked ? kAskAll : 0u; };
   const std::vector<AskPattern> patterns = {
-      {"leaves only", [](const GameObject& g, std::size_t, std::size_t) { return g.children().empty(); }},
+      {"leaves only", [&](const GameObject& g, std::size_t, std::size_t) { return allParts(g.children().empty()); }},
       {"last children only",
-       [](const GameObject& g, std::size_t, std::size_t) {
-         return g.parent() && g.parent()->children().back().get() == &g;
+       [&](const GameObject& g, std::size_t, std::size_t) {
+         return allParts(g.parent() && g.parent()->children().back().get() == &g);
        }},
       {"first children only",
-       [](const GameObject& g, std::size_t, std::size_t) {
-         return g.parent() && g.parent()->children().front().get() == &g;
+       [&](const GameObject& g, std::size_t, std::size_t) {
+         return allParts(g.parent() && g.parent()->children().front().get() == &g);
        }},
-      {"every other object, shifting", [](const GameObject&, std::size_t i, std::size_t n) { return (i + n) % 2 == 0; }},
-      {"every third object, shifting", [](const GameObject&, std::size_t i, std::size_t n) { return (i + n) % 3 == 0; }},
-      {"none until the end", [](const GameObject&, std::size_t, std::size_t) { return false; }},
+      {"every other object, shifting",
+       [&](const GameObject&, std::size_t i, std::size_t n) { return allParts((i + n) % 2 == 0); }},
+      {"every third object, shifting",
+       [&](const GameObject&, std::size_t i, std::size_t n) { return allParts((i + n) % 3 == 0); }},
+      {"none until the end", [](const GameObject&, std::size_t, std::size_t) { return 0u; }},
+      // Positions known where rotations are not, and the other way round.
+      {"every position, the turns of every third object, shifting",
+       [](const GameObject&, std::size_t i, std::size_t n) { return (i + n) % 3 == 0 ? kAskAll : kAskPosition; }},
+      {"positions of leaves, turns of the others",
+       [](const GameObject& g, std::size_t, std::size_t) { return g.children().empty() ? kAskPosition : kAskTurn; }},
+      {"turns only, of every other object, shifting",
+       [](const GameObject&, std::size_t i, std::size_t n) { return (i + n) % 2 == 0 ? kAskTurn : 0u; }},
   };
   AssetStore store;
   ASSERT_TRUE(store.Open(std::string(LANEHOLD_TEST_DATA) + "/core"));
@@ -221,7 +240,8 @@ TEST(TransformWorld, KeptPlacementIsTheFreshOneWhenOnlySomeWereAsked) {
       changes[n].apply(world);
       std::vector<GameObject*> all = EveryWorldObject(world);
       for (std::size_t i = 0; i < all.size(); ++i)
-        if (pattern.asks(*all[i], i, n)) ExpectFreshPlacement(*all[i], pattern.what + ", " + changes[n].what);
+        if (unsigned parts = pattern.asks(*all[i], i, n))
+          ExpectFreshPlacement(*all[i], pattern.what + ", " + changes[n].what, parts);
     }
     ExpectAllFresh(world, pattern.what + ", at the end");
   }
