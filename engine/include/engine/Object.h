@@ -10,32 +10,32 @@
 namespace engine {
 
 namespace detail {
-/// Whether objects still live, by a place each holds while it lives: a small dense table, so that
-/// asking costs a read that is usually cached. A place's generation grows when its object dies, so
-/// a mark taken while it lived never matches again. Pages never move once made: asking takes no
-/// lock; taking and freeing places do.
+/// Whether objects still live, by a place each holds while it lives: one flat table of
+/// generations, reserved once for all places and filled in by the system as places are first
+/// used, so that asking costs one read that is usually cached. A place's generation grows when
+/// its object dies, so a mark taken while it lived never matches again. The table never moves
+/// once made: asking takes no lock; taking and freeing places do.
 class Lives {
  public:
-  static constexpr std::uint32_t kPageBits = 12;
-  static constexpr std::uint32_t kPages = 1u << 16;
+  static constexpr std::uint32_t kPlaces = 1u << 28;
 
   /// A free place (its current generation is that of the new object).
   static std::uint32_t Take();
   /// The object at `slot` died.
   static void Free(std::uint32_t slot);
   [[gnu::always_inline]] static std::uint32_t Generation(std::uint32_t slot) {
-    return pages_[slot >> kPageBits].load(std::memory_order_acquire)[slot & ((1u << kPageBits) - 1)].load(
-        std::memory_order_relaxed);
+    return table_.load(std::memory_order_acquire)[slot].load(std::memory_order_relaxed);
   }
 
  private:
-  static std::atomic<std::atomic<std::uint32_t>*> pages_[kPages];
+  /// Until the first place is taken, a table of place 0 alone.
+  static std::atomic<std::atomic<std::uint32_t>*> table_;
 };
 }  // namespace detail
 
 /// One object's life as seen when the mark was taken: alive while that object is.
 struct LifeMark {
-  std::uint32_t slot = 0;        // place 0 is never handed out; its generation never matches 0
+  std::uint32_t slot = 0;        // place 0 is never handed out; its generation is 1 for ever
   std::uint32_t generation = 0;
   [[gnu::always_inline]] bool alive() const { return detail::Lives::Generation(slot) == generation; }
 };
@@ -76,15 +76,16 @@ class Ref {
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& o) { Reset(o.get()); }
 
-  // Game code asks this in every loop over units: never worth a call.
-  [[gnu::always_inline]] T* get() const { return (ptr_ && life_.alive()) ? ptr_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
-  explicit operator bool() const { return get() != nullptr; }
-  operator T*() const { return get(); }
-  bool operator==(const Ref& o) const { return get() == o.get(); }
-  bool operator==(const T* p) const { return get() == p; }
-  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+  // Game code asks this in every loop over units: never worth a call. A null Ref holds the
+  // default mark, which is never alive, so the mark alone tells.
+  [[gnu::always_inline]] T* get() const { return life_.alive() ? ptr_ : nullptr; }
+  [[gnu::always_inline]] T* operator->() const { return get(); }
+  [[gnu::always_inline]] T& operator*() const { return *get(); }
+  [[gnu::always_inline]] explicit operator bool() const { return life_.alive(); }
+  [[gnu::always_inline]] operator T*() const { return get(); }
+  [[gnu::always_inline]] bool operator==(const Ref& o) const { return get() == o.get(); }
+  [[gnu::always_inline]] bool operator==(const T* p) const { return get() == p; }
+  [[gnu::always_inline]] bool operator==(std::nullptr_t) const { return !life_.alive(); }
 
   void Reset(T* p = nullptr) {
     ptr_ = p;

@@ -1,5 +1,7 @@
 #include "engine/Object.h"
 
+#include <sys/mman.h>
+
 #include <cstdlib>
 #include <mutex>
 #include <vector>
@@ -10,7 +12,12 @@ namespace engine {
 
 static std::atomic<std::uint64_t> gNextId{1};
 
-std::atomic<std::atomic<std::uint32_t>*> detail::Lives::pages_[detail::Lives::kPages];
+namespace {
+// Place 0 alone, which no mark but the default one names: its generation never matches that.
+std::atomic<std::uint32_t> gPlaceZero{1};
+}  // namespace
+
+std::atomic<std::atomic<std::uint32_t>*> detail::Lives::table_{&gPlaceZero};
 
 namespace {
 struct FreeLives {
@@ -35,12 +42,16 @@ std::uint32_t detail::Lives::Take() {
     return slot;
   }
   std::uint32_t slot = f.made;
-  std::uint32_t page = slot >> kPageBits;
-  if (!LH_CHECK(page < kPages, "too many objects alive at once")) std::abort();
-  if (!pages_[page].load(std::memory_order_relaxed)) {
-    auto* p = new std::atomic<std::uint32_t>[1u << kPageBits]();
-    if (page == 0) p[0].store(1, std::memory_order_relaxed);  // no default mark matches place 0
-    pages_[page].store(p, std::memory_order_release);
+  if (!LH_CHECK(slot < kPlaces, "too many objects alive at once")) std::abort();
+  if (table_.load(std::memory_order_relaxed) == &gPlaceZero) {
+    // Room for every place, reserved but not backed: the system fills pages in (with zeros) as
+    // places are first used.
+    void* room = mmap(nullptr, std::size_t{kPlaces} * sizeof(std::atomic<std::uint32_t>), PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (!LH_CHECK(room != MAP_FAILED, "no room for the table of lives")) std::abort();
+    auto* p = static_cast<std::atomic<std::uint32_t>*>(room);
+    p[0].store(1, std::memory_order_relaxed);
+    table_.store(p, std::memory_order_release);
   }
   ++f.made;
   return slot;
@@ -49,7 +60,7 @@ std::uint32_t detail::Lives::Take() {
 void detail::Lives::Free(std::uint32_t slot) {
   FreeLives& f = TheFreeLives();
   std::lock_guard<std::mutex> hold(f.lock);
-  auto& generation = pages_[slot >> kPageBits].load(std::memory_order_relaxed)[slot & ((1u << kPageBits) - 1)];
+  auto& generation = table_.load(std::memory_order_relaxed)[slot];
   std::uint32_t next = generation.load(std::memory_order_relaxed) + 1;
   generation.store(next, std::memory_order_relaxed);
   // A place whose generation would come round again to old marks is not used again.

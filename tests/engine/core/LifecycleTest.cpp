@@ -155,6 +155,51 @@ TEST_F(Lifecycle, AReferenceStaysNullOnceItsObjectsPlaceIsTakenAgain) {
   for (auto& r : alive) EXPECT_TRUE(r);
 }
 
+// Every way of asking a reference gives one answer: its object while that lives, else null (a
+// null reference, a dead object, one whose place was taken again), however the reference came to
+// be (copied, moved, converted, reset).
+TEST_F(Lifecycle, EveryQuestionOfAReferenceGivesOneAnswer) {
+  GameObject* kept = world.CreateObject("kept");
+  GameObject* gone = world.CreateObject("gone");
+  Ref<GameObject> toGone(gone), toKept(kept), movedFrom(kept), reset(kept);
+  Ref<GameObject> moved(std::move(movedFrom));
+  Ref<GameObject> copied = toGone;
+  reset.Reset();
+  world.Destroy(gone);
+  world.Step(0.1f);
+  GameObject* after = world.CreateObject("after");  // may take the dead one's place
+  struct Case {
+    const char* name;
+    Ref<GameObject> ref;
+    GameObject* expected;
+  };
+  const Case cases[] = {
+      {"default", Ref<GameObject>(), nullptr},
+      {"nullptr", Ref<GameObject>(nullptr), nullptr},
+      {"null pointer", Ref<GameObject>(static_cast<GameObject*>(nullptr)), nullptr},
+      {"reset", reset, nullptr},
+      {"live", toKept, kept},
+      {"moved", moved, kept},
+      {"made after", Ref<GameObject>(after), after},
+      {"dead", toGone, nullptr},
+      {"copy of dead", copied, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Ref<GameObject>& r = c.ref;
+    const Ref<Object> up = r;
+    EXPECT_EQ(r.get(), c.expected);
+    EXPECT_EQ(r.operator->(), c.expected);
+    EXPECT_EQ(static_cast<GameObject*>(r), c.expected);
+    EXPECT_EQ(static_cast<bool>(r), c.expected != nullptr);
+    EXPECT_EQ(r == nullptr, c.expected == nullptr);
+    EXPECT_TRUE(r == static_cast<const GameObject*>(c.expected));
+    EXPECT_EQ(r == Ref<GameObject>(kept), c.expected == kept);
+    EXPECT_EQ(up.get(), static_cast<Object*>(c.expected));
+    EXPECT_EQ(static_cast<bool>(up), c.expected != nullptr);
+  }
+}
+
 TEST_F(Lifecycle, InactiveObjectsWaitForAwakeAndAreNotFound) {
   auto* parent = world.CreateObject("parent");
   parent->SetActive(false);
