@@ -89,8 +89,10 @@ void RoleSkillCo::SkillInit(const RoleAbConf& roleAbConf) {
 }
 
 void RoleSkillCo::Update() {
-  if (!GameMgr::GameTimeRuns() || !LH_CHECK(roleCo, "no RoleCo on the unit") || !roleCo->isPlaced) return;
-  auto* ab = roleCo->roleAbCo.get();
+  if (!GameMgr::GameTimeRuns()) return;
+  RoleCo* role = roleCo.get();  // asked once: nothing between the tests can destroy it
+  if (!LH_CHECK(role, "no RoleCo on the unit") || !role->isPlaced) return;
+  auto* ab = role->roleAbCo.get();
   if (!ab || ab->isDead) return;
   skilling = ChargeSkillingReturnBool();
   SkillCDCal();
@@ -109,7 +111,8 @@ void RoleSkillCo::Update() {
 }
 
 bool RoleSkillCo::ChargeSkillingReturnBool() {
-  auto* anim = roleCo ? roleCo->anim.get() : nullptr;
+  RoleCo* role = roleCo.get();
+  auto* anim = role ? role->anim.get() : nullptr;
   if (!anim) return false;
   // The state's name and time as GetCurrentAnimatorStateInfo would give them, read in place. The
   // name changes seldom: it is copied and matched only then. The time, a lookup by name, matters
@@ -147,21 +150,22 @@ bool RoleSkillCo::SkillJudgeTime(int i) {
 }
 
 bool RoleSkillCo::SkillJudgeDis(int i) {
-  if (i < 0 || i >= int(skillList.size()) || !roleCo) return false;
+  RoleCo* role = i < 0 || i >= int(skillList.size()) ? nullptr : roleCo.get();
+  if (!role) return false;
   Skill& slot = skillList[i];
   slot.skillDisable = true;
   if (!HasFlag(slot.skillAimDisTypeList, SkillAimDisType::无视目标)) {
     // The search changes nothing the hook reads, so a hook blind to the target is asked first
     // and a refusal spares the search.
-    const bool judgesAim = roleCo->JudgesAim();
-    if (!judgesAim && !roleCo->JudgeSpecialAim(nullptr, i)) return false;
+    const bool judgesAim = role->JudgesAim();
+    if (!judgesAim && !role->JudgeSpecialAim(nullptr, i)) return false;
     engine::GameObject* target = SkillAim(i);
     bool accepted = !judgesAim || roleCo->JudgeSpecialAim(target, i);
     if (accepted) slot.skillDisable = false;
     return target && Alive(target) &&
            engine::Vec3::Distance(target->transform().position(), transform().position()) <= slot.skillDis && accepted;
   }
-  if (roleCo->JudgeSpecialAim(nullptr, i)) {
+  if (role->JudgeSpecialAim(nullptr, i)) {
     slot.skillDisable = false;
     return true;
   }
@@ -196,7 +200,8 @@ engine::GameObject* RoleSkillCo::SkillAimFind(const Skill& skill, int i) {
 }
 
 engine::GameObject* RoleSkillCo::SkillAimFind(const std::vector<SkillAimDisType>& flags, int i) {
-  auto* move = roleCo ? roleCo->roleMoveCo.get() : nullptr;
+  RoleCo* role = roleCo.get();
+  auto* move = role ? role->roleMoveCo.get() : nullptr;
   if (!move) return nullptr;
   SpecialConditions sc = SpecialConditions::FromFlags(flags);
   if (i != -1 && HasFlag(flags, SkillAimDisType::指定方向)) return move->FindAppointAim(i, &gameObject(), sc);
