@@ -77,8 +77,13 @@ class Ref {
   Ref(const Ref<U>& o) { Reset(o.get()); }
 
   // Game code asks this in every loop over units: never worth a call. A null Ref holds the
-  // default mark, which is never alive, so the mark alone tells.
-  [[gnu::always_inline]] T* get() const { return life_.alive() ? ptr_ : nullptr; }
+  // default mark, which is never alive, so the mark alone tells. A live mark is only ever held
+  // beside its object's address (Reset): told so, the compiler drops callers' own null tests.
+  [[gnu::always_inline]] T* get() const {
+    if (!life_.alive()) return nullptr;
+    if (!ptr_) __builtin_unreachable();
+    return ptr_;
+  }
   [[gnu::always_inline]] T* operator->() const { return get(); }
   [[gnu::always_inline]] T& operator*() const { return *get(); }
   [[gnu::always_inline]] explicit operator bool() const { return life_.alive(); }
