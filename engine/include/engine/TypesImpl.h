@@ -11,6 +11,8 @@
 //   std::vector<X>, std::map<std::string, X>                     element by element
 //   ResetOnCopy<X>                                               as X (a clone copies it too)
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -42,13 +44,54 @@ struct LoadCtx {
   void Error(const std::string& msg) const;
 };
 
-/// Originals to copies for the objects and components of a cloned hierarchy.
-struct CloneCtx {
-  std::unordered_map<const Object*, Object*> map;
-  Object* Remap(const Object* o) const {
-    auto it = map.find(o);
-    return it == map.end() ? const_cast<Object*>(o) : it->second;
+/// Originals to copies for the objects and components of a cloned hierarchy. A clone maps each
+/// of them once and knows their number up front, so they are kept in one open-addressed table
+/// (a slot per entry and no allocation per entry; the pointers are never null).
+class CloneCtx {
+ public:
+  /// Room for `n` entries without growing.
+  void Reserve(std::size_t n) {
+    std::size_t want = 16;
+    while (want < 2 * n) want *= 2;
+    if (want > slots_.size()) Rehash(want);
   }
+  /// `from` is copied as `to` (null: left out of the copy). Mapping it again replaces the copy.
+  void Map(const Object* from, Object* to) {
+    if (2 * (used_ + 1) > slots_.size()) Rehash(slots_.empty() ? 16 : 2 * slots_.size());
+    Slot& s = slots_[IndexOf(from)];
+    if (!s.from) {
+      s.from = from;
+      ++used_;
+    }
+    s.to = to;
+  }
+  /// The copy of `o`, or `o` itself when it is not part of the copy.
+  Object* Remap(const Object* o) const {
+    if (slots_.empty()) return const_cast<Object*>(o);
+    const Slot& s = slots_[IndexOf(o)];
+    return s.from ? s.to : const_cast<Object*>(o);
+  }
+
+ private:
+  struct Slot {
+    const Object* from = nullptr;
+    Object* to = nullptr;
+  };
+  /// The slot holding `o`, or the empty one where it would go.
+  std::size_t IndexOf(const Object* o) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = ((reinterpret_cast<std::uintptr_t>(o) >> 4) * 0x9E3779B97F4A7C15ull >> 24) & mask;
+    while (slots_[i].from && slots_[i].from != o) i = (i + 1) & mask;
+    return i;
+  }
+  void Rehash(std::size_t size) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(size, Slot{});
+    for (const Slot& s : old)
+      if (s.from) slots_[IndexOf(s.from)] = s;
+  }
+  std::vector<Slot> slots_;  ///< a power of two of them, at most half in use
+  std::size_t used_ = 0;
 };
 
 struct DumpCtx {

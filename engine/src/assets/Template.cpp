@@ -25,8 +25,8 @@ using Skipped = std::set<const GameObject*>;
 
 // A reference into a left-out child becomes null rather than pointing into the original.
 void MapAway(const GameObject& o, CloneCtx& ctx) {
-  ctx.map[&o] = nullptr;
-  for (auto& c : o.components()) ctx.map[c.get()] = nullptr;
+  ctx.Map(&o, nullptr);
+  for (auto& c : o.components()) ctx.Map(c.get(), nullptr);
   for (auto& ch : o.children()) MapAway(*ch, ctx);
 }
 
@@ -37,13 +37,13 @@ std::unique_ptr<GameObject> CopyShape(const GameObject& o, CloneCtx& ctx,
   g->Reserve(o.components().size(), o.children().size());
   for (const auto& f : ObjectFields())
     if (!f.dumpOnly) f.clone(g.get(), &o, ctx);
-  ctx.map[&o] = g.get();
+  ctx.Map(&o, g.get());
   for (auto& c : o.components()) {
     const TypeInfo& t = c->Type();
     Component* n = g->AddComponent(t);
     if (!n) continue;
     n->SetEnabled(c->enabled());
-    ctx.map[c.get()] = n;
+    ctx.Map(c.get(), n);
     comps.push_back({n, c.get()});
   }
   for (auto& ch : o.children()) {
@@ -64,7 +64,7 @@ std::unique_ptr<GameObject> CloneWithout(const GameObject& original, const Skipp
   // Two passes: make every object and component, then copy fields with the map complete.
   CloneCtx ctx;
   const std::size_t mapped = MappedCount(original);
-  ctx.map.reserve(mapped);
+  ctx.Reserve(mapped);
   std::vector<std::pair<Component*, const Component*>> comps;
   comps.reserve(mapped);
   auto copy = CopyShape(original, ctx, comps, skip);

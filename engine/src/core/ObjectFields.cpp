@@ -53,7 +53,36 @@ FieldInfo Rotation() {
   // angles after left it. Clones are made into fresh objects, where nothing yet knows a placement
   // for the rotation's own write to forget, so that first write (and its costly angles) is not made.
   f.clone = [](void* d, const void* s, CloneCtx&) {
-    Of(d).transform().SetLocalEulerAngles(Of(s).transform().localEulerAngles());
+    Transform& to = Of(d).transform();
+    Vec3 e = Of(s).transform().localEulerAngles();
+    // Most objects are not turned. Zero angles onto a transform that has them and the rotation
+    // they make (as a new one does) change nothing, so the sines need not be worked out.
+    static const Quat kUnturned = Quat::Euler(Vec3{});
+    if (SameBits(e, Vec3{}) && SameBits(e, to.localEulerAngles()) && SameBits(to.localRotation(), kUnturned)) return;
+    to.SetLocalEulerAngles(e);
+  };
+  return f;
+}
+
+// Name and tag are copied straight across, as the property's setter would write them, without
+// the setter's temporary text.
+FieldInfo Name() {
+  FieldInfo f = Property<std::string>(
+      "name", [](const GameObject& g) { return g.name; },
+      [](GameObject& g, const std::string& n) { if (!n.empty()) g.name = n; });
+  f.clone = [](void* d, const void* s, CloneCtx&) {
+    if (!Of(s).name.empty()) Of(d).name = Of(s).name;
+  };
+  return f;
+}
+
+FieldInfo Tag() {
+  FieldInfo f = Property<std::string>(
+      "tag", [](const GameObject& g) { return g.tag.str(); }, [](GameObject& g, const std::string& v) { g.tag = v; });
+  // Writing "Untagged" over "Untagged" leaves the tag and marks nothing.
+  f.clone = [](void* d, const void* s, CloneCtx&) {
+    if (Of(s).tag == "Untagged" && Of(d).tag == "Untagged") return;
+    Of(d).tag = Of(s).tag;
   };
   return f;
 }
@@ -68,11 +97,8 @@ FieldInfo WorldPosition() {
 
 std::vector<FieldInfo> Build() {
   std::vector<FieldInfo> t;
-  t.push_back(Property<std::string>(
-      "name", [](const GameObject& g) { return g.name; },
-      [](GameObject& g, const std::string& n) { if (!n.empty()) g.name = n; }));
-  t.push_back(Property<std::string>(
-      "tag", [](const GameObject& g) { return g.tag.str(); }, [](GameObject& g, const std::string& v) { g.tag = v; }));
+  t.push_back(Name());
+  t.push_back(Tag());
   t.push_back(Layer());
   t.push_back(Property<bool>(
       "active", [](const GameObject& g) { return g.activeSelf(); }, [](GameObject& g, bool a) { g.SetActive(a); }));
