@@ -1,6 +1,9 @@
 // Cloning: references inside a hierarchy follow the copy; shared assets stay shared; records copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/Asset.h"
 #include "engine/Component.h"
 #include "engine/Sprite.h"
@@ -96,6 +99,54 @@ TEST(Prefab, AssetCloneCopiesRecordsAndSharesReferences) {
   EXPECT_EQ(copy->img, kind->img);
   EXPECT_TRUE(copy->isClone);
   EXPECT_EQ(copy->LookupKey(), "slime");
+}
+
+// The map of copies grows past the room made for it and answers every original the same.
+TEST(Prefab, CloneMapAnswersEachOriginalPastItsRoom) {
+  std::vector<std::unique_ptr<GameObject>> objects;
+  for (int i = 0; i < 300; ++i) objects.push_back(GameObject::CreateDetached("o" + std::to_string(i)));
+  CloneCtx ctx;
+  ctx.Reserve(10);
+  for (int i = 0; i < 200; ++i) ctx.Map(objects[i].get(), i % 3 == 0 ? nullptr : objects[299 - i].get());
+  ctx.Map(objects[1].get(), objects[2].get());  // mapped again: the later copy holds
+  for (int i = 0; i < 300; ++i) {
+    Object* want = i >= 200 ? objects[i].get() : i == 1 ? objects[2].get() : i % 3 == 0 ? nullptr : objects[299 - i].get();
+    EXPECT_EQ(ctx.Remap(objects[i].get()), want) << i;
+  }
+  EXPECT_EQ(CloneCtx{}.Remap(objects[0].get()), objects[0].get()) << "an empty map keeps every original";
+}
+
+// A copy's name, tag and turn are those the setters write into a new object, bit for bit.
+TEST(Prefab, CloneWritesNameTagAndTurnAsTheSettersDo) {
+  struct Case {
+    const char* tag;
+    Vec3 angles;
+    bool byRotation;  // turned by its rotation, whose angles are read back from it
+  };
+  const Case cases[] = {
+      {"Untagged", {0, 0, 0}, false},   {"team1", {0, 0, 90}, false}, {"Untagged", {-0.f, 0, 0}, false},
+      {"team2", {0, -0.f, 0}, false},   {"Untagged", {10, 20, 30}, true}, {"Untagged", {0, 0, 0}, true},
+  };
+  for (const Case& k : cases) {
+    World world;
+    GameObject* src = world.CreateObject("unit");
+    src->tag = k.tag;
+    if (k.byRotation) src->transform().SetLocalRotation(Quat::Euler(k.angles));
+    else src->transform().SetLocalEulerAngles(k.angles);
+    auto want = GameObject::CreateDetached("unit");
+    want->tag = src->tag.str();
+    want->transform().SetLocalEulerAngles(src->transform().localEulerAngles());
+
+    auto copy = CloneHierarchy(*src);
+    EXPECT_EQ(copy->name, "unit");
+    EXPECT_EQ(copy->tag, want->tag);
+    EXPECT_TRUE(SameBits(copy->transform().localEulerAngles(), want->transform().localEulerAngles())) << k.tag;
+    EXPECT_TRUE(SameBits(copy->transform().localRotation(), want->transform().localRotation())) << k.tag;
+    GameObject* placed = world.Adopt(std::move(copy), nullptr);
+    if (std::string(k.tag) == "Untagged") continue;
+    std::vector<GameObject*> found = world.FindGameObjectsWithTag(k.tag);
+    EXPECT_EQ(std::count(found.begin(), found.end(), placed), 1) << "a tagged copy is found by its tag";
+  }
 }
 
 }  // namespace
