@@ -1,9 +1,7 @@
 // A load after ClearCache may take the parse a keeping load made of the same file: it must give what
 // a store that never kept anything gives, whatever happened to the file in between.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,20 +9,15 @@
 #include "engine/AssetStore.h"
 #include "engine/Sprite.h"
 #include "engine/TypesImpl.h"
+#include "support/Session.h"
 
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
 
 class KeptParse : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "lanehold-keptparse-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { dir_ = testsupport::TempDir("keptparse"); }
   void Write(const std::string& text) { std::ofstream(dir_ + "/a.json", std::ios::binary) << text; }
   std::string dir_;
 };
