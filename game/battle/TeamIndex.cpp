@@ -7,6 +7,7 @@
 #include "game/units/RoleAbCo.h"
 #include "game/units/RoleAbRegistry.h"
 #include "game/units/RoleMoveCo.h"
+#include "game/units/TeamSide.h"
 
 namespace {
 
@@ -156,13 +157,13 @@ void TeamIndex::UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bo
   const std::vector<std::uint32_t>* picked = byRow ? Candidates(cells, rowPicked) : nullptr;
   if (picked) {
     for (std::uint32_t i : *picked)
-      if (auto* unit = UnitAt(i); unit && SameTag(unit->tag, tag)) out.push_back({unit, i});
+      if (auto* unit = UnitAt(i); unit && TeamSide::IsTag(unit->tag, tag)) out.push_back({unit, i});
   } else {
     for (std::uint32_t i = 0; i < units_.size(); ++i)
-      if (auto* unit = UnitAt(i); unit && SameTag(unit->tag, tag)) out.push_back({unit, i});
+      if (auto* unit = UnitAt(i); unit && TeamSide::IsTag(unit->tag, tag)) out.push_back({unit, i});
   }
   auto outsider = [&](engine::GameObject* g) {
-    if (g && SameTag(g->tag, tag)) out.push_back({g, kNotListed});
+    if (g && TeamSide::IsTag(g->tag, tag)) out.push_back({g, kNotListed});
   };
   // While nothing was registered since, the registry holds the entries it held then, less those
   // gone: the outsiders of then that still live.

@@ -50,11 +50,6 @@ class TeamIndex {
   /// and listed units that cannot pass the row test.
   void UnitsToJudge(const std::vector<std::shared_ptr<Grid>>& cells, bool byRow, const std::string& tag,
                     std::vector<ToJudge>& out) const;
-  /// tag == side, told apart at the last letter first: the two side tags differ only there.
-  static bool SameTag(const std::string& tag, const std::string& side) {
-    return tag.size() == side.size() && (side.empty() || tag.back() == side.back()) && tag == side;
-  }
-
   /// team().teamRoleList[i].get(), read from the index's own copy of the reference, beside the
   /// other units of the list rather than through a call for each.
   engine::GameObject* UnitAt(std::uint32_t i) const {

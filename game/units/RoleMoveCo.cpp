@@ -326,7 +326,7 @@ engine::GameObject* RoleMoveCo::FindAppointAim(int index, engine::GameObject* go
                       : engine::Physics2D::RaycastAllTowards(ray.start.xy(), ray.end.xy(), ray.maxDis, mask);
     for (auto& hit : hits) {
       engine::GameObject* target = hit.gameObject();
-      if (!target || target->tag != enemyTag) continue;
+      if (!target || !TeamSide::IsTag(target->tag, enemyTag)) continue;
       Candidate c = PartsOf(target);
       if (!IsValidAim(c, ownX, sc)) continue;
       float d = engine::Vec3::Distance(c.pos, from);

@@ -17,6 +17,12 @@ inline const std::string kEnemy{kEnemyName};
 inline bool IsPlayer(std::string_view tag) { return tag == kPlayerName; }
 inline bool IsEnemy(std::string_view tag) { return tag == kEnemyName; }
 
+/// tag == wanted, for a wanted tag known only at run time (a searcher's opponent): the two side
+/// tags differ only at their last letter, which is compared first.
+inline bool IsTag(const std::string& tag, const std::string& wanted) {
+  return tag.size() == wanted.size() && (wanted.empty() || tag.back() == wanted.back()) && tag == wanted;
+}
+
 /// Whether the tag is one of the two sides.
 inline bool IsSide(const std::string& tag) { return IsPlayer(tag) || IsEnemy(tag); }
 
